@@ -1,0 +1,44 @@
+#include "corpus.h"
+
+#include <random>
+
+namespace vorlane {
+
+QString makeCorpus(int units, unsigned seed)
+{
+    static const QString words[] = {
+        QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("gamma_delta"),
+        QStringLiteral("0x1F"), QStringLiteral("12345"), QStringLiteral("3.14"),
+        QStringLiteral("ひらがな"), QStringLiteral("カタカナ"), QStringLiteral("漢字混じり"),
+        QStringLiteral("ﾊﾝｶｸ"), QStringLiteral("全角ＡＢＣ"), QStringLiteral("東京都"),
+        QStringLiteral("int"), QStringLiteral("return"), QStringLiteral("=="), QStringLiteral("(x)"),
+    };
+    static const QString blanks[] = {QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("\t"),
+                                     QStringLiteral("\u3000"), QStringLiteral(" \t")};
+    std::mt19937 rng(seed);
+    QString out;
+    out.reserve(units + 64);
+    while (out.size() < units) {
+        const unsigned kind = rng() % 20;
+        if (kind == 0) { // empty line
+            out += QLatin1String("\r\n");
+            continue;
+        }
+        if (kind == 1)
+            out += blanks[rng() % 5]; // leading blanks
+        const int wordsInLine = 3 + int(rng() % 10);
+        for (int w = 0; w < wordsInLine; ++w) {
+            out += words[rng() % 16];
+            out += blanks[rng() % 5];
+        }
+        if (kind == 2)
+            out += QLatin1String("   "); // trailing blanks
+        out += QLatin1String("\r\n");
+    }
+    out.truncate(units);
+    if (out.endsWith(u'\r'))
+        out[out.size() - 1] = u'x';
+    return out;
+}
+
+} // namespace vorlane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace vorlane {
+
+// The standard workload: a note of exactly `units` UTF-16 units (the capacity by default) of
+// mixed ASCII, kana, kanji, tabs, blanks and empty lines, about 20,000 lines, CR LF breaks.
+// The same seed gives the same text.
+QString makeCorpus(int units = 0xFFFFF, unsigned seed = 1);
+
+} // namespace vorlane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vorlane {
+
+struct CliOptions
+{
+    QString inPath;            // empty: standard input
+    bool utf16 = false;
+    std::optional<QPair<int, int>> select;
+    QList<QPair<QString, QString>> sets;
+    QList<QPair<QString, QString>> answers;
+    std::optional<QString> clipboard;
+    bool json = false;
+    bool help = false;
+    QStringList commands;
+};
+
+// Parses the arguments after the program name; on bad usage returns nothing and sets `error`.
+std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error);
+
+QString cliUsage();
+
+} // namespace vorlane

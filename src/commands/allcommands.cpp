@@ -1,0 +1,12 @@
+// Every command family adds its handlers here.
+#include "core/commandhandlers.h"
+#include "whitespace.h"
+
+namespace vorlane {
+
+void registerAllCommands(CommandHandlers &handlers)
+{
+    registerWhitespaceCommands(handlers);
+}
+
+} // namespace vorlane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlane {
+
+// The values of one tool dialog: its fields by name, their defaults and their validation, with no
+// widgets. The window binds a Qt dialog to it; the headless runner and the tests fill it by name.
+class DialogValues
+{
+public:
+    virtual ~DialogValues() = default;
+    virtual QString dialogName() const = 0;
+    virtual QStringList fieldNames() const = 0;
+    virtual QString field(const QString &name) const = 0;
+    // False when the field is unknown or the value is not acceptable for it.
+    virtual bool setField(const QString &name, const QString &value) = 0;
+    // An empty string when the values may be accepted, otherwise the message that refuses them.
+    virtual QString validate() const { return {}; }
+};
+
+// Runs dialogs and message boxes for the view.
+class DialogHost
+{
+public:
+    virtual ~DialogHost() = default;
+    // Shows the dialog on `values`; true when the user accepted it (the values are updated).
+    virtual bool run(DialogValues &values) = 0;
+    // A message box with an OK button.
+    virtual void message(const QString &text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool ask(const QString &text) = 0;
+};
+
+} // namespace vorlane

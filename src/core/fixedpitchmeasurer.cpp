@@ -1,0 +1,36 @@
+#include "textmeasurer.h"
+
+#include <unicode/uchar.h>
+
+namespace vorlane {
+
+int FixedPitchMeasurer::codePointWidth(char32_t cp)
+{
+    if ((cp >= 0x180B && cp <= 0x180D) || (cp >= 0xFE00 && cp <= 0xFE0F)
+        || (cp >= 0xE0100 && cp <= 0xE01EF))
+        return 0;
+    const int8_t cat = u_charType(UChar32(cp));
+    if (cat == U_NON_SPACING_MARK || cat == U_ENCLOSING_MARK || cat == U_FORMAT_CHAR)
+        return 0;
+    const int eaw = u_getIntPropertyValue(UChar32(cp), UCHAR_EAST_ASIAN_WIDTH);
+    if (eaw == U_EA_WIDE || eaw == U_EA_FULLWIDTH)
+        return 16;
+    return 8;
+}
+
+int FixedPitchMeasurer::width(QStringView run) const
+{
+    int w = 0;
+    const qsizetype n = run.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = run[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && run[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(run[i], run[i + 1]);
+            ++i;
+        }
+        w += codePointWidth(cp);
+    }
+    return w;
+}
+
+} // namespace vorlane

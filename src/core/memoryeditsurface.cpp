@@ -1,0 +1,162 @@
+#include "memoryeditsurface.h"
+
+#include <algorithm>
+
+namespace vorlane {
+
+MemoryEditSurface::MemoryEditSurface(const QString &text)
+{
+    load(text);
+}
+
+bool MemoryEditSurface::load(const QString &text)
+{
+    if (text.size() > kCapacity)
+        return false;
+    m_text = text;
+    m_sel = {};
+    m_undo = {};
+    m_firstVisible = 0;
+    m_linesValid = false;
+    notifyChanged();
+    return true;
+}
+
+void MemoryEditSurface::setSelection(int anchor, int caret)
+{
+    const int len = length();
+    auto clamp = [len](int v) { return (v < 0 || v > len) ? len : v; };
+    anchor = clamp(anchor);
+    caret = clamp(caret);
+    m_sel.start = std::min(anchor, caret);
+    m_sel.end = std::max(anchor, caret);
+    m_sel.caretAtStart = caret < anchor;
+}
+
+void MemoryEditSurface::scrollCaret()
+{
+    const int line = lineFromOffset(m_sel.caret());
+    if (line < m_firstVisible)
+        m_firstVisible = line;
+    else if (line >= m_firstVisible + m_visibleRows)
+        m_firstVisible = line - m_visibleRows + 1;
+}
+
+bool MemoryEditSurface::replaceRange(int start, int end, const QString &text)
+{
+    if (qsizetype(length()) - (end - start) + text.size() > kCapacity)
+        return false;
+    m_text.replace(start, end - start, text);
+    m_linesValid = false;
+    return true;
+}
+
+bool MemoryEditSurface::replaceSelection(const QString &text)
+{
+    const int start = m_sel.start;
+    const QString removed = m_text.mid(start, m_sel.end - start);
+    if (!replaceRange(start, m_sel.end, text))
+        return false;
+    m_undo = {true, false, start, removed, text};
+    m_sel = {start + int(text.size()), start + int(text.size()), false};
+    notifyChanged();
+    return true;
+}
+
+bool MemoryEditSurface::typeText(const QString &text)
+{
+    const Selection sel = m_sel;
+    const bool merge = m_undo.valid && m_undo.typing && sel.isEmpty()
+                       && sel.start == m_undo.pos + m_undo.inserted.size();
+    const QString removed = m_text.mid(sel.start, sel.end - sel.start);
+    if (!replaceRange(sel.start, sel.end, text))
+        return false;
+    if (merge)
+        m_undo.inserted += text;
+    else
+        m_undo = {true, true, sel.start, removed, text};
+    const int caret = sel.start + int(text.size());
+    m_sel = {caret, caret, false};
+    notifyChanged();
+    return true;
+}
+
+bool MemoryEditSurface::undo()
+{
+    if (!m_undo.valid)
+        return false;
+    const int pos = m_undo.pos;
+    if (!replaceRange(pos, pos + int(m_undo.inserted.size()), m_undo.removed))
+        return false;
+    // The step turns around: undoing again re-applies what was just taken back.
+    std::swap(m_undo.removed, m_undo.inserted);
+    m_undo.typing = false;
+    m_sel = {pos, pos + int(m_undo.inserted.size()), false};
+    notifyChanged();
+    return true;
+}
+
+void MemoryEditSurface::forgetUndo()
+{
+    m_undo = {};
+}
+
+void MemoryEditSurface::rebuildLines() const
+{
+    if (m_linesValid)
+        return;
+    m_lineStarts.clear();
+    m_lineStarts.push_back(0);
+    const QChar *d = m_text.constData();
+    const int n = length();
+    for (int i = 0; i + 1 < n; ++i) {
+        if (d[i] == u'\r' && d[i + 1] == u'\n') {
+            m_lineStarts.push_back(i + 2);
+            ++i;
+        }
+    }
+    m_linesValid = true;
+}
+
+int MemoryEditSurface::lineCount() const
+{
+    rebuildLines();
+    return int(m_lineStarts.size());
+}
+
+int MemoryEditSurface::lineStart(int line) const
+{
+    rebuildLines();
+    if (line < 0)
+        line = lineFromOffset(m_sel.caret());
+    if (line >= int(m_lineStarts.size()))
+        return -1;
+    return m_lineStarts[line];
+}
+
+int MemoryEditSurface::lineLength(int line) const
+{
+    rebuildLines();
+    if (line < 0 || line >= int(m_lineStarts.size()))
+        return 0;
+    const int start = m_lineStarts[line];
+    const int next = line + 1 < int(m_lineStarts.size()) ? m_lineStarts[line + 1] - 2 : length();
+    return next - start;
+}
+
+int MemoryEditSurface::lineFromOffset(int offset) const
+{
+    rebuildLines();
+    if (offset < 0)
+        offset = m_sel.start;
+    const auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
+    return int(it - m_lineStarts.begin()) - 1;
+}
+
+void MemoryEditSurface::scrollLines(int count)
+{
+    const int last = lineCount() - 1;
+    m_firstVisible = std::clamp(m_firstVisible + count, 0, std::max(0, last));
+}
+
+} // namespace vorlane

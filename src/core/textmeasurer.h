@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringView>
+
+namespace vorlane {
+
+// Pixel widths of text in the view font. The reference width is that of "m", the half-width
+// column; the line height is that of one row.
+class TextMeasurer
+{
+public:
+    virtual ~TextMeasurer() = default;
+    virtual int referenceWidth() const = 0;
+    virtual int lineHeight() const = 0;
+    virtual int width(QStringView run) const = 0;
+};
+
+// The measurer of the headless runner and the tests: 8 pixels a column, 16 a row; combining and
+// format characters and variation selectors take no width, East Asian wide and full-width
+// characters two columns, everything else one.
+class FixedPitchMeasurer : public TextMeasurer
+{
+public:
+    int referenceWidth() const override { return 8; }
+    int lineHeight() const override { return 16; }
+    int width(QStringView run) const override;
+
+    static int codePointWidth(char32_t cp);
+};
+
+} // namespace vorlane

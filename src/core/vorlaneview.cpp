@@ -1,0 +1,152 @@
+#include "vorlaneview.h"
+
+#include "commandtable.h"
+#include "dialoghost.h"
+#include "timerhost.h"
+
+namespace vorlane {
+
+namespace {
+constexpr int kStatusTimer = 1;
+constexpr int kStatusMillis = 3000;
+
+bool selectionHasUnitAbove20(const QString &text, const Selection &sel)
+{
+    for (int i = sel.start; i < sel.end; ++i) {
+        if (text.at(i).unicode() > 0x20)
+            return true;
+    }
+    return false;
+}
+
+// One character: a single code unit, or a surrogate pair.
+bool isOneCharacter(QStringView s)
+{
+    return s.size() == 1 || (s.size() == 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate());
+}
+} // namespace
+
+CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letterShapeDefaults)
+    : m_ports(ports), m_settings(loadViewSettings(ports.settings, letterShapeDefaults))
+{
+    registerAllCommands(m_handlers);
+    m_ports.surface.setChangeHandler([this] { onTextChanged(); });
+}
+
+CVorlaneView::~CVorlaneView()
+{
+    m_ports.surface.setChangeHandler({});
+}
+
+bool CVorlaneView::isEnabled(int id) const
+{
+    const CommandInfo *info = findCommand(id);
+    if (!info)
+        return false;
+    const EditSurface &s = surface();
+    switch (info->enable) {
+    case EnableRule::Always:
+        return true;
+    case EnableRule::TextNotEmpty:
+        return s.length() > 0;
+    case EnableRule::GuideAndText:
+        return m_settings.showLine && s.length() > 0;
+    case EnableRule::Guide:
+        return m_settings.showLine;
+    case EnableRule::SelectionNotEmpty:
+        return !s.selection().isEmpty();
+    case EnableRule::SwapRange:
+        return s.length() > 0 && doubleClickCopy.start < doubleClickCopy.end;
+    case EnableRule::EncodeNcr:
+        return selectionHasUnitAbove20(s.text(), s.selection());
+    case EnableRule::LetterShape: {
+        const Selection sel = s.selection();
+        const QString sub = s.text().mid(sel.start, sel.end - sel.start);
+        return letterShapeRule ? letterShapeRule(sub) : isOneCharacter(sub);
+    }
+    case EnableRule::CanUndo:
+        return s.canUndo();
+    }
+    return false;
+}
+
+bool CVorlaneView::isChecked(int id) const
+{
+    const CommandInfo *info = findCommand(id);
+    if (!info)
+        return false;
+    switch (info->check) {
+    case CheckRule::None:
+        return false;
+    case CheckRule::Distinguish:
+        return m_settings.distinguish;
+    case CheckRule::Separate:
+        return m_settings.separate;
+    case CheckRule::ShowLine:
+        return m_settings.showLine;
+    case CheckRule::ShowLineNumber:
+        return m_settings.showLineNumber;
+    case CheckRule::WordWrap:
+        return m_settings.wordWrap;
+    case CheckRule::AlarmArmed:
+        return alarmArmed;
+    case CheckRule::AlwaysOnTop:
+        return alwaysOnTop;
+    case CheckRule::AllHex:
+        return allHex;
+    case CheckRule::StatusBar:
+        return statusBarVisible;
+    }
+    return false;
+}
+
+bool CVorlaneView::execute(int id)
+{
+    const CommandHandler *handler = m_handlers.find(id);
+    if (!handler || !isEnabled(id))
+        return false;
+    (*handler)(*this);
+    return true;
+}
+
+void CVorlaneView::RefreshVisible()
+{
+    if (refreshHook)
+        refreshHook();
+}
+
+void CVorlaneView::RecheckWholeText()
+{
+    if (recheckHook)
+        recheckHook();
+    RefreshVisible();
+}
+
+void CVorlaneView::showStatusMessage(int code)
+{
+    m_statusCode = code;
+    timers().start(kStatusTimer, kStatusMillis);
+}
+
+void CVorlaneView::onTimer(int id)
+{
+    if (id == kStatusTimer) {
+        timers().stop(kStatusTimer);
+        m_statusCode = 0;
+    }
+}
+
+void CVorlaneView::onTextChanged()
+{
+    doubleClickCopy = {};
+    if (textChangedHook)
+        textChangedHook();
+    RecheckWholeText();
+}
+
+void CVorlaneView::onCapacityExceeded()
+{
+    dialogs().message(QStringLiteral("結果が大きすぎるため、書き込めませんでした。"));
+}
+
+} // namespace vorlane

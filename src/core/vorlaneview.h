@@ -1,0 +1,103 @@
+#pragma once
+
+#include "commandhandlers.h"
+#include "editsurface.h"
+#include "viewsettings.h"
+
+#include <QString>
+#include <functional>
+
+namespace vorlane {
+
+class Clipboard;
+class DialogHost;
+class SettingsStore;
+class TextMeasurer;
+class TimerHost;
+
+// The view: owns the settings read at start, the run-time state of the tools and the command
+// handlers, and reaches the world only through its ports, so it runs the same in the window, in
+// the headless runner and in tests.
+class CVorlaneView
+{
+public:
+    struct Ports
+    {
+        EditSurface &surface;
+        SettingsStore &settings;
+        TextMeasurer &measurer;
+        Clipboard &clipboard;
+        DialogHost &dialogs;
+        TimerHost &timers;
+    };
+
+    explicit CVorlaneView(const Ports &ports, const LetterShapeDefaults &letterShapeDefaults = {});
+    ~CVorlaneView();
+    CVorlaneView(const CVorlaneView &) = delete;
+    CVorlaneView &operator=(const CVorlaneView &) = delete;
+
+    EditSurface &surface() const { return m_ports.surface; }
+    SettingsStore &store() const { return m_ports.settings; }
+    TextMeasurer &measurer() const { return m_ports.measurer; }
+    Clipboard &clipboard() const { return m_ports.clipboard; }
+    DialogHost &dialogs() const { return m_ports.dialogs; }
+    TimerHost &timers() const { return m_ports.timers; }
+    ViewSettings &settings() { return m_settings; }
+    const ViewSettings &settings() const { return m_settings; }
+    CommandHandlers &handlers() { return m_handlers; }
+
+    // Command dispatch: the enabling and check rules, and running a command that is enabled and
+    // has a handler here. Returns whether the command ran.
+    bool isEnabled(int id) const;
+    bool isChecked(int id) const;
+    bool hasHandler(int id) const { return m_handlers.contains(id); }
+    bool execute(int id);
+
+    // Target range and write-back.
+    // Reads the text and selection; widens a selection to whole lines and selects them. Returns the
+    // target length, or the whole length when nothing is selected (0 for an empty text).
+    int ExpandToLines(QString &text, int &start, int &end, bool wordMeansAll);
+    // Writes a rewriting command's result: the whole text (caret then at the top) or the current
+    // selection (caret after it). False when the result does not fit the capacity.
+    bool WriteBack(bool wholeText, const QString &newText);
+    // Tab / Shift+Tab over a selection that spans a line break. False: the key goes on.
+    bool BlockIndent(bool outdent);
+    void RefreshVisible();
+    void RecheckWholeText();
+
+    // Status message (0: the status pane shows the selection); timer 1 ends it after 3 seconds.
+    int statusMessageCode() const { return m_statusCode; }
+    void showStatusMessage(int code);
+    void onTimer(int id);
+
+    // Change notification of the edit surface.
+    void onTextChanged();
+
+    // Run-time state read by the rules and the tools.
+    struct Range
+    {
+        int start = 0;
+        int end = 0;
+    };
+    Range doubleClickCopy;     // what the last double-click copied; emptied by any change
+    bool allHex = false;       // calculations read every number as hexadecimal
+    bool alwaysOnTop = false;  // kept by the main frame
+    bool statusBarVisible = true;
+    bool alarmArmed = false;
+
+    // Hooks for the display layer and the frame; empty until they are set.
+    std::function<void()> refreshHook;
+    std::function<void()> recheckHook;
+    std::function<void()> textChangedHook;
+    std::function<bool(QStringView)> letterShapeRule;
+
+private:
+    void onCapacityExceeded();
+
+    Ports m_ports;
+    ViewSettings m_settings;
+    CommandHandlers m_handlers;
+    int m_statusCode = 0;
+};
+
+} // namespace vorlane

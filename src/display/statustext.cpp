@@ -1,0 +1,62 @@
+#include "statustext.h"
+
+namespace vorlane {
+
+QString numberText(quint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u',');
+    return digits;
+}
+
+QString statusMessageText(int code)
+{
+    struct Message
+    {
+        int code;
+        int pad; // leading ideographic spaces
+        const char *text;
+    };
+    static const Message kMessages[] = {
+        {1, 9, "【 見つかりません 】"},
+        {2, 9, "【 他にはありません 】"},
+        {3, 3, "【 末尾に到達し先頭から検索しました 】"},
+        {4, 3, "【 先頭に到達し末尾から検索しました 】"},
+        {11, 5, "【 対象外の文字が含まれています 】"},
+        {12, 8, "【 括弧が合っていません 】"},
+        {13, 9, "【 括弧が深すぎます 】"},
+        {14, 7, "【 式として解釈できません 】"},
+        {17, 8, "【 整数の有効範囲外です 】"},
+        {18, 8, "【 関数の有効範囲外です 】"},
+        {19, 9, "【 ゼロで除算しました 】"},
+    };
+    for (const Message &m : kMessages) {
+        if (m.code == code)
+            return QString(m.pad, QChar(0x3000)) + QString::fromUtf8(m.text);
+    }
+    return {};
+}
+
+QString countIndicatorText(QStringView text, int start, int end)
+{
+    const bool selected = start < end;
+    const QStringView counted = selected ? text.mid(start, end - start) : text;
+    quint64 half = 0;
+    quint64 full = 0;
+    for (QChar c : counted) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\t' || (u >= 0x20 && u <= 0xFF))
+            ++half;
+        else if (u >= 0x100)
+            ++full;
+    }
+    const quint64 chars = half + full;
+    const quint64 halfUnits = half + 2 * full;
+    const QString prefix = selected ? QStringLiteral(" 　　　選択範囲") : QStringLiteral(" 　　　　　　　");
+    return prefix + QStringLiteral(" 文字数 ") + numberText(chars) + QStringLiteral(" (")
+           + numberText(halfUnits / 2) + (halfUnits % 2 ? QStringLiteral(".5") : QString())
+           + u')';
+}
+
+} // namespace vorlane
