@@ -1,0 +1,54 @@
+#include "viewfixture.h"
+
+#include "core/settingkeys.h"
+
+namespace vorlane {
+
+bool ScriptedDialogHost::run(DialogValues &values)
+{
+    shown.append(values.dialogName());
+    if (m_queue.isEmpty())
+        return false;
+    const auto next = m_queue.takeFirst();
+    if (!next)
+        return false;
+    for (auto it = next->cbegin(); it != next->cend(); ++it) {
+        if (!values.setField(it.key(), it.value()))
+            return false;
+    }
+    return values.validate().isEmpty();
+}
+
+ViewFixture::ViewFixture(const QString &text) : surface(text)
+{
+    rebuild();
+}
+
+void ViewFixture::rebuild()
+{
+    view.reset();
+    view = std::make_unique<CVorlaneView>(
+        CVorlaneView::Ports{surface, store, measurer, clipboard, dialogs, timers});
+}
+
+void ViewFixture::setInt(const QString &key, int value)
+{
+    const SettingKey *k = findSettingKey(key);
+    Q_ASSERT(k);
+    store.writeInt(k->sectionName(), key, value);
+}
+
+void ViewFixture::setString(const QString &key, const QString &value)
+{
+    const SettingKey *k = findSettingKey(key);
+    Q_ASSERT(k);
+    store.writeString(k->sectionName(), key, value);
+}
+
+void ViewFixture::load(const QString &text, int anchor, int caret)
+{
+    surface.load(text);
+    surface.setSelection(anchor, caret);
+}
+
+} // namespace vorlane
