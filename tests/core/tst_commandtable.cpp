@@ -1,0 +1,116 @@
+#include "core/commandtable.h"
+#include "support/viewfixture.h"
+
+#include <QSet>
+#include <QtTest>
+
+using namespace vorlane;
+
+class TestCommandTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void identifiersAreCompleteAndUnique();
+    void keysAreUnique();
+    void enablingRules();
+    void checkRulesFollowSettings();
+    void disabledCommandDoesNotRun();
+};
+
+void TestCommandTable::identifiersAreCompleteAndUnique()
+{
+    QSet<int> ids;
+    QSet<QString> names;
+    int menuItems = 0;
+    for (const CommandInfo &c : commandTable()) {
+        QVERIFY2(!ids.contains(c.id), c.name);
+        ids.insert(c.id);
+        names.insert(QString::fromLatin1(c.name));
+        QCOMPARE(findCommand(c.id), &c);
+        QCOMPARE(findCommand(QString::fromLatin1(c.name)), &c);
+        if (c.inMenu()) {
+            ++menuItems;
+            QVERIFY2(!c.itemText().isEmpty(), c.name);
+            QVERIFY2(!c.promptText().isEmpty(), c.name);
+        }
+    }
+    QCOMPARE(names.size(), ids.size());
+    int own = 0;
+    for (int id : ids)
+        own += (id >= 32771 && id <= 32865) ? 1 : 0;
+    QCOMPARE(own, 90);
+    QCOMPARE(menuItems, 100);
+    QVERIFY(!findCommand(QStringLiteral("ID_NO_SUCH")));
+    QVERIFY(!findCommand(1));
+}
+
+void TestCommandTable::keysAreUnique()
+{
+    QHash<QString, QString> owner;
+    for (const CommandInfo &c : commandTable()) {
+        for (const QString &k : c.keyList()) {
+            QVERIFY2(!owner.contains(k), qPrintable(k + u' ' + owner.value(k)));
+            owner.insert(k, QString::fromLatin1(c.name));
+        }
+    }
+    QCOMPARE(owner.value(QStringLiteral("Char+27")), QStringLiteral("ID_ENCODE_NCR"));
+    QCOMPARE(owner.value(QStringLiteral("Char+28")), QStringLiteral("ID_CALCULATE_LINE"));
+    QCOMPARE(owner.value(QStringLiteral("Alt+Backspace")), QStringLiteral("ID_EDIT_UNDO"));
+    QCOMPARE(owner.value(QStringLiteral("Ctrl+E")), QStringLiteral("ID_DELETE_EMPTY_LINES"));
+}
+
+void TestCommandTable::enablingRules()
+{
+    ViewFixture f;
+    CVorlaneView &v = *f.view;
+    QVERIFY(!v.isEnabled(ID_DELETE_EMPTY_LINES));
+    QVERIFY(!v.isEnabled(ID_EDIT_SELECT_ALL));
+    QVERIFY(!v.isEnabled(ID_EDIT_UNDO));
+    QVERIFY(v.isEnabled(ID_EDIT_PASTE));
+    QVERIFY(v.isEnabled(ID_OPTIONS));
+
+    f.load(QStringLiteral("ab \r\ncd"), 2, 3);
+    QVERIFY(v.isEnabled(ID_DELETE_EMPTY_LINES));
+    QVERIFY(v.isEnabled(ID_EDIT_COPY));
+    QVERIFY(!v.isEnabled(ID_ENCODE_NCR)); // only a space is selected
+    f.surface.setSelection(1, 3);
+    QVERIFY(v.isEnabled(ID_ENCODE_NCR));
+    QVERIFY(!v.isEnabled(ID_SWAP_WITH_COPIED));
+    QVERIFY(!v.isEnabled(ID_BREAK_AT_GUIDE)); // guide line hidden
+    QVERIFY(!v.isEnabled(ID_PASTE_RIGHT_OF_GUIDE));
+    v.settings().showLine = true;
+    QVERIFY(v.isEnabled(ID_BREAK_AT_GUIDE));
+    QVERIFY(v.isEnabled(ID_PASTE_RIGHT_OF_GUIDE));
+
+    v.doubleClickCopy = {0, 2};
+    QVERIFY(v.isEnabled(ID_SWAP_WITH_COPIED));
+    QVERIFY(f.run(ID_DELETE_SPACES_TABS));
+    QVERIFY(!v.isEnabled(ID_SWAP_WITH_COPIED)); // any change forgets the copied range
+    QVERIFY(v.isEnabled(ID_EDIT_UNDO));
+}
+
+void TestCommandTable::checkRulesFollowSettings()
+{
+    ViewFixture f;
+    f.setInt(QStringLiteral("wordWrap"), 1);
+    f.setInt(QStringLiteral("separate"), 1);
+    f.rebuild();
+    QVERIFY(f.view->isChecked(ID_WORD_WRAP));
+    QVERIFY(f.view->isChecked(ID_FIND_SEPARATED));
+    QVERIFY(!f.view->isChecked(ID_FIND_MATCH_CASE));
+    QVERIFY(f.view->isChecked(ID_LINE_NUMBERS));
+    QVERIFY(!f.view->isChecked(ID_ALL_HEX));
+    f.view->allHex = true;
+    QVERIFY(f.view->isChecked(ID_ALL_HEX));
+    QVERIFY(!f.view->isChecked(ID_DELETE_EMPTY_LINES));
+}
+
+void TestCommandTable::disabledCommandDoesNotRun()
+{
+    ViewFixture f;
+    QVERIFY(!f.run(ID_DELETE_LEADING_SPACES)); // empty text
+    QVERIFY(!f.run(ID_APP_ABOUT));             // no handler in the view
+}
+
+QTEST_GUILESS_MAIN(TestCommandTable)
+#include "tst_commandtable.moc"
