@@ -1,0 +1,147 @@
+// The headless runner as a process: arguments, standard input, output and exit status.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void runs_data();
+    void runs();
+    void jsonReportsSelectionAndUndo();
+    void utf16KeepsLoneSurrogates();
+    void badUsage_data();
+    void badUsage();
+    void helpListsCommands();
+
+private:
+    struct Result
+    {
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    };
+    static Result cli(const QStringList &args, const QByteArray &input = {});
+};
+
+TestCli::Result TestCli::cli(const QStringList &args, const QByteArray &input)
+{
+    QProcess p;
+    p.start(QStringLiteral(VORLANE_CLI), args);
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return {-1, {}, "timeout"};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+void TestCli::runs_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("delete empty lines") << QStringList{"ID_DELETE_EMPTY_LINES"}
+                                        << QByteArray("a\r\n\r\n\r\nb") << QByteArray("a\r\nb");
+    QTest::newRow("commands run in order")
+        << QStringList{"ID_DELETE_LEADING_SPACES", "ID_DELETE_LINE_BREAKS"}
+        << QByteArray("  a\r\n  b") << QByteArray("ab");
+    QTest::newRow("selection limits an exact-selection command")
+        << QStringList{"--select", "2:7", "ID_DELETE_LINE_BREAKS"} << QByteArray("x y\r\nz w\r\nq")
+        << QByteArray("x yz w\r\nq");
+    QTest::newRow("disabled command does nothing")
+        << QStringList{"ID_DELETE_EMPTY_LINES"} << QByteArray() << QByteArray();
+    QTest::newRow("Japanese text passes through UTF-8")
+        << QStringList{"ID_DELETE_SPACES_TABS"} << QByteArray("日本\xe3\x80\x80語 です")
+        << QByteArray("日本語です");
+}
+
+void TestCli::runs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    const Result r = cli(args, input);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, output);
+}
+
+void TestCli::jsonReportsSelectionAndUndo()
+{
+    Result r = cli({"--json", "--select", "9:6", "ID_DELETE_TRAILING_SPACES"}, "ab \r\ncd  \r\nef");
+    QCOMPARE(r.exitCode, 0);
+    QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(o.value("text").toString(), QStringLiteral("ab \r\ncd\r\nef"));
+    QCOMPARE(o.value("selStart").toInt(), 9);
+    QCOMPARE(o.value("selEnd").toInt(), 9);
+    QCOMPARE(o.value("canUndo").toBool(), true);
+    QCOMPARE(o.value("ran").toBool(), true);
+    QCOMPARE(o.value("statusCode").toInt(), 0);
+
+    r = cli({"--json", "--select", "3:1", "--clipboard", "copied"}, "abcdef");
+    o = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(o.value("selStart").toInt(), 1);
+    QCOMPARE(o.value("selEnd").toInt(), 3);
+    QCOMPARE(o.value("caretAtStart").toBool(), true);
+    QCOMPARE(o.value("canUndo").toBool(), false);
+    QCOMPARE(o.value("clipboard").toString(), QStringLiteral("copied"));
+
+    r = cli({"--json", "ID_DELETE_LINE_BREAKS"}, "");
+    o = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(o.value("ran").toBool(), false);
+}
+
+void TestCli::utf16KeepsLoneSurrogates()
+{
+    const QString text = QStringLiteral("a \r\n") + QChar(0xD800) + QStringLiteral(" b");
+    const QByteArray raw(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    Result r = cli({"--utf16", "ID_DELETE_SPACES_TABS"}, raw);
+    QCOMPARE(r.exitCode, 0);
+    const QString back(reinterpret_cast<const QChar *>(r.out.constData()), r.out.size() / 2);
+    QCOMPARE(back, QStringLiteral("a\r\n") + QChar(0xD800) + u'b');
+
+    r = cli({"--utf16", "--json"}, raw);
+    QVERIFY2(r.out.contains("\\uD800"), r.out.constData());
+}
+
+void TestCli::badUsage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown command") << QStringList{"ID_NO_SUCH_THING"};
+    QTest::newRow("command without a handler here") << QStringList{"ID_APP_ABOUT"};
+    QTest::newRow("bad selection") << QStringList{"--select", "x:3", "ID_DELETE_LINE_BREAKS"};
+    QTest::newRow("selection past the text") << QStringList{"--select", "0:99"};
+    QTest::newRow("unknown setting") << QStringList{"--set", "noSuchKey=1"};
+    QTest::newRow("bad number for a setting") << QStringList{"--set", "tabStop=eight"};
+    QTest::newRow("unreadable input file") << QStringList{"--in", "/nonexistent/note.txt"};
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"};
+    QTest::newRow("option without value") << QStringList{"--select"};
+    QTest::newRow("odd UTF-16 input") << QStringList{"--utf16"};
+}
+
+void TestCli::badUsage()
+{
+    QFETCH(QStringList, args);
+    const Result r = cli(args, "abc");
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count('\n'), 1); // one line
+    QVERIFY(r.err.startsWith("vorlane-cli: "));
+}
+
+void TestCli::helpListsCommands()
+{
+    const Result r = cli({"--help"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains("ID_DELETE_EMPTY_LINES"));
+    QVERIFY(r.out.contains("usage: vorlane-cli"));
+    QVERIFY(!r.out.contains("ID_APP_ABOUT"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
