@@ -33,4 +33,25 @@ int FixedPitchMeasurer::width(QStringView run) const
     return w;
 }
 
+void FixedPitchMeasurer::prefixWidths(QStringView run, std::span<int> out) const
+{
+    // The same sums as width(): a high surrogate counts alone until its low half completes the
+    // pair, when the pair's width replaces it.
+    int w = 0;
+    const qsizetype n = std::min(run.size(), qsizetype(out.size()));
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = run[i];
+        if (c.isHighSurrogate() && i + 1 < run.size() && run[i + 1].isLowSurrogate()) {
+            out[size_t(i)] = w + codePointWidth(c.unicode());
+            if (i + 1 < n) {
+                w += codePointWidth(QChar::surrogateToUcs4(c, run[i + 1]));
+                out[size_t(++i)] = w;
+            }
+            continue;
+        }
+        w += codePointWidth(c.unicode());
+        out[size_t(i)] = w;
+    }
+}
+
 } // namespace vorlane
