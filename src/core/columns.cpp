@@ -59,7 +59,7 @@ void ColumnMeasure::positions(QStringView line, std::vector<int> &out) const
 qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
 {
     const qsizetype n = line.size();
-    int budget = column * m_ref;
+    qint64 budget = qint64(column) * m_ref; // wide: a huge column must not wrap round
     int w = 0;               // width of the current segment through its last measured unit
     qsizetype segStart = 0;  // the current segment begins after the previous tab
     qsizetype held = -1;     // first of the unmeasured units directly before the current one

@@ -175,6 +175,7 @@ void TestColumns::findColumnCut_data()
     QTest::newRow("tabs inside the budget, letters after fit") << "\t\tabc" << 20 << -1;
     QTest::newRow("tabs inside the budget, third letter passes") << "\t\tabc" << 18 << 4;
     QTest::newRow("tab stop exactly on the column fits") << "ab\tc" << 9 << -1;
+    QTest::newRow("huge column fits everything") << "ab\tc" << INT_MAX << -1;
 }
 
 void TestColumns::findColumnCut()
