@@ -12,6 +12,12 @@ namespace vorlane {
 
 namespace {
 
+void appendRepeated(QString &out, qsizetype count, QChar c)
+{
+    if (count > 0)
+        out.resize(out.size() + count, c);
+}
+
 // Calls `convert(line, out)` for every line of `target` without its CR LF, and appends the CR LF.
 template <typename Convert>
 QString eachLine(QStringView target, qsizetype reserve, Convert convert)
@@ -60,7 +66,7 @@ QString tabsToSpaces(QStringView target, const ColumnMeasure &columns)
         eachTab(line, columns, out, [&](QStringView before, int gap) {
             out += before;
             const int spaces = before.isEmpty() ? tabStop : (gap + w / 2) / w;
-            out += QString(spaces, u' ');
+            appendRepeated(out, spaces, u' ');
         });
     });
 }
@@ -70,39 +76,34 @@ QString spacesToTabs(QStringView target, const ColumnMeasure &columns)
     const int w = columns.referenceWidth();
     const int tw = columns.tabWidth();
     std::vector<int> pos;
-    std::vector<QStringView> pieces; // the converted line, right to left
     return eachLine(target, target.size(), [&](QStringView line, QString &out) {
-        if (!line.contains(u' ')) {
+        const qsizetype n = line.size();
+        qsizetype k = line.indexOf(u' ');
+        if (k < 0) {
             out += line;
             return;
         }
         columns.positions(line, pos); // pos[j]: pixel position after the first j units
-        pieces.clear();
-        static const QString tabs(64, u'\t');
-        qsizetype end = line.size(); // the unprocessed prefix is line[0, end)
-        for (;;) {
-            const qsizetype i = line.first(end).lastIndexOf(u' ');
-            if (i < 0)
-                break;
-            const int e = pos[size_t(i) + 1];
-            if (e % tw < w / 2) {
-                qsizetype j = i;
-                while (j > 0 && line[j - 1] == u' ')
-                    --j;
-                const int s = pos[size_t(j)];
-                int count = (e - s + tw - 1) / tw;
-                pieces.push_back(line.sliced(i + 1, end - i - 1));
-                for (; count > 0; count -= int(tabs.size()))
-                    pieces.push_back(QStringView(tabs).first(std::min<qsizetype>(count, tabs.size())));
-                end = j;
-            } else {
-                pieces.push_back(line.sliced(i, end - i));
-                end = i;
+        out += line.first(k);
+        while (k < n) {
+            // A run of spaces [k, end): the part up to its last space that ends on a stop (within
+            // half a column) becomes tabs, the spaces after that stay.
+            qsizetype end = k;
+            while (end < n && line[end] == u' ')
+                ++end;
+            qsizetype last = end - 1;
+            while (last >= k && pos[size_t(last) + 1] % tw >= w / 2)
+                --last;
+            if (last >= k) {
+                const int gap = pos[size_t(last) + 1] - pos[size_t(k)];
+                appendRepeated(out, (gap + tw - 1) / tw, u'\t');
             }
+            appendRepeated(out, end - 1 - last, u' ');
+            const qsizetype next = line.indexOf(u' ', end);
+            const qsizetype stop = next < 0 ? n : next;
+            out += line.sliced(end, stop - end);
+            k = stop;
         }
-        out += line.first(end);
-        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
-            out += *it;
     });
 }
 
@@ -135,7 +136,7 @@ QString leadingSpacesToTabs(QStringView target, int tabStop)
             pending = 0;
             out += c;
         } else {
-            out += QString(pending, u' ');
+            appendRepeated(out, pending, u' ');
             pending = 0;
             ++column;
             out += c;
@@ -149,7 +150,7 @@ QString leadingSpacesToTabs(QStringView target, int tabStop)
         if (pending > 0 && column % t == 0)
             out += u'\t';
         else
-            out += QString(pending, u' ');
+            appendRepeated(out, pending, u' ');
     }
     return out;
 }
