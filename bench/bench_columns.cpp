@@ -27,16 +27,16 @@ struct AnsweringDialogs : DialogHost
     bool run(DialogValues &values) override
     {
         return values.setField(QStringLiteral("count"), count)
-            && values.setField(QStringLiteral("direction"), direction);
+               && values.setField(QStringLiteral("direction"), direction);
     }
-    void message(const QString &) override {}
+    void message(const QString &) override { }
     bool ask(const QString &) override { return false; }
 };
 
 struct NoTimers : TimerHost
 {
-    void start(int, int) override {}
-    void stop(int) override {}
+    void start(int, int) override { }
+    void stop(int) override { }
 };
 
 const QString &corpus()

@@ -164,8 +164,8 @@ void deleteAtNthBlank(CVorlaneView &view)
             return std::nullopt;
         }
         return values.direction == NSpaceValues::DeleteAfter
-            ? deleteFromNthBlank(target, values.count())
-            : deleteUpToNthBlank(target, values.count());
+                   ? deleteFromNthBlank(target, values.count())
+                   : deleteUpToNthBlank(target, values.count());
     });
 }
 
@@ -185,14 +185,12 @@ void registerColumnDeleteCommands(CommandHandlers &handlers)
         cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), false);
     });
     handlers.add(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &v) {
-        runLineCommand(v, 1, [](QStringView t) -> std::optional<QString> {
-            return deleteAfterLastTab(t);
-        });
+        runLineCommand(
+            v, 1, [](QStringView t) -> std::optional<QString> { return deleteAfterLastTab(t); });
     });
     handlers.add(ID_DELETE_BEFORE_FIRST_TAB, [](CVorlaneView &v) {
-        runLineCommand(v, 1, [](QStringView t) -> std::optional<QString> {
-            return deleteBeforeFirstTab(t);
-        });
+        runLineCommand(
+            v, 1, [](QStringView t) -> std::optional<QString> { return deleteBeforeFirstTab(t); });
     });
     handlers.add(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
     handlers.describeDialog(NSpaceValues().dialogName(), NSpaceValues().fieldNames());

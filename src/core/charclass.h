@@ -13,7 +13,7 @@ constexpr bool isWordChar(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')
-        || u == u'_';
+           || u == u'_';
 }
 
 constexpr bool isLineBreakUnit(QChar c)
@@ -47,7 +47,7 @@ constexpr bool isInvisibleFormatChar(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x1E && u <= 0x1F) || (u >= 0x200C && u <= 0x200F) || (u >= 0x202A && u <= 0x202E)
-        || (u >= 0x206A && u <= 0x206F);
+           || (u >= 0x206A && u <= 0x206F);
 }
 
 // U+0020 to U+007F, DEL included.
@@ -75,8 +75,8 @@ constexpr bool isCombiningMark(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x0300 && u <= 0x036F) || (u >= 0x1AB0 && u <= 0x1AFF)
-        || (u >= 0x1DC0 && u <= 0x1DFF) || (u >= 0x20D0 && u <= 0x20FF)
-        || (u >= 0xFE20 && u <= 0xFE2F) || (u >= 0x3099 && u <= 0x309A);
+           || (u >= 0x1DC0 && u <= 0x1DFF) || (u >= 0x20D0 && u <= 0x20FF)
+           || (u >= 0xFE20 && u <= 0xFE2F) || (u >= 0x3099 && u <= 0x309A);
 }
 
 constexpr bool isVariationSelector(QChar c)

@@ -114,7 +114,8 @@ int ColumnMeasure::widestLineWidth(const EditSurface &surface) const
     int widest = 0;
     const int lines = surface.lineCount();
     for (int l = 0; l < lines; ++l) {
-        const QStringView line = QStringView(text).sliced(surface.lineStart(l), surface.lineLength(l));
+        const QStringView line
+            = QStringView(text).sliced(surface.lineStart(l), surface.lineLength(l));
         widest = std::max(widest, MeasureTextWidth(line));
     }
     return widest;
@@ -175,9 +176,9 @@ QString ReverseCharacters(QStringView text)
     QString out;
     out.reserve(text.size());
     // Units met (walking backwards) that belong after a base still to come.
-    QChar low;          // a low surrogate
-    QChar selector[2];  // a supplementary variation selector
-    QChar mark;         // an attached mark
+    QChar low;         // a low surrogate
+    QChar selector[2]; // a supplementary variation selector
+    QChar mark;        // an attached mark
     bool hasLow = false;
     bool hasSelector = false;
     bool hasMark = false;

@@ -47,17 +47,25 @@ void TestColumnDelete::guideCuts_data()
         << after << 10 << a(15) + "\r\n" + a(8) << a(10) + "\r\n" + a(8);
     QTest::newRow("before: long line keeps its tail, short line emptied")
         << before << 10 << a(15) + "\r\n" + a(8) << a(5) + "\r\n";
-    QTest::newRow("after: final line break kept") << after << 10 << a(12) + "\r\n" << a(10) + "\r\n";
-    QTest::newRow("after: full-width in cells 9 and 10 stays") << after << 10 << a(8) + "あb" << a(8) + "あ";
-    QTest::newRow("after: full-width in cells 10 and 11 goes") << after << 10 << a(9) + "あb" << a(9);
-    QTest::newRow("before: full-width in cells 10 and 11 goes after") << before << 10 << a(9) + "あb" << "あb";
-    QTest::newRow("after: leading tab past the column") << after << 4 << "\tabc" << "";
-    QTest::newRow("before: leading tab past the column") << before << 4 << "\tabc" << "\tabc";
+    QTest::newRow("after: final line break kept") << after << 10 << a(12) + "\r\n"
+                                                  << a(10) + "\r\n";
+    QTest::newRow("after: full-width in cells 9 and 10 stays")
+        << after << 10 << a(8) + "あb" << a(8) + "あ";
+    QTest::newRow("after: full-width in cells 10 and 11 goes")
+        << after << 10 << a(9) + "あb" << a(9);
+    QTest::newRow("before: full-width in cells 10 and 11 goes after")
+        << before << 10 << a(9) + "あb"
+        << "あb";
+    QTest::newRow("after: leading tab past the column") << after << 4 << "\tabc"
+                                                        << "";
+    QTest::newRow("before: leading tab past the column") << before << 4 << "\tabc"
+                                                         << "\tabc";
     QTest::newRow("after: surrogate pair never split")
         << after << 10 << a(9) + QStringLiteral("\U0001F600") + "x" << a(9);
     QTest::newRow("after: mark stays with its base") << after << 10 << a(10) + "e\u0301" << a(10);
     QTest::newRow("after: lone LF ends the last line of the text")
-        << after << 10 << a(12) + "\r\nb\n" << a(10) + "\r\nb\n";
+        << after << 10 << a(12) + "\r\nb\n"
+        << a(10) + "\r\nb\n";
     QTest::newRow("after: lone LF inside a line is measured with it")
         << after << 10 << a(9) + "\nbbbb" << a(9) + "\n";
 }
@@ -90,8 +98,8 @@ void TestColumnDelete::caretColumnCuts_data()
     const QString two = QStringLiteral("abcdefghij\r\n0123456789");
     QTest::newRow("caret column 6, nothing selected: every line")
         << int(ID_DELETE_AFTER_CARET_COLUMN) << two << 6 << 6 << "abcdef\r\n012345";
-    QTest::newRow("before caret column 6") << int(ID_DELETE_BEFORE_CARET_COLUMN) << two << 6 << 6
-                                           << "ghij\r\n6789";
+    QTest::newRow("before caret column 6")
+        << int(ID_DELETE_BEFORE_CARET_COLUMN) << two << 6 << 6 << "ghij\r\n6789";
     QTest::newRow("left-to-right selection: caret at its end")
         << int(ID_DELETE_AFTER_CARET_COLUMN) << two << 14 << 17 << "abcdefghij\r\n01234";
     QTest::newRow("right-to-left selection: caret at its start")
@@ -121,15 +129,23 @@ void TestColumnDelete::tabCuts_data()
 
     const int last = ID_DELETE_AFTER_LAST_TAB;
     const int first = ID_DELETE_BEFORE_FIRST_TAB;
-    QTest::newRow("after last tab") << last << "a\tb\tc" << "a\tb";
-    QTest::newRow("after last tab: line without tab unchanged") << last << "abc\r\nd\te" << "abc\r\nd";
-    QTest::newRow("after last tab: single tab line emptied") << last << "\t\r\nx" << "\r\nx";
-    QTest::newRow("after last tab: lone CR and LF end lines") << last << "a\tb\rc\td\ne" << "a\rc\ne";
-    QTest::newRow("before first tab") << first << "a\tb\tc" << "b\tc";
-    QTest::newRow("before first tab: line without tab unchanged") << first << "abc\r\nd\te" << "abc\r\ne";
-    QTest::newRow("before first tab: lone CR ends a line") << first << "a\rb\tc\r\nd" << "a\rc\r\nd";
+    QTest::newRow("after last tab") << last << "a\tb\tc"
+                                    << "a\tb";
+    QTest::newRow("after last tab: line without tab unchanged") << last << "abc\r\nd\te"
+                                                                << "abc\r\nd";
+    QTest::newRow("after last tab: single tab line emptied") << last << "\t\r\nx"
+                                                             << "\r\nx";
+    QTest::newRow("after last tab: lone CR and LF end lines") << last << "a\tb\rc\td\ne"
+                                                              << "a\rc\ne";
+    QTest::newRow("before first tab") << first << "a\tb\tc"
+                                      << "b\tc";
+    QTest::newRow("before first tab: line without tab unchanged") << first << "abc\r\nd\te"
+                                                                  << "abc\r\ne";
+    QTest::newRow("before first tab: lone CR ends a line") << first << "a\rb\tc\r\nd"
+                                                           << "a\rc\r\nd";
     QTest::newRow("before first tab: after the tab a lone LF starts a new line")
-        << first << "a\tb\nc\td" << "b\nd";
+        << first << "a\tb\nc\td"
+        << "b\nd";
 }
 
 void TestColumnDelete::tabCuts()
@@ -189,7 +205,8 @@ void TestColumnDelete::nthBlank_data()
     QTest::newRow("up to 2nd, only one blank") << "a b" << 2 << 1 << "a b";
     QTest::newRow("full-width space does not count") << "a\u3000b c d" << 2 << 0 << "a\u3000b c";
     QTest::newRow("tabs count") << "a\tb c" << 1 << 1 << "b c";
-    QTest::newRow("every line, breaks kept") << "a b c\r\nd e f\r\ng" << 1 << 1 << "b c\r\ne f\r\ng";
+    QTest::newRow("every line, breaks kept")
+        << "a b c\r\nd e f\r\ng" << 1 << 1 << "b c\r\ne f\r\ng";
     QTest::newRow("from 1st on, every line") << "a b\r\nc d\ne f" << 1 << 0 << "a\r\nc\ne";
     QTest::newRow("lone CR restarts the count") << "a b\rc d e" << 2 << 1 << "a b\re";
 }
@@ -204,7 +221,7 @@ void TestColumnDelete::nthBlank()
     f.dialogs.answer({{QStringLiteral("count"), QString::number(count)},
                       {QStringLiteral("direction"), QString::number(direction)}});
     QVERIFY(f.run(ID_DELETE_FROM_NTH_SPACE));
-    QCOMPARE(f.dialogs.shown, QStringList{QStringLiteral("CNSpaceDlg")});
+    QCOMPARE(f.dialogs.shown, QStringList {QStringLiteral("CNSpaceDlg")});
     QCOMPARE(f.text(), expected);
 }
 

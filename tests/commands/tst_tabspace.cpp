@@ -49,49 +49,72 @@ void TestTabSpace::rules_data()
 
     // Tab stop 4, 8 pixels a column.
     const int toSpaces = ID_TABS_TO_SPACES;
-    QTest::newRow("to spaces: ab tab c") << toSpaces << "ab\tc" << "ab  c";
-    QTest::newRow("to spaces: leading tab") << toSpaces << "\tx" << "    x";
-    QTest::newRow("to spaces: tab after a full stop") << toSpaces << "abcd\te" << "abcd    e";
-    QTest::newRow("to spaces: full-width measured where it stands") << toSpaces << "あ\tx" << "あ  x";
-    QTest::newRow("to spaces: several tabs and lines")
-        << toSpaces << "a\tb\t\tc\r\n\t\td" << "a   b       c\r\n        d";
-    QTest::newRow("to spaces: lone LF at the end of the last line")
-        << toSpaces << "a\tb\r\nc\td\n" << "a   b\r\nc   d\n";
+    QTest::newRow("to spaces: ab tab c") << toSpaces << "ab\tc"
+                                         << "ab  c";
+    QTest::newRow("to spaces: leading tab") << toSpaces << "\tx"
+                                            << "    x";
+    QTest::newRow("to spaces: tab after a full stop") << toSpaces << "abcd\te"
+                                                      << "abcd    e";
+    QTest::newRow("to spaces: full-width measured where it stands") << toSpaces << "あ\tx"
+                                                                    << "あ  x";
+    QTest::newRow("to spaces: several tabs and lines") << toSpaces << "a\tb\t\tc\r\n\t\td"
+                                                       << "a   b       c\r\n        d";
+    QTest::newRow("to spaces: lone LF at the end of the last line") << toSpaces << "a\tb\r\nc\td\n"
+                                                                    << "a   b\r\nc   d\n";
 
     const int toTabs = ID_SPACES_TO_TABS;
-    QTest::newRow("to tabs: six spaces end on a stop") << toTabs << "ab      c" << "ab\t\tc";
-    QTest::newRow("to tabs: seven spaces, one left over") << toTabs << "ab       c" << "ab\t\t c";
-    QTest::newRow("to tabs: one space on a stop") << toTabs << "abc d" << "abc\td";
-    QTest::newRow("to tabs: space off a stop stays") << toTabs << "a b" << "a b";
-    QTest::newRow("to tabs: full-width before the spaces") << toTabs << "あ  x" << "あ\tx";
-    QTest::newRow("to tabs: after an existing tab") << toTabs << "\t    x" << "\t\tx";
-    QTest::newRow("to tabs: each line on its own") << toTabs << "abc d\r\nab  e" << "abc\td\r\nab\te";
-    QTest::newRow("to tabs: lone LF at the end of the last line") << toTabs << "abc d\n" << "abc\td\n";
+    QTest::newRow("to tabs: six spaces end on a stop") << toTabs << "ab      c"
+                                                       << "ab\t\tc";
+    QTest::newRow("to tabs: seven spaces, one left over") << toTabs << "ab       c"
+                                                          << "ab\t\t c";
+    QTest::newRow("to tabs: one space on a stop") << toTabs << "abc d"
+                                                  << "abc\td";
+    QTest::newRow("to tabs: space off a stop stays") << toTabs << "a b"
+                                                     << "a b";
+    QTest::newRow("to tabs: full-width before the spaces") << toTabs << "あ  x"
+                                                           << "あ\tx";
+    QTest::newRow("to tabs: after an existing tab") << toTabs << "\t    x"
+                                                    << "\t\tx";
+    QTest::newRow("to tabs: each line on its own") << toTabs << "abc d\r\nab  e"
+                                                   << "abc\td\r\nab\te";
+    QTest::newRow("to tabs: lone LF at the end of the last line") << toTabs << "abc d\n"
+                                                                  << "abc\td\n";
 
     const int leading = ID_LEADING_SPACES_TO_TABS;
-    QTest::newRow("leading: four spaces") << leading << "    x" << "\tx";
-    QTest::newRow("leading: five spaces") << leading << "     x" << "\t x";
-    QTest::newRow("leading: tab covers spaces before it") << leading << "  \tx" << "\tx";
-    QTest::newRow("leading: inner spaces stay") << leading << "x    " << "x    ";
-    QTest::newRow("leading: full-width space ends the leading part")
-        << leading << "\u3000    x" << "\u3000    x";
-    QTest::newRow("leading: every line, lone LF too")
-        << leading << "    a\r\n  b\n        c" << "\ta\r\n  b\n\t\tc";
-    QTest::newRow("leading: blank line of spaces") << leading << "    \r\nx" << "\t\r\nx";
+    QTest::newRow("leading: four spaces") << leading << "    x"
+                                          << "\tx";
+    QTest::newRow("leading: five spaces") << leading << "     x"
+                                          << "\t x";
+    QTest::newRow("leading: tab covers spaces before it") << leading << "  \tx"
+                                                          << "\tx";
+    QTest::newRow("leading: inner spaces stay") << leading << "x    "
+                                                << "x    ";
+    QTest::newRow("leading: full-width space ends the leading part") << leading << "\u3000    x"
+                                                                     << "\u3000    x";
+    QTest::newRow("leading: every line, lone LF too") << leading << "    a\r\n  b\n        c"
+                                                      << "\ta\r\n  b\n\t\tc";
+    QTest::newRow("leading: blank line of spaces") << leading << "    \r\nx"
+                                                   << "\t\r\nx";
 
     QTest::newRow("runs: tabs, spaces and full-width space")
-        << int(ID_SPACE_RUNS_TO_SPACE) << "a\t\t   b\u3000c" << "a b c";
-    QTest::newRow("runs: line breaks break runs")
-        << int(ID_SPACE_RUNS_TO_SPACE) << "a  \r\n  b" << "a \r\n b";
+        << int(ID_SPACE_RUNS_TO_SPACE) << "a\t\t   b\u3000c"
+        << "a b c";
+    QTest::newRow("runs: line breaks break runs") << int(ID_SPACE_RUNS_TO_SPACE) << "a  \r\n  b"
+                                                  << "a \r\n b";
 
     const int single = ID_SINGLE_TABS_TO_SPACE;
-    QTest::newRow("single: one-column tab") << single << "abc\td" << "abc d";
-    QTest::newRow("single: two-column tab stays") << single << "ab\td" << "ab\td";
-    QTest::newRow("single: after full-width") << single << "aあ\tb\tc" << "aあ b\tc";
+    QTest::newRow("single: one-column tab") << single << "abc\td"
+                                            << "abc d";
+    QTest::newRow("single: two-column tab stays") << single << "ab\td"
+                                                  << "ab\td";
+    QTest::newRow("single: after full-width") << single << "aあ\tb\tc"
+                                              << "aあ b\tc";
 
-    QTest::newRow("tabs to breaks") << int(ID_TABS_TO_LINE_BREAKS) << "a\tb\t" << "a\r\nb\r\n";
+    QTest::newRow("tabs to breaks") << int(ID_TABS_TO_LINE_BREAKS) << "a\tb\t"
+                                    << "a\r\nb\r\n";
     QTest::newRow("breaks to tabs: lone CR and LF stay")
-        << int(ID_LINE_BREAKS_TO_TABS) << "a\rb\nc\r\nd" << "a\rb\nc\td";
+        << int(ID_LINE_BREAKS_TO_TABS) << "a\rb\nc\r\nd"
+        << "a\rb\nc\td";
 }
 
 void TestTabSpace::rules()
@@ -116,7 +139,8 @@ void TestTabSpace::belowMinimumDoesNothing_data()
     QTest::addColumn<bool>("acts");
     QTest::newRow("runs: one character") << int(ID_SPACE_RUNS_TO_SPACE) << "\t" << false;
     QTest::newRow("breaks to tabs: one character") << int(ID_LINE_BREAKS_TO_TABS) << "\n" << false;
-    QTest::newRow("tabs to breaks: one character acts") << int(ID_TABS_TO_LINE_BREAKS) << "\t" << true;
+    QTest::newRow("tabs to breaks: one character acts")
+        << int(ID_TABS_TO_LINE_BREAKS) << "\t" << true;
     QTest::newRow("tabs to spaces: one character acts") << int(ID_TABS_TO_SPACES) << "x" << true;
 }
 
@@ -145,7 +169,8 @@ void TestTabSpace::selectionTargets_data()
         << int(ID_TABS_TO_LINE_BREAKS) << 1 << 6 << "a\r\nb\r\nc\td\r\ne\tf";
     QTest::newRow("breaks to tabs: only the selection, right to left")
         << int(ID_LINE_BREAKS_TO_TABS) << 9 << 2 << "a\tb\tc\td\r\ne\tf";
-    QTest::newRow("runs: only the selection") << int(ID_SPACE_RUNS_TO_SPACE) << 0 << 2 << "a b\r\nc\td\r\ne\tf";
+    QTest::newRow("runs: only the selection")
+        << int(ID_SPACE_RUNS_TO_SPACE) << 0 << 2 << "a b\r\nc\td\r\ne\tf";
 }
 
 void TestTabSpace::selectionTargets()
@@ -174,10 +199,10 @@ void TestTabSpace::positionsRoundToTheNearestColumn()
     // With a proportional run a run of spaces may end near, not on, a stop.
     NarrowIMeasurer m;
     const ColumnMeasure columns(m, 4);
-    QCOMPARE(spacesToTabs(u"iiiii x", columns), QStringLiteral("iiiii\tx")); // ends at 33
+    QCOMPARE(spacesToTabs(u"iiiii x", columns), QStringLiteral("iiiii\tx"));  // ends at 33
     QCOMPARE(spacesToTabs(u"iiiiii x", columns), QStringLiteral("iiiiii x")); // ends at 38
     QCOMPARE(tabsToSpaces(u"iiiii\tx", columns), QStringLiteral("iiiii x"));  // 7 pixels: 1 column
-    QCOMPARE(tabsToSpaces(u"ii\tx", columns), QStringLiteral("ii   x"));     // 22 pixels: 3
+    QCOMPARE(tabsToSpaces(u"ii\tx", columns), QStringLiteral("ii   x"));      // 22 pixels: 3
     QCOMPARE(singleTabsToSpace(u"iiiii\tx", columns), QStringLiteral("iiiii x"));
 }
 

@@ -10,7 +10,7 @@ using namespace vorlane;
 
 namespace {
 
-const QString kEmoji = QStringLiteral("\U0001F600");   // a wide surrogate pair
+const QString kEmoji = QStringLiteral("\U0001F600");    // a wide surrogate pair
 const QString kSelector = QStringLiteral("\U000E0100"); // U+DB40 U+DD00
 
 // Units given one by one, for lone surrogates.
@@ -66,11 +66,12 @@ private slots:
 void TestColumns::classBoundaries()
 {
     // The first and last unit of each range belong; the neighbours outside do not.
-    const char16_t markRanges[][2] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
-                                      {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}, {0x3099, 0x309A},
-                                      {0xFE00, 0xFE0F}, {0x180B, 0x180D}};
+    const char16_t markRanges[][2]
+        = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF},
+           {0xFE20, 0xFE2F}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0x180B, 0x180D}};
     for (const auto &r : markRanges) {
-        QVERIFY2(isAttachedMark(QChar(r[0])) && isAttachedMark(QChar(r[1])), qPrintable(QString::number(r[0], 16)));
+        QVERIFY2(isAttachedMark(QChar(r[0])) && isAttachedMark(QChar(r[1])),
+                 qPrintable(QString::number(r[0], 16)));
         QVERIFY(!isAttachedMark(QChar(char16_t(r[0] - 1))));
         QVERIFY(!isAttachedMark(QChar(char16_t(r[1] + 1))));
     }
@@ -79,13 +80,15 @@ void TestColumns::classBoundaries()
     QVERIFY(!isSupplementaryVariationSelector(QChar(0xDB40), QChar(0xDCFF)));
     QVERIFY(!isSupplementaryVariationSelector(QChar(0xDB41), QChar(0xDD00)));
     QVERIFY(isWordChar(u'_') && isWordChar(u'0') && isWordChar(u'Z') && isWordChar(u'z'));
-    QVERIFY(!isWordChar(u'-') && !isWordChar(u'@') && !isWordChar(u'[') && !isWordChar(QChar(0xFF41)));
+    QVERIFY(!isWordChar(u'-') && !isWordChar(u'@') && !isWordChar(u'[')
+            && !isWordChar(QChar(0xFF41)));
     QVERIFY(isAsciiChar(QChar(0x7F)) && !isAsciiChar(QChar(0x1F)) && !isAsciiChar(QChar(0x80)));
     QVERIFY(isInvisibleFormatChar(QChar(0x1E)) && isInvisibleFormatChar(QChar(0x200D))
             && !isInvisibleFormatChar(QChar(0x2010)) && !isInvisibleFormatChar(QChar(0x20)));
     QVERIFY(isHalfWidthKatakana(QChar(0xFF61)) && isHalfWidthKatakana(QChar(0xFF9F))
             && !isHalfWidthKatakana(QChar(0xFFA0)));
-    QVERIFY(isEmojiModifier(QChar(0xD83C), QChar(0xDFFB)) && !isEmojiModifier(QChar(0xD83C), QChar(0xDFFA)));
+    QVERIFY(isEmojiModifier(QChar(0xD83C), QChar(0xDFFB))
+            && !isEmojiModifier(QChar(0xD83C), QChar(0xDFFA)));
 }
 
 void TestColumns::measureTextWidth_data()
@@ -97,7 +100,8 @@ void TestColumns::measureTextWidth_data()
 
     QTest::newRow("a single tab is one tab width") << "\t" << -1 << 8 << 64;
     QTest::newRow("ab then tab reaches the stop") << "ab\t" << -1 << 8 << 64;
-    QTest::newRow("exact multiple then tab adds a whole tab") << letters(8) + u'\t' << -1 << 8 << 128;
+    QTest::newRow("exact multiple then tab adds a whole tab")
+        << letters(8) + u'\t' << -1 << 8 << 128;
     QTest::newRow("text after the last tab") << "ab\tc" << -1 << 8 << 72;
     QTest::newRow("full-width then tab, stop 4") << "あ\t" << -1 << 4 << 32;
     QTest::newRow("wide then tab passing a stop, stop 4") << "ああa\t" << -1 << 4 << 64;
@@ -124,7 +128,8 @@ void TestColumns::positionsAgreeWithMeasureTextWidth_data()
     QTest::newRow("empty") << "";
     QTest::newRow("tabs and wide") << "\tあb\t\tc" + kEmoji + "\td";
     QTest::newRow("pairs, marks, selectors, lone halves")
-        << kEmoji + "e\u0301\tx" + kSelector + units({0xD800, u'\t', 0xDC00, u'y'}) + kEmoji + "\u0301";
+        << kEmoji + "e\u0301\tx" + kSelector + units({0xD800, u'\t', 0xDC00, u'y'}) + kEmoji
+               + "\u0301";
     QTest::newRow("trailing tab") << "abcdefgh\t";
 }
 
@@ -160,15 +165,18 @@ void TestColumns::findColumnCut_data()
     QTest::newRow("empty line fits") << "" << 72 << -1;
     QTest::newRow("column 0 cuts at the start") << "abc" << 0 << 0;
     QTest::newRow("full-width ending on the column stays") << letters(70) + "あ" << 72 << -1;
-    QTest::newRow("full-width straddling the column moves whole") << letters(71) + "あb" << 72 << 71;
+    QTest::newRow("full-width straddling the column moves whole")
+        << letters(71) + "あb" << 72 << 71;
     QTest::newRow("surrogate pair across the column cut at its high half")
         << letters(71) + kEmoji << 72 << 71;
     QTest::newRow("e with acute cut at the e") << letters(72) + "e\u0301" << 72 << 72;
     QTest::newRow("e with acute fitting stays") << letters(71) + "e\u0301" << 72 << -1;
     QTest::newRow("base with supplementary selector cut at the base")
         << letters(72) + "x" + kSelector << 72 << 72;
-    QTest::newRow("pair followed by a mark cut at the pair") << letters(71) + kEmoji + "\u0301" << 72 << 71;
-    QTest::newRow("pair with selector cut at the pair") << letters(71) + kEmoji + kSelector << 72 << 71;
+    QTest::newRow("pair followed by a mark cut at the pair")
+        << letters(71) + kEmoji + "\u0301" << 72 << 71;
+    QTest::newRow("pair with selector cut at the pair")
+        << letters(71) + kEmoji + kSelector << 72 << 71;
     QTest::newRow("tab whose stop passes the column is cut") << "abc\tX" << 4 << 3;
     QTest::newRow("leading tab past the column") << "\tabc" << 4 << 0;
     QTest::newRow("tab after a surrogate pair is cut at the tab") << kEmoji + "\tX" << 3 << 2;
@@ -234,7 +242,7 @@ void TestColumns::widestLineIsCachedByScrollRange()
     s.load(QStringLiteral("a"));
     QCOMPARE(cache.GetWidestLineWidth(s, c, 100), 96); // same range: not walked again
     QCOMPARE(cache.GetWidestLineWidth(s, c, 50), 8);
-    QCOMPARE(cache.GetWidestLineWidth(s, c, -1), 0);    // no scroll information
+    QCOMPARE(cache.GetWidestLineWidth(s, c, -1), 0); // no scroll information
     s.load(QString());
     QCOMPARE(cache.GetWidestLineWidth(s, c, 50), 0);
 }
@@ -251,7 +259,8 @@ void TestColumns::takeCharacters_data()
     QTest::newRow("more than there are") << "ab" << 5 << "ab";
     QTest::newRow("zero") << "ab" << 0 << "";
     QTest::newRow("negative") << "ab" << -3 << "";
-    QTest::newRow("lone high surrogate is one unit") << units({0xD800, u'a', u'b'}) << 1 << units({0xD800});
+    QTest::newRow("lone high surrogate is one unit")
+        << units({0xD800, u'a', u'b'}) << 1 << units({0xD800});
 }
 
 void TestColumns::takeCharacters()
@@ -266,15 +275,24 @@ void TestColumns::reverseCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("mark stays after its base") << "ab\u0301" << "b\u0301a";
-    QTest::newRow("mark after a space is not attached") << "a \u0301" << "\u0301 a";
-    QTest::newRow("pair kept in order") << "a" + kEmoji + "b" << "b" + kEmoji + "a";
-    QTest::newRow("selector after a BMP base") << "a" + kSelector + "b" << "ba" + kSelector;
-    QTest::newRow("selector after a pair") << kEmoji + kSelector + "b" << "b" + kEmoji + kSelector;
-    QTest::newRow("pair, selector and mark") << "x" + kEmoji + kSelector + "\u0301" << kEmoji + kSelector + "\u0301x";
-    QTest::newRow("only the first of two marks stays") << "a\u0301\u0302" << "\u0302a\u0301";
-    QTest::newRow("line breaks") << "ab\r\ncd" << "dc\n\rba";
-    QTest::newRow("two lone low surrogates keep both") << units({0xDC00, 0xDC01}) << units({0xDC01, 0xDC00});
+    QTest::newRow("mark stays after its base") << "ab\u0301"
+                                               << "b\u0301a";
+    QTest::newRow("mark after a space is not attached") << "a \u0301"
+                                                        << "\u0301 a";
+    QTest::newRow("pair kept in order") << "a" + kEmoji + "b"
+                                        << "b" + kEmoji + "a";
+    QTest::newRow("selector after a BMP base") << "a" + kSelector + "b"
+                                               << "ba" + kSelector;
+    QTest::newRow("selector after a pair") << kEmoji + kSelector + "b"
+                                           << "b" + kEmoji + kSelector;
+    QTest::newRow("pair, selector and mark")
+        << "x" + kEmoji + kSelector + "\u0301" << kEmoji + kSelector + "\u0301x";
+    QTest::newRow("only the first of two marks stays") << "a\u0301\u0302"
+                                                       << "\u0302a\u0301";
+    QTest::newRow("line breaks") << "ab\r\ncd"
+                                 << "dc\n\rba";
+    QTest::newRow("two lone low surrogates keep both")
+        << units({0xDC00, 0xDC01}) << units({0xDC01, 0xDC00});
 }
 
 void TestColumns::reverseCharacters()
@@ -287,7 +305,8 @@ void TestColumns::reverseCharacters()
 void TestColumns::reverseKeepsEveryUnit()
 {
     // Whatever the mix of halves, marks and selectors, no unit is lost or made up.
-    const char16_t alphabet[] = {u'a', u' ', 0x0301, 0xFE00, 0xD83D, 0xDE00, 0xDB40, 0xDD00, 0xDC00};
+    const char16_t alphabet[]
+        = {u'a', u' ', 0x0301, 0xFE00, 0xD83D, 0xDE00, 0xDB40, 0xDD00, 0xDC00};
     QRandomGenerator rng(7);
     for (int round = 0; round < 2000; ++round) {
         QString s;
