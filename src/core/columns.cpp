@@ -63,16 +63,28 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
     int w = 0;               // width of the current segment through its last measured unit
     qsizetype segStart = 0;  // the current segment begins after the previous tab
     qsizetype held = -1;     // first of the unmeasured units directly before the current one
-    std::vector<int> widths; // prefix widths of the current segment
+    qsizetype segEnd = 0;    // its tab, or the end of the line
+    std::vector<int> widths; // prefix widths of the first widths.size() units of the segment
 
-    auto measureSegment = [&] {
-        const qsizetype tab = line.indexOf(u'\t', segStart);
-        const qsizetype len = (tab < 0 ? n : tab) - segStart;
-        widths.resize(size_t(len));
-        if (len > 0)
-            m_measurer.prefixWidths(line.sliced(segStart, len), widths);
+    // The segment's prefixes are measured in one pass, over a prefix that doubles when the walk
+    // passes it: a line is usually cut near its start, and a long one need not be measured whole.
+    auto startSegment = [&](qsizetype from) {
+        segStart = from;
+        const qsizetype tab = line.indexOf(u'\t', from);
+        segEnd = tab < 0 ? n : tab;
+        widths.clear();
     };
-    measureSegment();
+    auto widthThrough = [&](qsizetype i) {
+        const qsizetype k = i - segStart;
+        if (k >= qsizetype(widths.size())) {
+            const qsizetype len
+                = std::min(segEnd - segStart, std::max<qsizetype>(256, 2 * (k + 1)));
+            widths.resize(size_t(len));
+            m_measurer.prefixWidths(line.sliced(segStart, len), widths);
+        }
+        return widths[size_t(k)];
+    };
+    startSegment(0);
 
     for (qsizetype i = 0; i < n; ++i) {
         const QChar u = line[i];
@@ -81,10 +93,9 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
             if (stop > budget)
                 return held >= 0 ? held : i;
             budget -= stop;
-            segStart = i + 1;
             w = 0;
             held = -1;
-            measureSegment();
+            startSegment(i + 1);
             continue;
         }
         // Units that carry the next one are measured together with it.
@@ -93,7 +104,7 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
                 held = i;
             continue;
         }
-        w = widths[size_t(i - segStart)];
+        w = widthThrough(i);
         if (w > budget)
             return held >= 0 ? held : i;
         held = -1;

@@ -183,6 +183,9 @@ void TestColumns::findColumnCut_data()
     QTest::newRow("tabs inside the budget, letters after fit") << "\t\tabc" << 20 << -1;
     QTest::newRow("tabs inside the budget, third letter passes") << "\t\tabc" << 18 << 4;
     QTest::newRow("tab stop exactly on the column fits") << "ab\tc" << 9 << -1;
+    QTest::newRow("long line cut far along") << letters(1000) << 700 << 700;
+    QTest::newRow("mark across a measured stretch's end")
+        << letters(255) + "e\u0301" + letters(10) << 256 << 257;
     QTest::newRow("huge column fits everything") << "ab\tc" << INT_MAX << -1;
 }
 
@@ -191,8 +194,11 @@ void TestColumns::findColumnCut()
     QFETCH(QString, line);
     QFETCH(int, column);
     QFETCH(int, expected);
-    FixedPitchMeasurer m;
-    QCOMPARE(int(ColumnMeasure(m, 8).FindColumnCut(line, column)), expected);
+    // The same cut whether the measurer reports prefix widths in one pass or one by one.
+    FixedPitchMeasurer fixed;
+    DefaultPrefixMeasurer byDefault;
+    QCOMPARE(int(ColumnMeasure(fixed, 8).FindColumnCut(line, column)), expected);
+    QCOMPARE(int(ColumnMeasure(byDefault, 8).FindColumnCut(line, column)), expected);
 }
 
 void TestColumns::caretColumn_data()
