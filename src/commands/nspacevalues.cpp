@@ -7,6 +7,26 @@ QString NSpaceValues::caption()
     return QStringLiteral("N個目のスペース・タブ以降(前)を削除");
 }
 
+QString NSpaceValues::countLabel()
+{
+    return QStringLiteral("個目のスペース・タブ");
+}
+
+QString NSpaceValues::directionLabel(Direction d)
+{
+    return d == DeleteAfter ? QStringLiteral("以降を削除") : QStringLiteral("以前を削除");
+}
+
+QString NSpaceValues::okText()
+{
+    return QStringLiteral("実行");
+}
+
+QString NSpaceValues::cancelText()
+{
+    return QStringLiteral("キャンセル");
+}
+
 QStringList NSpaceValues::fieldNames() const
 {
     return {QStringLiteral("count"), QStringLiteral("direction")};
@@ -46,7 +66,7 @@ bool NSpaceValues::setField(const QString &name, const QString &value)
 QString NSpaceValues::validate() const
 {
     if (countText.isEmpty())
-        return QStringLiteral("整数を入力してください。");
+        return QStringLiteral("正の整数を入力してください。");
     bool ok = false;
     const qulonglong n = countText.toULongLong(&ok); // digits only: fails just on overflow
     if (!ok || n < qulonglong(kMinCount) || n > qulonglong(kMaxCount))

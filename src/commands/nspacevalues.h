@@ -14,19 +14,26 @@ public:
     static constexpr int kCountEdit = 1035;
     static constexpr int kDeleteAfterRadio = 1036;
     static constexpr int kDeleteBeforeRadio = 1021;
+    static constexpr int kOkButton = 1;
+    static constexpr int kCancelButton = 2;
     static constexpr int kMinCount = 1;
     static constexpr int kMaxCount = 99;
 
     enum Direction { DeleteAfter = 0, DeleteBefore = 1 };
 
+    // The texts of the dialog's caption, labels and buttons.
     static QString caption();
+    static QString countLabel();
+    static QString directionLabel(Direction d);
+    static QString okText();
+    static QString cancelText();
 
     QString dialogName() const override { return QStringLiteral("CNSpaceDlg"); }
     QStringList fieldNames() const override;
     QString field(const QString &name) const override;
     // "count" takes digits only (the edit accepts nothing else); "direction" 0 or 1.
     bool setField(const QString &name, const QString &value) override;
-    // The range message while the count lies outside 1 to 99.
+    // The platform's messages for an empty count and for one outside 1 to 99.
     QString validate() const override;
 
     // The count as typed (digits, possibly empty or out of range until validated).

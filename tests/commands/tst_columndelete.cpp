@@ -267,7 +267,7 @@ void TestColumnDelete::nthBlankRangeCheck_data()
     QTest::newRow("0") << "0" << true << range;
     QTest::newRow("100") << "100" << true << range;
     QTest::newRow("huge") << "99999999999999999999999" << true << range;
-    QTest::newRow("empty") << "" << true << "整数を入力してください。";
+    QTest::newRow("empty") << "" << true << "正の整数を入力してください。";
     QTest::newRow("not digits") << "-1" << false << "";
     QTest::newRow("letters") << "x" << false << "";
 }
