@@ -1,5 +1,7 @@
 // Every command family adds its handlers here.
 #include "core/commandhandlers.h"
+#include "columndelete.h"
+#include "tabspace.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -7,6 +9,8 @@ namespace vorlane {
 void registerAllCommands(CommandHandlers &handlers)
 {
     registerWhitespaceCommands(handlers);
+    registerColumnDeleteCommands(handlers);
+    registerTabSpaceCommands(handlers);
 }
 
 } // namespace vorlane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <span>
 
 namespace vorlane {
 
@@ -13,6 +14,9 @@ public:
     virtual int referenceWidth() const = 0;
     virtual int lineHeight() const = 0;
     virtual int width(QStringView run) const = 0;
+    // The widths of every prefix of `run` in one pass: out[i] = width(run.first(i + 1)), for
+    // `out` of run.size() entries. The default measures each prefix on its own.
+    virtual void prefixWidths(QStringView run, std::span<int> out) const;
 };
 
 // The measurer of the headless runner and the tests: 8 pixels a column, 16 a row; combining and
@@ -24,6 +28,7 @@ public:
     int referenceWidth() const override { return 8; }
     int lineHeight() const override { return 16; }
     int width(QStringView run) const override;
+    void prefixWidths(QStringView run, std::span<int> out) const override;
 
     static int codePointWidth(char32_t cp);
 };

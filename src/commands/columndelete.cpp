@@ -1,0 +1,199 @@
+#include "columndelete.h"
+
+#include "core/charclass.h"
+#include "core/columns.h"
+#include "core/commandhandlers.h"
+#include "core/commandids.h"
+#include "core/dialoghost.h"
+#include "core/vorlaneview.h"
+#include "nspacevalues.h"
+
+#include <functional>
+#include <optional>
+
+namespace vorlane {
+
+QString cutAtColumn(QStringView target, const ColumnMeasure &columns, int column, bool keepBefore)
+{
+    QString out;
+    out.reserve(target.size());
+    const qsizetype n = target.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        const qsizetype br = target.indexOf(u"\r\n", pos);
+        const qsizetype end = br < 0 ? n : br;
+        const QStringView line = target.sliced(pos, end - pos);
+        const qsizetype cut = columns.FindColumnCut(line, column);
+        if (keepBefore)
+            out += cut < 0 ? line : line.first(cut);
+        else if (cut >= 0)
+            out += line.sliced(cut);
+        if (br < 0)
+            break;
+        out += u"\r\n";
+        pos = br + 2;
+    }
+    return out;
+}
+
+QString deleteAfterLastTab(QStringView target)
+{
+    QString out;
+    out.reserve(target.size());
+    qsizetype pendingFrom = -1; // start of the held text from the line's latest tab, -1 when none
+    const qsizetype n = target.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = target[i];
+        if (c == u'\t') {
+            if (pendingFrom >= 0)
+                out += target.sliced(pendingFrom, i - pendingFrom);
+            pendingFrom = i;
+        } else if (isLineBreakUnit(c)) {
+            pendingFrom = -1;
+            out += c;
+        } else if (pendingFrom < 0) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString deleteBeforeFirstTab(QStringView target)
+{
+    QString out;
+    out.reserve(target.size());
+    qsizetype lineFrom = 0; // start of the line's text held until its first tab, -1 once passed
+    const qsizetype n = target.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = target[i];
+        if (lineFrom < 0) {
+            out += c;
+            if (isLineBreakUnit(c))
+                lineFrom = i + 1;
+        } else if (c == u'\t') {
+            lineFrom = -1;
+        } else if (isLineBreakUnit(c)) {
+            out += target.sliced(lineFrom, i + 1 - lineFrom);
+            lineFrom = i + 1;
+        }
+    }
+    if (lineFrom >= 0)
+        out += target.sliced(lineFrom);
+    return out;
+}
+
+QString deleteFromNthBlank(QStringView target, int n)
+{
+    QString out;
+    out.reserve(target.size());
+    int blanks = 0;
+    for (QChar c : target) {
+        if (isHalfBlank(c))
+            ++blanks;
+        else if (isLineBreakUnit(c))
+            blanks = 0;
+        if (blanks < n)
+            out += c;
+    }
+    return out;
+}
+
+QString deleteUpToNthBlank(QStringView target, int n)
+{
+    QString out;
+    out.reserve(target.size());
+    int blanks = 0;
+    qsizetype lineFrom = 0; // start of the line's text held until the cut, -1 once cut
+    const qsizetype size = target.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = target[i];
+        if (lineFrom < 0) {
+            out += c;
+            if (isLineBreakUnit(c)) {
+                lineFrom = i + 1;
+                blanks = 0;
+            }
+        } else if (isHalfBlank(c) && ++blanks == n) {
+            lineFrom = -1;
+            blanks = 0;
+        } else if (isLineBreakUnit(c)) {
+            out += target.sliced(lineFrom, i + 1 - lineFrom);
+            lineFrom = i + 1;
+            blanks = 0;
+        }
+    }
+    if (lineFrom >= 0)
+        out += target.sliced(lineFrom);
+    return out;
+}
+
+namespace {
+
+// The frame of these commands: the selection widened to whole lines (or the whole text), left
+// alone when shorter than `minLength`; `rule` may decline (a cancelled dialog) by returning
+// nothing.
+void runLineCommand(CVorlaneView &view, int minLength,
+                    const std::function<std::optional<QString>(QStringView)> &rule)
+{
+    QString target;
+    int start = 0;
+    int end = 0;
+    const int length = view.ExpandToLines(target, start, end, false);
+    if (length == 0 || length < minLength)
+        return;
+    if (const auto result = rule(target))
+        view.WriteBack(start >= end, *result);
+}
+
+void cutLines(CVorlaneView &view, int column, bool keepBefore)
+{
+    runLineCommand(view, 2, [&](QStringView target) -> std::optional<QString> {
+        return cutAtColumn(target, viewColumns(view), column, keepBefore);
+    });
+}
+
+void deleteAtNthBlank(CVorlaneView &view)
+{
+    EditSurface &surface = view.surface();
+    const Selection before = surface.selection();
+    runLineCommand(view, 1, [&](QStringView target) -> std::optional<QString> {
+        NSpaceValues values;
+        if (!view.dialogs().run(values) || !values.validate().isEmpty()) {
+            // Cancelled: the selection goes back to what it was before it was widened.
+            surface.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+            return std::nullopt;
+        }
+        return values.direction == NSpaceValues::DeleteAfter
+                   ? deleteFromNthBlank(target, values.count())
+                   : deleteUpToNthBlank(target, values.count());
+    });
+}
+
+} // namespace
+
+void registerColumnDeleteCommands(CommandHandlers &handlers)
+{
+    handlers.add(ID_DELETE_AFTER_GUIDE,
+                 [](CVorlaneView &v) { cutLines(v, v.settings().posLine, true); });
+    handlers.add(ID_DELETE_BEFORE_GUIDE,
+                 [](CVorlaneView &v) { cutLines(v, v.settings().posLine, false); });
+    // The caret column is read before the selection is widened.
+    handlers.add(ID_DELETE_AFTER_CARET_COLUMN, [](CVorlaneView &v) {
+        cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), true);
+    });
+    handlers.add(ID_DELETE_BEFORE_CARET_COLUMN, [](CVorlaneView &v) {
+        cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), false);
+    });
+    handlers.add(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &v) {
+        runLineCommand(
+            v, 1, [](QStringView t) -> std::optional<QString> { return deleteAfterLastTab(t); });
+    });
+    handlers.add(ID_DELETE_BEFORE_FIRST_TAB, [](CVorlaneView &v) {
+        runLineCommand(
+            v, 1, [](QStringView t) -> std::optional<QString> { return deleteBeforeFirstTab(t); });
+    });
+    handlers.add(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
+    handlers.describeDialog(NSpaceValues().dialogName(), NSpaceValues().fieldNames());
+}
+
+} // namespace vorlane

@@ -1,0 +1,230 @@
+#include "tabspace.h"
+
+#include "core/charclass.h"
+#include "core/columns.h"
+#include "core/commandids.h"
+#include "core/vorlaneview.h"
+#include "rewrite.h"
+
+#include <vector>
+
+namespace vorlane {
+
+namespace {
+
+void appendRepeated(QString &out, qsizetype count, QChar c)
+{
+    if (count > 0)
+        out.resize(out.size() + count, c);
+}
+
+// Calls `convert(line, out)` for every line of `target` without its CR LF, and appends the CR LF.
+template <typename Convert>
+QString eachLine(QStringView target, qsizetype reserve, Convert convert)
+{
+    QString out;
+    out.reserve(reserve);
+    const qsizetype n = target.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        const qsizetype br = target.indexOf(u"\r\n", pos);
+        const qsizetype end = br < 0 ? n : br;
+        convert(target.sliced(pos, end - pos), out);
+        if (br < 0)
+            break;
+        out += u"\r\n";
+        pos = br + 2;
+    }
+    return out;
+}
+
+// Walks the tabs of `line` left to right; each segment between tabs starts on a tab stop.
+// `onTab(before, gap)` gets the units before the tab in its segment and the tab's width.
+template <typename OnTab>
+void eachTab(QStringView line, const ColumnMeasure &columns, QString &out, OnTab onTab)
+{
+    for (;;) {
+        const qsizetype k = line.indexOf(u'\t');
+        if (k < 0) {
+            out += line;
+            return;
+        }
+        const QStringView before = line.first(k);
+        const int p0 = columns.MeasureTextWidth(before);
+        onTab(before, columns.nextTabStop(p0) - p0);
+        line = line.sliced(k + 1);
+    }
+}
+
+} // namespace
+
+QString tabsToSpaces(QStringView target, const ColumnMeasure &columns)
+{
+    const int w = columns.referenceWidth();
+    const int tabStop = columns.tabWidth() / w;
+    return eachLine(target, target.size() * 2, [&](QStringView line, QString &out) {
+        eachTab(line, columns, out, [&](QStringView before, int gap) {
+            out += before;
+            const int spaces = before.isEmpty() ? tabStop : (gap + w / 2) / w;
+            appendRepeated(out, spaces, u' ');
+        });
+    });
+}
+
+QString spacesToTabs(QStringView target, const ColumnMeasure &columns)
+{
+    const int w = columns.referenceWidth();
+    const int tw = columns.tabWidth();
+    std::vector<int> pos;
+    return eachLine(target, target.size(), [&](QStringView line, QString &out) {
+        const qsizetype n = line.size();
+        qsizetype k = line.indexOf(u' ');
+        if (k < 0) {
+            out += line;
+            return;
+        }
+        columns.positions(line, pos); // pos[j]: pixel position after the first j units
+        out += line.first(k);
+        while (k < n) {
+            // A run of spaces [k, end): the part up to its last space that ends on a stop (within
+            // half a column) becomes tabs, the spaces after that stay.
+            qsizetype end = k;
+            while (end < n && line[end] == u' ')
+                ++end;
+            qsizetype last = end - 1;
+            while (last >= k && pos[size_t(last) + 1] % tw >= w / 2)
+                --last;
+            if (last >= k) {
+                const int gap = pos[size_t(last) + 1] - pos[size_t(k)];
+                appendRepeated(out, (gap + tw - 1) / tw, u'\t');
+            }
+            appendRepeated(out, end - 1 - last, u' ');
+            const qsizetype next = line.indexOf(u' ', end);
+            const qsizetype stop = next < 0 ? n : next;
+            out += line.sliced(end, stop - end);
+            k = stop;
+        }
+    });
+}
+
+QString leadingSpacesToTabs(QStringView target, int tabStop)
+{
+    const int t = std::max(1, tabStop);
+    QString out;
+    out.reserve(target.size());
+    bool leading = true;
+    int column = 0;
+    int pending = 0; // spaces not yet written
+    for (QChar c : target) {
+        if (!leading) {
+            out += c;
+            if (isLineBreakUnit(c)) {
+                column = 0;
+                leading = true;
+            }
+            continue;
+        }
+        if (pending > 0 && column % t == 0) {
+            out += u'\t';
+            pending = 0;
+        }
+        if (c == u' ') {
+            ++column;
+            ++pending;
+        } else if (c == u'\t') {
+            column = column - column % t + t;
+            pending = 0;
+            out += c;
+        } else {
+            appendRepeated(out, pending, u' ');
+            pending = 0;
+            ++column;
+            out += c;
+            if (isLineBreakUnit(c))
+                column = 0;
+            else
+                leading = false;
+        }
+    }
+    if (leading) {
+        if (pending > 0 && column % t == 0)
+            out += u'\t';
+        else
+            appendRepeated(out, pending, u' ');
+    }
+    return out;
+}
+
+QString spaceRunsToSpace(QStringView target)
+{
+    QString out;
+    out.reserve(target.size());
+    bool afterSpace = false;
+    for (QChar c : target) {
+        const bool space = c == u' ' || c == u'\t' || isFullWidthSpace(c);
+        if (space && afterSpace)
+            continue;
+        out += space ? QChar(u' ') : c;
+        afterSpace = space;
+    }
+    return out;
+}
+
+QString singleTabsToSpace(QStringView target, const ColumnMeasure &columns)
+{
+    const int w = columns.referenceWidth();
+    return eachLine(target, target.size(), [&](QStringView line, QString &out) {
+        eachTab(line, columns, out, [&](QStringView before, int gap) {
+            out += before;
+            out += gap > w ? u'\t' : u' ';
+        });
+    });
+}
+
+QString tabsToLineBreaks(QStringView target)
+{
+    return target.toString().replace(u'\t', QLatin1String("\r\n"));
+}
+
+QString lineBreaksToTabs(QStringView target)
+{
+    return target.toString().replace(QLatin1String("\r\n"), QLatin1String("\t"));
+}
+
+namespace {
+
+template <QString (*Rule)(QStringView)>
+QString plain(QStringView text, CVorlaneView &)
+{
+    return Rule(text);
+}
+
+template <QString (*Rule)(QStringView, const ColumnMeasure &)>
+QString measured(QStringView text, CVorlaneView &view)
+{
+    return Rule(text, viewColumns(view));
+}
+
+QString leadingToTabs(QStringView text, CVorlaneView &view)
+{
+    return leadingSpacesToTabs(text, view.settings().tabStop);
+}
+
+constexpr RewriteCommand kCommands[] = {
+    {ID_TABS_TO_SPACES, Target::Lines, 1, measured<tabsToSpaces>},
+    {ID_SPACES_TO_TABS, Target::Lines, 1, measured<spacesToTabs>},
+    {ID_LEADING_SPACES_TO_TABS, Target::Lines, 1, leadingToTabs},
+    {ID_SPACE_RUNS_TO_SPACE, Target::ExactSelection, 2, plain<spaceRunsToSpace>},
+    {ID_SINGLE_TABS_TO_SPACE, Target::Lines, 1, measured<singleTabsToSpace>},
+    {ID_TABS_TO_LINE_BREAKS, Target::ExactSelection, 1, plain<tabsToLineBreaks>},
+    {ID_LINE_BREAKS_TO_TABS, Target::ExactSelection, 2, plain<lineBreaksToTabs>},
+};
+
+} // namespace
+
+void registerTabSpaceCommands(CommandHandlers &handlers)
+{
+    registerRewrites(handlers, kCommands);
+}
+
+} // namespace vorlane
