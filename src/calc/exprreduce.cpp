@@ -1,0 +1,306 @@
+// Reducing the token list: the most deeply bracketed group first, each group by seven precedence
+// levels, then its function.
+#include "exprtokens.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace vorlane::expr {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = kPi / 180;
+
+bool isNumber(const Token &t)
+{
+    return t.kind == u'N';
+}
+
+bool isSign(const Token &t)
+{
+    return t.kind == u'+' || t.kind == u'-';
+}
+
+bool inInt32(double v)
+{
+    return v >= -2147483648.0 && v <= 2147483647.0; // false for NaN
+}
+
+int levelOf(char16_t kind)
+{
+    switch (kind) {
+    case u'^':
+        return 1;
+    case u'*': case u'/': case u'%':
+        return 2;
+    case u'+': case u'-':
+        return 3;
+    case u'<': case u'>': case u'[': case u']':
+        return 4;
+    case u'&':
+        return 5;
+    case u'@':
+        return 6;
+    case u'|':
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+constexpr std::uint32_t kSignBit = 0x80000000u;
+
+std::int32_t shift(char16_t kind, std::int32_t a, std::int32_t c)
+{
+    const auto bits = std::uint32_t(a);
+    const std::uint32_t sign = a < 0 ? kSignBit : 0;
+    switch (kind) {
+    case u'<': // left; a negative count shifts logically right
+        if (c > 31 || c < -31)
+            return 0;
+        return std::int32_t(c >= 0 ? bits << c : bits >> -c);
+    case u'>': // logical right; a negative count shifts left
+        if (c > 31 || c < -31)
+            return 0;
+        return std::int32_t(c >= 0 ? bits >> c : bits << -c);
+    case u'[': // left keeping the sign; a negative count shifts arithmetically right
+        if (c >= 32)
+            return std::int32_t(sign);
+        if (c <= -32)
+            return 0;
+        if (c >= 0)
+            return std::int32_t(((bits << c) & ~kSignBit) | sign);
+        return a >> -c;
+    default: // ']': arithmetic right; a negative count shifts left keeping the sign
+        if (c >= 32)
+            return 0;
+        if (c <= -32)
+            return std::int32_t(sign);
+        if (c >= 0)
+            return a >> c;
+        return std::int32_t(((bits << -c) & ~kSignBit) | sign);
+    }
+}
+
+Error arithmetic(char16_t kind, double a, double b, double &result)
+{
+    switch (kind) {
+    case u'^':
+        result = std::pow(a, b);
+        return std::isfinite(result) ? Ok : FunctionRange;
+    case u'*':
+        result = a * b;
+        return Ok;
+    case u'/':
+        if (b == 0)
+            return DivideByZero;
+        result = a / b;
+        return Ok;
+    case u'%':
+        if (b == 0)
+            return DivideByZero;
+        result = std::fmod(a, b);
+        return Ok;
+    case u'+':
+        result = a + b;
+        return Ok;
+    default:
+        result = a - b;
+        return Ok;
+    }
+}
+
+Error bitwise(char16_t kind, double a, double b, double &result)
+{
+    if (!inInt32(a) || !inInt32(b))
+        return IntegerRange;
+    const auto x = std::int32_t(a); // truncates toward zero
+    const auto y = std::int32_t(b);
+    switch (kind) {
+    case u'&':
+        result = x & y;
+        break;
+    case u'@':
+        result = x ^ y;
+        break;
+    case u'|':
+        result = x | y;
+        break;
+    default:
+        result = shift(kind, x, y);
+        break;
+    }
+    return Ok;
+}
+
+// Applies every operator of one level, left to right. An operator is taken only between the
+// second and the second-to-last token; on levels 1-3 a sign after it belongs to its right operand.
+Error applyLevel(std::vector<Token> &w, int level)
+{
+    const size_t n = w.size();
+    size_t out = 0; // w[0, out) is the list left of the read position, already reduced
+    for (size_t j = 0; j < n; ++j) {
+        const Token t = w[j];
+        if (levelOf(t.kind) != level || out == 0 || j + 1 >= n) {
+            w[out++] = t;
+            continue;
+        }
+        Token &left = w[out - 1];
+        if (!isNumber(left))
+            return Malformed;
+        double right = 0;
+        if (isNumber(w[j + 1])) {
+            right = w[j + 1].value;
+            j += 1;
+        } else if (level <= 3 && isSign(w[j + 1]) && j + 2 < n && isNumber(w[j + 2])) {
+            right = w[j + 1].kind == u'-' ? -w[j + 2].value : w[j + 2].value;
+            j += 2;
+        } else {
+            return Malformed;
+        }
+        const Error e = level <= 3 ? arithmetic(t.kind, left.value, right, left.value)
+                                   : bitwise(t.kind, left.value, right, left.value);
+        if (e != Ok)
+            return e;
+    }
+    w.resize(out);
+    return Ok;
+}
+
+Error applyFunction(int code, double x, double &result)
+{
+    switch (code) {
+    case 1: case 2: result = std::sqrt(x); break;
+    case 3: result = x >= 0 ? std::pow(x, 0.3333333333333333) : -std::pow(-x, 0.3333333333333333); break;
+    case 4: case 5: result = std::fabs(x); break;
+    case 6: result = std::asin(x) * 180 / kPi; break;
+    case 7: result = std::acos(x) * 180 / kPi; break;
+    case 8: result = std::atan(x) * 180 / kPi; break;
+    case 9: result = std::sin(x * kDegree); break;
+    case 10: result = std::cos(x * kDegree); break;
+    case 11: result = std::tan(x * kDegree); break;
+    case 12: result = std::asin(x); break;
+    case 13: result = std::acos(x); break;
+    case 14: result = std::atan(x); break;
+    case 15: result = std::sinh(x); break;
+    case 16: result = std::cosh(x); break;
+    case 17: result = std::tanh(x); break;
+    case 18: result = std::sin(x); break;
+    case 19: result = std::cos(x); break;
+    case 20: result = std::tan(x); break;
+    case 21: result = std::exp(x); break;
+    case 22: result = std::log10(x); break;
+    case 23: case 24: result = std::log(x); break;
+    case 25: result = std::floor(x); break;
+    case 26: result = std::ceil(x); break;
+    case 27: result = x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5); break;
+    case 28: case 29: result = x < 0 ? std::ceil(x) : std::floor(x); break;
+    case 30:
+        if (x == 0)
+            return FunctionRange;
+        result = 1 / x;
+        break;
+    case 31: result = x - (x < 0 ? std::ceil(x) : std::floor(x)); break;
+    case 32:
+        if (!inInt32(x))
+            return IntegerRange;
+        result = ~std::int32_t(x);
+        break;
+    default: result = x; break;
+    }
+    return std::isfinite(result) ? Ok : FunctionRange;
+}
+
+// Reduces one group (a bracket pair with its contents, or the top level) to a number.
+Error reduceGroup(std::vector<Token> &w, double &value)
+{
+    int function = 0;
+    if (!w.empty() && w.front().kind == u'(') {
+        function = w.front().function;
+        w.pop_back();
+        w.erase(w.begin());
+        if (w.empty())
+            return Malformed;
+    }
+    if (isSign(w.front())) {
+        if (w.size() < 2 || !isNumber(w[1]))
+            return Malformed;
+        if (w.front().kind == u'-')
+            w[1].value = -w[1].value;
+        w.erase(w.begin());
+    }
+    for (int level = 1; level <= 7; ++level) {
+        if (const Error e = applyLevel(w, level); e != Ok)
+            return e;
+    }
+    if (w.size() != 1 || !isNumber(w.front()))
+        return Malformed;
+    value = w.front().value;
+    return function ? applyFunction(function, value, value) : Ok;
+}
+
+} // namespace
+
+Error reduce(std::vector<Token> &tokens, double &value)
+{
+    const size_t n = tokens.size();
+    if (n == 0)
+        return Malformed;
+    if (n == 1) {
+        value = tokens.front().value;
+        return isNumber(tokens.front()) ? Ok : Malformed;
+    }
+    // Pair the brackets and list the groups by depth; within a depth they stay left to right,
+    // which is the order the groups are reduced in (deepest first).
+    std::vector<size_t> match(n, 0);
+    std::vector<std::vector<size_t>> byDepth(256);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < n; ++i) {
+        if (tokens[i].kind == u'(') {
+            open.push_back(i);
+            byDepth[tokens[i].depth].push_back(i);
+        } else if (tokens[i].kind == u')') {
+            match[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    std::vector<double> groupValue(n, 0);
+    std::vector<Token> w;
+    // The group's tokens with every inner bracket pair replaced by its number.
+    auto gather = [&](size_t first, size_t last) {
+        w.clear();
+        for (size_t i = first; i <= last; ++i) {
+            if (tokens[i].kind == u'(' && i != first) {
+                w.push_back({u'N', 0, 0, groupValue[i]});
+                i = match[i];
+            } else {
+                w.push_back(tokens[i]);
+            }
+        }
+    };
+    for (int depth = 255; depth >= 1; --depth) {
+        for (size_t first : byDepth[depth]) {
+            gather(first, match[first]);
+            if (const Error e = reduceGroup(w, groupValue[first]); e != Ok)
+                return e;
+        }
+    }
+    // The top level, unless a single number is left there.
+    w.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (tokens[i].kind == u'(') {
+            w.push_back({u'N', 0, 0, groupValue[i]});
+            i = match[i];
+        } else {
+            w.push_back(tokens[i]);
+        }
+    }
+    if (w.size() == 1) {
+        value = w.front().value;
+        return isNumber(w.front()) ? Ok : Malformed;
+    }
+    return reduceGroup(w, value);
+}
+
+} // namespace vorlane::expr
