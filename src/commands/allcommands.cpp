@@ -1,4 +1,5 @@
 // Every command family adds its handlers here.
+#include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "whitespace.h"
 
@@ -7,6 +8,7 @@ namespace vorlane {
 void registerAllCommands(CommandHandlers &handlers)
 {
     registerWhitespaceCommands(handlers);
+    registerCalcCommands(handlers);
 }
 
 } // namespace vorlane
