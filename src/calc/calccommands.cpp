@@ -221,16 +221,17 @@ QString tableColumnSums(QStringView lines, const EvaluatorSettings &settings)
     double sums[kColumns] = {};
     int column = 0;
     int widest = 0;
-    QString cell;
-    bool skipping = false; // past the last column: the rest of the line is ignored
-    auto endOfCell = [&] {
-        if (cell.isEmpty())
-            return;
-        const QString value = EvaluateExpression(cell, false, false, settings);
-        if (!value.startsWith(QLatin1String("ERR:")))
-            sums[column] += expr::readDecimalPrefix(value);
-        ++column;
-        cell.clear();
+    qsizetype cellStart = 0; // the cell is lines[cellStart, i)
+    bool skipping = false;   // past the last column: the rest of the line is ignored
+    auto endOfCell = [&](qsizetype end) {
+        if (end > cellStart) {
+            const QString value =
+                EvaluateExpression(lines.sliced(cellStart, end - cellStart), false, false, settings);
+            if (!value.startsWith(QLatin1String("ERR:")))
+                sums[column] += expr::readDecimalPrefix(value);
+            ++column;
+        }
+        cellStart = end + 1;
     };
     auto endOfLine = [&] {
         widest = std::max(widest, column);
@@ -242,17 +243,15 @@ QString tableColumnSums(QStringView lines, const EvaluatorSettings &settings)
         const QChar c = i < lines.size() ? lines[i] : QChar(u'\r');
         if (skipping) {
             if (isLineBreak(c)) {
-                cell.clear();
+                cellStart = i + 1;
                 endOfLine();
                 skipping = false;
             }
             continue;
         }
-        if (c != u' ' && c != u'\t' && !isLineBreak(c)) {
-            cell += c;
+        if (c != u' ' && c != u'\t' && !isLineBreak(c))
             continue;
-        }
-        endOfCell();
+        endOfCell(std::min(i, lines.size()));
         if (isLineBreak(c))
             endOfLine();
         else if (column >= kColumns)

@@ -24,7 +24,7 @@ QString EvaluateExpression(QStringView expression, bool newlineAsPlus, bool hexO
         e = reduce(tokens, value);
     }
     if (e != Ok)
-        return QStringLiteral("ERR:%1").arg(int(e));
+        return QLatin1String("ERR:") + QChar(u'0' + int(e));
     return formatResult(value, isTime, hexOutput);
 }
 

@@ -252,27 +252,27 @@ Error reduce(std::vector<Token> &tokens, double &value)
         return isNumber(tokens.front()) ? Ok : Malformed;
     }
     // Pair the brackets and list the groups by depth; within a depth they stay left to right,
-    // which is the order the groups are reduced in (deepest first).
-    std::vector<size_t> match(n, 0);
-    std::vector<std::vector<size_t>> byDepth(256);
-    std::vector<size_t> open;
+    // which is the order the groups are reduced in (deepest first). A group's number is kept in
+    // the value of its '(' token.
+    std::vector<quint32> match(n, 0);
+    std::vector<std::vector<quint32>> byDepth(256);
+    std::vector<quint32> open;
     for (size_t i = 0; i < n; ++i) {
         if (tokens[i].kind == u'(') {
-            open.push_back(i);
-            byDepth[tokens[i].depth].push_back(i);
+            open.push_back(quint32(i));
+            byDepth[tokens[i].depth].push_back(quint32(i));
         } else if (tokens[i].kind == u')') {
-            match[open.back()] = i;
+            match[open.back()] = quint32(i);
             open.pop_back();
         }
     }
-    std::vector<double> groupValue(n, 0);
     std::vector<Token> w;
-    // The group's tokens with every inner bracket pair replaced by its number.
-    auto gather = [&](size_t first, size_t last) {
+    // The tokens from `first` to `last` with every inner bracket pair replaced by its number.
+    auto gather = [&](size_t first, size_t last, bool group) {
         w.clear();
         for (size_t i = first; i <= last; ++i) {
-            if (tokens[i].kind == u'(' && i != first) {
-                w.push_back({u'N', 0, 0, groupValue[i]});
+            if (tokens[i].kind == u'(' && !(group && i == first)) {
+                w.push_back({u'N', 0, 0, tokens[i].value});
                 i = match[i];
             } else {
                 w.push_back(tokens[i]);
@@ -281,21 +281,13 @@ Error reduce(std::vector<Token> &tokens, double &value)
     };
     for (int depth = 255; depth >= 1; --depth) {
         for (size_t first : byDepth[depth]) {
-            gather(first, match[first]);
-            if (const Error e = reduceGroup(w, groupValue[first]); e != Ok)
+            gather(first, match[first], true);
+            if (const Error e = reduceGroup(w, tokens[first].value); e != Ok)
                 return e;
         }
     }
     // The top level, unless a single number is left there.
-    w.clear();
-    for (size_t i = 0; i < n; ++i) {
-        if (tokens[i].kind == u'(') {
-            w.push_back({u'N', 0, 0, groupValue[i]});
-            i = match[i];
-        } else {
-            w.push_back(tokens[i]);
-        }
-    }
+    gather(0, n - 1, false);
     if (w.size() == 1) {
         value = w.front().value;
         return isNumber(w.front()) ? Ok : Malformed;

@@ -161,7 +161,6 @@ Error tokenize(const QString &text, bool allHex, std::vector<Token> &tokens, boo
     const qsizetype n = text.size();
     const size_t limit = size_t(3 * n / 2);
     tokens.clear();
-    tokens.reserve(limit + 4);
     const QStringView view(text);
     qsizetype literalStart = 0;
 
