@@ -2,6 +2,7 @@
 // levels, then its function.
 #include "exprtokens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -254,8 +255,11 @@ Error reduce(std::vector<Token> &tokens, double &value)
     // Pair the brackets and list the groups by depth; within a depth they stay left to right,
     // which is the order the groups are reduced in (deepest first). A group's number is kept in
     // the value of its '(' token.
-    std::vector<quint32> match(n, 0);
-    std::vector<std::vector<quint32>> byDepth(256);
+    int deepest = 0;
+    for (const Token &t : tokens)
+        deepest = std::max(deepest, int(t.depth));
+    std::vector<quint32> match(deepest ? n : 0, 0);
+    std::vector<std::vector<quint32>> byDepth(size_t(deepest) + 1);
     std::vector<quint32> open;
     for (size_t i = 0; i < n; ++i) {
         if (tokens[i].kind == u'(') {
@@ -279,7 +283,7 @@ Error reduce(std::vector<Token> &tokens, double &value)
             }
         }
     };
-    for (int depth = 255; depth >= 1; --depth) {
+    for (int depth = deepest; depth >= 1; --depth) {
         for (size_t first : byDepth[depth]) {
             gather(first, match[first], true);
             if (const Error e = reduceGroup(w, tokens[first].value); e != Ok)
