@@ -1,7 +1,8 @@
-// Arbitrary UTF-16 into the evaluator and the code displays. The first byte chooses the
+// Arbitrary UTF-16 into the evaluator, the code displays and the table sums. The first byte chooses the
 // evaluator's switches; the rest is the text, two bytes per code unit.
 #include "calc/codedisplay.h"
 #include "calc/evaluator.h"
+#include "calc/tablesums.h"
 
 #include <QString>
 #include <cstddef>
@@ -28,5 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap(); // every evaluation gives a number or an error
     vorlane::utf8CodeDisplay(text, flags & 32);
     vorlane::surrogateCodeDisplay(text, flags & 32);
+    if (flags & 64) {
+        if (!vorlane::tableColumnSums(text, settings).endsWith(QLatin1String("\r\n")))
+            __builtin_trap();
+    }
     return 0;
 }
