@@ -82,7 +82,8 @@ void calculateAndWrite(CVorlaneView &view, const QString &work, int start, int e
             }
         }
         // Keep the new result apart from an old one that follows it directly.
-        blankAfter = test < old.size() && old[test].unicode() > 0x20 && old[test] != kIdeographicSpace;
+        blankAfter = test < old.size() && old[test].unicode() > 0x20
+                     && old[test] != kIdeographicSpace;
     }
     const QString result =
         EvaluateExpression(expression, false, hexRequested || settings.allHex, settings);

@@ -13,8 +13,8 @@ struct EvaluatorSettings
     bool allHex = false;   // every literal is hexadecimal
 };
 
-// Evaluates free text such as "１,２３４×(2+3)" and returns the result as text, or "ERR:" and one
-// digit: 1 character not allowed, 2 brackets do not pair, 3 brackets too deep, 4 malformed
+// Evaluates free text such as "１,２３４×(2+3)" and returns the result as text, or "ERR:" and
+// one digit: 1 character not allowed, 2 brackets do not pair, 3 brackets too deep, 4 malformed
 // expression, 7 integer out of range, 8 function out of range, 9 division by zero.
 // With `newlineAsPlus` every line is bracketed and the lines are added up; with `hexOutput` the
 // result is written in hexadecimal unless it is a time.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180;
+constexpr double kThird = 0.3333333333333333;
 
 bool isNumber(const Token &t)
 {
@@ -169,47 +170,86 @@ Error applyLevel(std::vector<Token> &w, int level)
     return Ok;
 }
 
+// The functions by code: 1 SQRT, 2 ROOT, 3 CBRT, 4 FABS, 5 ABS, 6 ASIND, 7 ACOSD, 8 ATAND,
+// 9 SIND, 10 COSD, 11 TAND, 12 ASIN, 13 ACOS, 14 ATAN, 15 SINH, 16 COSH, 17 TANH, 18 SIN, 19 COS,
+// 20 TAN, 21 EXP, 22 LOG10, 23 LOG, 24 LN, 25 FLOOR, 26 CEIL, 27 IROUND, 28 INTVAL, 29 INT,
+// 30 INV, 31 FRAC, 32 NOT. Degrees for the names ending in D.
+double functionValue(int code, double x)
+{
+    auto towardZero = [](double v) { return v < 0 ? std::ceil(v) : std::floor(v); };
+    switch (code) {
+    case 1:
+    case 2:
+        return std::sqrt(x);
+    case 3:
+        return x >= 0 ? std::pow(x, kThird) : -std::pow(-x, kThird);
+    case 4:
+    case 5:
+        return std::fabs(x);
+    case 6:
+        return std::asin(x) * 180 / kPi;
+    case 7:
+        return std::acos(x) * 180 / kPi;
+    case 8:
+        return std::atan(x) * 180 / kPi;
+    case 9:
+        return std::sin(x * kDegree);
+    case 10:
+        return std::cos(x * kDegree);
+    case 11:
+        return std::tan(x * kDegree);
+    case 12:
+        return std::asin(x);
+    case 13:
+        return std::acos(x);
+    case 14:
+        return std::atan(x);
+    case 15:
+        return std::sinh(x);
+    case 16:
+        return std::cosh(x);
+    case 17:
+        return std::tanh(x);
+    case 18:
+        return std::sin(x);
+    case 19:
+        return std::cos(x);
+    case 20:
+        return std::tan(x);
+    case 21:
+        return std::exp(x);
+    case 22:
+        return std::log10(x);
+    case 23:
+    case 24:
+        return std::log(x);
+    case 25:
+        return std::floor(x);
+    case 26:
+        return std::ceil(x);
+    case 27: // halves away from zero
+        return x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5);
+    case 28:
+    case 29:
+        return towardZero(x);
+    case 30:
+        return 1 / x;
+    case 31:
+        return x - towardZero(x);
+    case 32:
+        return ~std::int32_t(x);
+    default:
+        return x;
+    }
+}
+
 Error applyFunction(int code, double x, double &result)
 {
-    switch (code) {
-    case 1: case 2: result = std::sqrt(x); break;
-    case 3: result = x >= 0 ? std::pow(x, 0.3333333333333333) : -std::pow(-x, 0.3333333333333333); break;
-    case 4: case 5: result = std::fabs(x); break;
-    case 6: result = std::asin(x) * 180 / kPi; break;
-    case 7: result = std::acos(x) * 180 / kPi; break;
-    case 8: result = std::atan(x) * 180 / kPi; break;
-    case 9: result = std::sin(x * kDegree); break;
-    case 10: result = std::cos(x * kDegree); break;
-    case 11: result = std::tan(x * kDegree); break;
-    case 12: result = std::asin(x); break;
-    case 13: result = std::acos(x); break;
-    case 14: result = std::atan(x); break;
-    case 15: result = std::sinh(x); break;
-    case 16: result = std::cosh(x); break;
-    case 17: result = std::tanh(x); break;
-    case 18: result = std::sin(x); break;
-    case 19: result = std::cos(x); break;
-    case 20: result = std::tan(x); break;
-    case 21: result = std::exp(x); break;
-    case 22: result = std::log10(x); break;
-    case 23: case 24: result = std::log(x); break;
-    case 25: result = std::floor(x); break;
-    case 26: result = std::ceil(x); break;
-    case 27: result = x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5); break;
-    case 28: case 29: result = x < 0 ? std::ceil(x) : std::floor(x); break;
-    case 30:
-        if (x == 0)
-            return FunctionRange;
-        result = 1 / x;
-        break;
-    case 31: result = x - (x < 0 ? std::ceil(x) : std::floor(x)); break;
-    case 32:
-        if (!inInt32(x))
-            return IntegerRange;
-        result = ~std::int32_t(x);
-        break;
-    default: result = x; break;
-    }
+    if (code == 30 && x == 0)
+        return FunctionRange; // INV(0)
+    if (code == 32 && !inInt32(x))
+        return IntegerRange; // NOT of a value without a 32-bit form
+    result = functionValue(code, x);
     return std::isfinite(result) ? Ok : FunctionRange;
 }
 

@@ -146,8 +146,9 @@ double readDecimalPrefix(QStringView text)
         // the point (too large) or only after it (too small).
         const bool negative = bytes.startsWith('-');
         const qsizetype point = bytes.indexOf('.');
+        auto nonZeroDigit = [](char c) { return c >= '1' && c <= '9'; };
         qsizetype firstNonZero = 0;
-        while (firstNonZero < bytes.size() && !(bytes[firstNonZero] >= '1' && bytes[firstNonZero] <= '9'))
+        while (firstNonZero < bytes.size() && !nonZeroDigit(bytes[firstNonZero]))
             ++firstNonZero;
         const bool huge = point < 0 || firstNonZero < point;
         const double magnitude = huge ? HUGE_VAL : 0.0;
@@ -171,8 +172,8 @@ Error tokenize(const QString &text, bool allHex, std::vector<Token> &tokens, boo
         if (lastKind() == u')')
             tokens.push_back({u'*'});
         Token number;
-        const Error e =
-            readLiteral(view.sliced(literalStart, end - literalStart), allHex, number.value, isTime);
+        const QStringView literal = view.sliced(literalStart, end - literalStart);
+        const Error e = readLiteral(literal, allHex, number.value, isTime);
         if (e != Ok)
             return e;
         tokens.push_back(number);

@@ -26,8 +26,8 @@ QString tableColumnSums(QStringView lines, const EvaluatorSettings &settings)
     bool skipping = false;   // past the last column: the rest of the line is ignored
     auto endOfCell = [&](qsizetype end) {
         if (end > cellStart) {
-            const QString value =
-                EvaluateExpression(lines.sliced(cellStart, end - cellStart), false, false, settings);
+            const QStringView cell = lines.sliced(cellStart, end - cellStart);
+            const QString value = EvaluateExpression(cell, false, false, settings);
             if (!value.startsWith(QLatin1String("ERR:")))
                 sums[column] += expr::readDecimalPrefix(value);
             ++column;

@@ -41,7 +41,8 @@ void TestCalcCommands::writes_data()
     const int sum = ID_CALCULATE_LINES_SUM;
     const int table = ID_SUM_TABLE_COLUMNS;
 
-    QTest::newRow("selection with sign: result after it") << calc << "1+2=" << 0 << 4 << "" << "1+2=3";
+    QTest::newRow("selection with sign: result after it")
+        << calc << "1+2=" << 0 << 4 << "" << "1+2=3";
     QTest::newRow("old result: new one first, then a blank")
         << calc << "1+2=3" << 0 << 5 << "" << "1+2=3 3";
     QTest::newRow("old result after a blank: no extra blank")
@@ -81,7 +82,8 @@ void TestCalcCommands::writes_data()
         << line << "a\r\n5-1=3\r\nb" << 4 << 4 << "" << "a\r\n5-1=4 3\r\nb";
     QTest::newRow("line: the line of the selection's end")
         << line << "1+1\r\n2+2\r\n" << 0 << 7 << "" << "1+1\r\n2+2=4\r\n";
-    QTest::newRow("line: empty line does nothing") << line << "1\r\n\r\n2" << 3 << 3 << "" << "1\r\n\r\n2";
+    QTest::newRow("line: empty line does nothing")
+        << line << "1\r\n\r\n2" << 3 << 3 << "" << "1\r\n\r\n2";
     QTest::newRow("line: lone LF ends the line too")
         << line << "1+1\n2" << 0 << 0 << "" << "1+1=2\n2";
 
@@ -197,13 +199,15 @@ void TestCalcCommands::codeDisplays_data()
     QTest::newRow("negative gives nothing") << "UTF8(-1)" << "UTF8(-1)";
     QTest::newRow("empty part gives nothing") << "UTF8(E3,,82)" << "UTF8(E3,,82)";
     QTest::newRow("five parts give nothing") << "UTF8(E3,81,82,80,80)" << "UTF8(E3,81,82,80,80)";
-    QTest::newRow("surrogates of a code point") << "SURROGATE(1F600)" << "SURROGATE(1F600)=D83D,DE00";
+    QTest::newRow("surrogates of a code point")
+        << "SURROGATE(1F600)" << "SURROGATE(1F600)=D83D,DE00";
     QTest::newRow("surrogates, lower case") << "surrogate(1f600)" << "surrogate(1f600)=d83d,de00";
     QTest::newRow("surrogate pair to a code point")
         << "SURROGATE(D83D,DE00)" << "SURROGATE(D83D,DE00)=1F600";
     QTest::newRow("BMP code point gives nothing") << "SURROGATE(3042)" << "SURROGATE(3042)";
     QTest::newRow("huge code point gives nothing") << "SURROGATE(4010000)" << "SURROGATE(4010000)";
-    QTest::newRow("reversed pair gives nothing") << "SURROGATE(DE00,D83D)" << "SURROGATE(DE00,D83D)";
+    QTest::newRow("reversed pair gives nothing")
+        << "SURROGATE(DE00,D83D)" << "SURROGATE(DE00,D83D)";
     QTest::newRow("other S line is calculated") << "SQRT(16)" << "SQRT(16)=4";
 }
 
@@ -246,7 +250,8 @@ void TestCalcCommands::resultIsOneUndoStepWithCaretAfterIt()
 void TestCalcCommands::cliReportsStatusCode()
 {
     QProcess cli;
-    cli.start(QStringLiteral(VORLANE_CLI), {QStringLiteral("--json"), QStringLiteral("ID_CALCULATE")});
+    cli.start(QStringLiteral(VORLANE_CLI),
+              {QStringLiteral("--json"), QStringLiteral("ID_CALCULATE")});
     QVERIFY(cli.waitForStarted());
     cli.write("1/0=");
     cli.closeWriteChannel();

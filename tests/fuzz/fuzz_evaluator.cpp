@@ -1,5 +1,5 @@
-// Arbitrary UTF-16 into the evaluator, the code displays and the table sums. The first byte chooses the
-// evaluator's switches; the rest is the text, two bytes per code unit.
+// Arbitrary UTF-16 into the evaluator, the code displays and the table sums. The first byte
+// chooses the switches; the rest is the text, two bytes per code unit.
 #include "calc/codedisplay.h"
 #include "calc/evaluator.h"
 #include "calc/tablesums.h"
