@@ -1,4 +1,5 @@
 // Every command family adds its handlers here.
+#include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "columndelete.h"
 #include "tabspace.h"
@@ -11,6 +12,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerWhitespaceCommands(handlers);
     registerColumnDeleteCommands(handlers);
     registerTabSpaceCommands(handlers);
+    registerCalcCommands(handlers);
 }
 
 } // namespace vorlane
