@@ -48,7 +48,10 @@ const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u30
 
 std::optional<std::pair<int, int>> surrogateFixup(QStringView text, const Selection &sel)
 {
-    auto inPair = [&text](int i) { return i >= 0 && i < text.size() && isLow(text[i]); };
+    // Between the halves of a pair: a low surrogate at the index with a high one before it.
+    auto inPair = [&text](int i) {
+        return i > 0 && i < text.size() && isLow(text[i]) && isHigh(text[i - 1]);
+    };
     const bool s = inPair(sel.start);
     const bool e = inPair(sel.end);
     if (!s && !e)

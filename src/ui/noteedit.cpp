@@ -77,7 +77,17 @@ void NoteEdit::keyPressEvent(QKeyEvent *e)
     if (isCaretKey(e->key()))
         view.startSelectionCheck();
 
-    const QString text = e->text();
+    QString text = e->text();
+    // Ctrl+[, Ctrl+\ and Ctrl+] type the control characters 27, 28 and 29, whatever text the
+    // platform attached to the key.
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (e->key() == Qt::Key_BracketLeft)
+            text = QString(QChar(27));
+        else if (e->key() == Qt::Key_Backslash)
+            text = QString(QChar(28));
+        else if (e->key() == Qt::Key_BracketRight)
+            text = QString(QChar(29));
+    }
     if (text.size() == 1) {
         if (const int id = commandForTypedChar(text[0])) {
             m_frame.dispatch(id);
