@@ -41,10 +41,10 @@ const QString kIndicatorTemplate
     = QStringLiteral("選択範囲 文字数 99,999 (99,999.5) (ｺｰﾄﾞ FFFFF(FFFF)FFFFF)");
 
 // The status bar: a right click opens its settings dialog.
-class ClickStatusBar : public QStatusBar
+class CClickStatusBar : public QStatusBar
 {
 public:
-    explicit ClickStatusBar(CMainFrame &frame) : QStatusBar(&frame), m_frame(frame) {}
+    explicit CClickStatusBar(CMainFrame &frame) : QStatusBar(&frame), m_frame(frame) {}
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
@@ -107,7 +107,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     else
         resize(800, 600);
 
-    auto *bar = new ClickStatusBar(*this);
+    auto *bar = new CClickStatusBar(*this);
     setStatusBar(bar);
     m_linePane = new QLabel(bar);
     m_linePane->setObjectName(QStringLiteral("pane0"));
