@@ -7,7 +7,7 @@
 
 namespace vorlane {
 
-// Widths in the view font: the reference width and line height are those of "m".
+// Widths in the view font: the reference width is that of "m", the line height that of one row.
 class FontMeasurer : public TextMeasurer
 {
 public:

@@ -10,6 +10,11 @@
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
+#include "ui/tooldialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QFontInfo>
 #include <QLabel>
@@ -80,6 +85,12 @@ private slots:
     void everyKeyIsUniqueAndParses();
     void doubleClickSelectsAndCopiesWord();
     void ctrlDoubleClickCutsWord();
+    void rightDoubleClickPastes_data();
+    void rightDoubleClickPastes();
+    void shrinkWindowNeverEnlarges();
+    void frameToggles();
+    void statusBarDialogSetsCounts();
+    void toolDialogInsertKeyAndRightButton();
 };
 
 void TestMainFrame::viewFontIsIpaGothic()
@@ -326,6 +337,106 @@ void TestMainFrame::ctrlDoubleClickCutsWord()
     QCOMPARE(w.surface().text(), QStringLiteral(" bar"));
     QCOMPARE(w.clipboard.text(), QStringLiteral("foo"));
     QCOMPARE(w.view().doubleClickCopy.end, 0); // the cut, as any change, empties it
+}
+
+void TestMainFrame::rightDoubleClickPastes_data()
+{
+    QTest::addColumn<int>("lineNumbers");
+    QTest::addColumn<bool>("pastes");
+    QTest::newRow("autoPaste pastes at the click point") << 0 << true;
+    QTest::newRow("inside the 50-pixel band with line numbers") << 1 << false;
+}
+
+void TestMainFrame::rightDoubleClickPastes()
+{
+    QFETCH(int, lineNumbers);
+    QFETCH(bool, pastes);
+    Window w(QString(), {{"autoPaste", 1}, {"showLineNumber", lineNumbers}});
+    w.load(QStringLiteral("abcd"), 0, 0);
+    w.clipboard.setText(QStringLiteral("XY"));
+    const QPoint at = pointOf(w.edit(), 2);
+    QVERIFY(at.x() < 50);
+    QTest::mouseDClick(w.edit()->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(w.surface().text(), pastes ? QStringLiteral("abXYcd") : QStringLiteral("abcd"));
+}
+
+void TestMainFrame::shrinkWindowNeverEnlarges()
+{
+    Window w(QStringLiteral("short\r\nlines"));
+    w.frame->resize(900, 700);
+    QTRY_COMPARE(w.frame->width(), 900);
+    QVERIFY(w.frame->dispatch(ID_SHRINK_WINDOW));
+    QTRY_VERIFY(w.frame->width() < 900);
+    QVERIFY(w.frame->height() < 700);
+    const QSize small = w.frame->size();
+    w.load(QString(300, u'x'), 0, 0); // wider than the window now: nothing happens
+    w.frame->dispatch(ID_SHRINK_WINDOW);
+    QCOMPARE(w.frame->size(), small);
+}
+
+void TestMainFrame::frameToggles()
+{
+    Window w;
+    QVERIFY(w.frame->dispatch(ID_ALL_HEX));
+    QVERIFY(w.view().allHex);
+    QVERIFY(w.frame->action(ID_ALL_HEX)->isChecked());
+    QVERIFY(w.frame->dispatch(ID_VIEW_STATUS_BAR));
+    QVERIFY(!w.view().isChecked(ID_VIEW_STATUS_BAR));
+    w.key(Qt::Key_F3);
+    QVERIFY(w.view().isChecked(ID_VIEW_STATUS_BAR));
+    QVERIFY(w.frame->dispatch(ID_ALWAYS_ON_TOP));
+    QVERIFY(w.frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    w.frame->dispatch(ID_ALWAYS_ON_TOP);
+    QVERIFY(!(w.frame->windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestMainFrame::statusBarDialogSetsCounts()
+{
+    Window w(QStringLiteral("abcd"));
+    w.indicator();
+    w.frame->dialogs().autoRun = [](ToolDialog &d) {
+        if (d.windowTitle() != QStringLiteral("ステータスバー設定"))
+            return false;
+        d.findChild<QLineEdit *>("1127")->setText("100");
+        d.findChild<QCheckBox *>("1129")->setChecked(true);
+        d.findChild<QRadioButton *>("1021")->setChecked(true);
+        d.accept();
+        return d.result() == QDialog::Accepted;
+    };
+    w.frame->runStatusBarDialog();
+    QCOMPARE(w.frame->counting().charAdjust, 96);
+    QVERIFY(w.frame->counting().decimalCodes);
+    QCOMPARE(w.view().settings().columnCharacter, 1);
+    QVERIFY(w.indicator().contains(QStringLiteral("文字数 100 (2)")));
+}
+
+void TestMainFrame::toolDialogInsertKeyAndRightButton()
+{
+    Window w;
+    w.load(QStringLiteral("first\r\nsecond"), 0, 10);
+    struct Values : DialogValues
+    {
+        QString dialogName() const override { return QStringLiteral("Probe"); }
+        QStringList fieldNames() const override { return {QStringLiteral("text")}; }
+        QString field(const QString &) const override { return value; }
+        bool setField(const QString &, const QString &v) override
+        {
+            value = v;
+            return true;
+        }
+        QString value;
+    } values;
+    w.frame->dialogs().autoRun = [](ToolDialog &d) {
+        d.show();
+        auto *edit = d.findChild<QLineEdit *>("text");
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Insert);
+        QTest::mouseClick(edit, Qt::RightButton); // swallowed: no context menu
+        d.accept();
+        return d.result() == QDialog::Accepted;
+    };
+    QVERIFY(w.frame->dialogs().run(values));
+    QCOMPARE(values.value, QStringLiteral("first")); // up to the first line break
 }
 
 QTEST_MAIN(TestMainFrame)
