@@ -10,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace vorlane {
@@ -246,6 +248,22 @@ void NoteEdit::focusInEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusInEvent(e);
     m_frame.view().RefreshVisible();
+}
+
+void NoteEdit::paintEvent(QPaintEvent *e)
+{
+    if (paintBelowText) {
+        // The widget then draws only the text over what was painted here.
+        viewport()->setAutoFillBackground(false);
+        QPainter p(viewport());
+        p.fillRect(e->rect(), palette().color(QPalette::Base));
+        paintBelowText(p, e->rect());
+    }
+    QPlainTextEdit::paintEvent(e);
+    if (paintAboveText) {
+        QPainter p(viewport());
+        paintAboveText(p, e->rect());
+    }
 }
 
 void NoteEdit::insertFromMimeData(const QMimeData *source)

@@ -3,6 +3,7 @@
 #include "core/wordrange.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace vorlane {
 
@@ -20,6 +21,14 @@ public:
     enum class MouseState { Idle, Pressed, Dragging };
     MouseState mouseState() const { return m_mouse; }
 
+    // Painting around the text, for the display layer: `paintBelowText` paints over the cleared
+    // background before the text is drawn (highlights, the alarm colour: fill the background
+    // yourself), `paintAboveText` after it (the guide line). Both paint on the viewport.
+    std::function<void(QPainter &, const QRect &)> paintBelowText;
+    std::function<void(QPainter &, const QRect &)> paintAboveText;
+    // Room at the left of the text for the line-number strip (0: none).
+    void setLeftStrip(int width) { setViewportMargins(width, 0, 0, 0); }
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -31,6 +40,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Right-button handling is taken over for pasting (autoPaste, outside the line-number band).

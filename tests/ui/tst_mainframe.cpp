@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
@@ -91,6 +92,7 @@ private slots:
     void frameToggles();
     void statusBarDialogSetsCounts();
     void toolDialogInsertKeyAndRightButton();
+    void paintHooksFrameTheText();
 };
 
 void TestMainFrame::viewFontIsIpaGothic()
@@ -437,6 +439,22 @@ void TestMainFrame::toolDialogInsertKeyAndRightButton()
     };
     QVERIFY(w.frame->dialogs().run(values));
     QCOMPARE(values.value, QStringLiteral("first")); // up to the first line break
+}
+
+void TestMainFrame::paintHooksFrameTheText()
+{
+    Window w;
+    w.load(QStringLiteral("text"), 0, 0);
+    w.edit()->paintBelowText = [](QPainter &p, const QRect &) {
+        p.fillRect(QRect(0, 0, 400, 60), QColor(255, 0, 0));
+    };
+    w.edit()->paintAboveText = [](QPainter &p, const QRect &) {
+        p.fillRect(QRect(200, 0, 2, 60), QColor(0, 0, 255));
+    };
+    const QImage img = w.edit()->viewport()->grab().toImage();
+    QCOMPARE(img.pixelColor(300, 30), QColor(255, 0, 0)); // below, not covered by the widget
+    QCOMPARE(img.pixelColor(201, 30), QColor(0, 0, 255));
+    QCOMPARE(img.pixelColor(300, 100), w.edit()->palette().color(QPalette::Base));
 }
 
 QTEST_MAIN(TestMainFrame)
