@@ -350,8 +350,8 @@ void QtEditSurface::onContentsChange(int position, int removed, int added)
     for (int k = 0; k < removed && end < length(); ++k)
         end += isPair(m_text, end) ? 2 : 1;
     const QString inserted = decodeDocument(position, position + added);
-    if (QStringView(m_text).mid(start, end - start) == inserted)
-        return; // a change of formats only
+    // Formats change only in this adaptor's own edits, so this is a change of the text (even
+    // when a character was typed over the same character).
     const QString old = m_text.mid(start, end - start);
     m_text.replace(start, end - start, inserted);
 
