@@ -9,6 +9,7 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "display/statusindicator.h"
 #include "display/statustext.h"
 
 #include <QCoreApplication>
@@ -184,8 +185,11 @@ int main(int argc, char **argv)
     }
     const Selection sel = surface.selection();
     const int code = view.statusMessageCode();
-    const QString status = code ? statusMessageText(code)
-                                : countIndicatorText(result, sel.start, sel.end);
+    StatusCounting counting;
+    const QString status
+        = code ? statusMessageText(code)
+               : indicatorText(result, sel.start, sel.end, counting,
+                               [&measurer](QStringView run) { return measurer.width(run); });
     QByteArray j = "{\"text\":" + jsonString(result);
     j += ",\"selStart\":" + QByteArray::number(sel.start);
     j += ",\"selEnd\":" + QByteArray::number(sel.end);

@@ -3,6 +3,7 @@
 #include "core/commandhandlers.h"
 #include "columndelete.h"
 #include "tabspace.h"
+#include "clipboardcommands.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -13,6 +14,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerColumnDeleteCommands(handlers);
     registerTabSpaceCommands(handlers);
     registerCalcCommands(handlers);
+    registerClipboardCommands(handlers);
 }
 
 } // namespace vorlane

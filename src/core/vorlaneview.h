@@ -5,6 +5,7 @@
 #include "viewsettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vorlane {
@@ -69,6 +70,8 @@ public:
     int statusMessageCode() const { return m_statusCode; }
     void showStatusMessage(int code);
     void onTimer(int id);
+    // Starts timer 2: the selection check after caret keys and mouse actions.
+    void startSelectionCheck();
 
     // Change notification of the edit surface.
     void onTextChanged();
@@ -84,12 +87,16 @@ public:
     bool alwaysOnTop = false;  // kept by the main frame
     bool statusBarVisible = true;
     bool alarmArmed = false;
+    bool selectionChanged = false; // set by the selection check when the selection's length moved
 
     // Hooks for the display layer and the frame; empty until they are set.
     std::function<void()> refreshHook;
     std::function<void()> recheckHook;
     std::function<void()> textChangedHook;
     std::function<bool(QStringView)> letterShapeRule;
+    // The file information lines for a list of files (pasting a copied file list); empty result
+    // or no hook: nothing is pasted.
+    std::function<QString(const QStringList &)> fileInfoTextHook;
 
 private:
     void onCapacityExceeded();
@@ -98,6 +105,7 @@ private:
     ViewSettings m_settings;
     CommandHandlers m_handlers;
     int m_statusCode = 0;
+    int m_rememberedSelLength = 0;
 };
 
 } // namespace vorlane
