@@ -1,5 +1,6 @@
 // Every command family adds its handlers here.
 #include "core/commandhandlers.h"
+#include "charform.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -7,6 +8,7 @@ namespace vorlane {
 void registerAllCommands(CommandHandlers &handlers)
 {
     registerWhitespaceCommands(handlers);
+    registerCharFormCommands(handlers);
 }
 
 } // namespace vorlane
