@@ -1,6 +1,7 @@
 // Every command family adds its handlers here.
 #include "core/commandhandlers.h"
 #include "charform.h"
+#include "sortlines.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -9,6 +10,7 @@ void registerAllCommands(CommandHandlers &handlers)
 {
     registerWhitespaceCommands(handlers);
     registerCharFormCommands(handlers);
+    registerSortCommands(handlers);
 }
 
 } // namespace vorlane

@@ -1,0 +1,312 @@
+#include "sortlines.h"
+
+#include "core/commandhandlers.h"
+#include "core/commandids.h"
+#include "core/vorlaneview.h"
+#include "rewrite.h"
+
+#include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace vorlane {
+
+namespace {
+
+using Line = std::u16string_view;
+
+// The lines of `text`; the piece after the last break counts only when it is not empty.
+std::vector<Line> splitLines(QStringView text)
+{
+    std::vector<Line> lines;
+    lines.reserve(size_t(text.size() / 32 + 1));
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.emplace_back(d + start, size_t(i - start));
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.emplace_back(d + start, size_t(n - start));
+    return lines;
+}
+
+// The Shift JIS and number sorts end every target with a break first; a one-unit target gets one
+// even when it is a break.
+QStringView withFinalBreak(QStringView text, QString &storage)
+{
+    if (text.size() != 1 && text.endsWith(u'\n'))
+        return text;
+    storage.reserve(text.size() + 2);
+    storage.append(text);
+    storage.append(QLatin1String("\r\n"));
+    return storage;
+}
+
+QString joinLines(const std::vector<Line> &lines, const std::vector<uint32_t> &order)
+{
+    qsizetype total = 0;
+    for (const Line &l : lines)
+        total += qsizetype(l.size()) + 2;
+    QString out(total, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (const uint32_t i : order) {
+        const Line &l = lines[i];
+        o = std::copy(l.begin(), l.end(), o);
+        *o++ = u'\r';
+        *o++ = u'\n';
+    }
+    return out;
+}
+
+std::vector<uint32_t> identityOrder(size_t n)
+{
+    std::vector<uint32_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = uint32_t(i);
+    return order;
+}
+
+// Sorts line numbers by (key, line text), reversed when descending. Equal pairs are identical
+// lines, so the sort need not be stable.
+template <typename Key>
+QString sortByKeys(const std::vector<Line> &lines, const std::vector<Key> &keys, bool descending)
+{
+    std::vector<uint32_t> order = identityOrder(lines.size());
+    auto less = [&](uint32_t a, uint32_t b) {
+        const auto byKey = keys[a] <=> keys[b];
+        return byKey != 0 ? byKey < 0 : lines[a] < lines[b];
+    };
+    if (descending)
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return less(b, a); });
+    else
+        std::sort(order.begin(), order.end(), less);
+    return joinLines(lines, order);
+}
+
+constexpr char16_t kUnconvertibleKey = 0xFFFD;
+
+// The sort key unit of each basic-plane unit under code page 932, worked out when first needed.
+class ShiftJisKeys
+{
+public:
+    ShiftJisKeys()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_converter.reset(ucnv_open("windows-31j", &status));
+        if (U_FAILURE(status))
+            m_converter.reset();
+        if (m_converter) {
+            // Fail on a character the code page cannot hold instead of writing a substitute.
+            ucnv_setFromUCallBack(m_converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
+                                  nullptr, &status);
+        }
+    }
+
+    char16_t key(char16_t c)
+    {
+        if (!m_known[c]) {
+            m_keys[c] = compute(c);
+            m_known[c] = true;
+        }
+        return m_keys[c];
+    }
+
+private:
+    char16_t compute(char16_t c)
+    {
+        // A question mark and U+0007 sort as a question mark: a real one must not tie with a
+        // character the code page cannot hold.
+        if (c == u'?' || c == 0x07)
+            return u'?';
+        if (QChar::isSurrogate(c) || !m_converter)
+            return kUnconvertibleKey;
+        char bytes[8];
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_reset(m_converter.get());
+        const int32_t n = ucnv_fromUChars(m_converter.get(), bytes, sizeof bytes,
+                                          reinterpret_cast<const UChar *>(&c), 1, &status);
+        if (U_FAILURE(status) || n < 1 || n > 2)
+            return kUnconvertibleKey;
+        const auto b0 = uint8_t(bytes[0]);
+        if (n == 1)
+            return b0;
+        // A double-byte code; dropping the top bit keeps lead bytes 0x81-0x9F before 0xE0-0xFC
+        // and every one of them after the single bytes.
+        return char16_t(((b0 << 8) | uint8_t(bytes[1])) & 0x7FFF);
+    }
+
+    struct CloseConverter
+    {
+        void operator()(UConverter *c) const { ucnv_close(c); }
+    };
+    std::unique_ptr<UConverter, CloseConverter> m_converter;
+    std::vector<char16_t> m_keys = std::vector<char16_t>(0x10000);
+    std::vector<bool> m_known = std::vector<bool>(0x10000);
+};
+
+} // namespace
+
+QString sortLinesByCode(QStringView text, bool descending)
+{
+    const std::vector<Line> lines = splitLines(text);
+    std::vector<uint32_t> order = identityOrder(lines.size());
+    if (descending)
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return lines[b] < lines[a]; });
+    else
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return lines[a] < lines[b]; });
+    return joinLines(lines, order);
+}
+
+QString sortLinesByShiftJis(QStringView text, bool descending)
+{
+    QString storage;
+    const std::vector<Line> lines = splitLines(withFinalBreak(text, storage));
+    ShiftJisKeys table;
+    std::vector<std::u16string> keys(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line &l = lines[i];
+        std::u16string &k = keys[i];
+        k.reserve(l.size());
+        for (size_t j = 0; j < l.size(); ++j) {
+            // A surrogate pair is one character, which code page 932 cannot hold.
+            if (QChar::isHighSurrogate(l[j]) && j + 1 < l.size() && QChar::isLowSurrogate(l[j + 1]))
+                ++j;
+            k.push_back(table.key(l[j]));
+        }
+    }
+    return sortByKeys(lines, keys, descending);
+}
+
+QString sortLinesByNumber(QStringView text, bool descending)
+{
+    QString storage;
+    const std::vector<Line> lines = splitLines(withFinalBreak(text, storage));
+    std::vector<uint32_t> keys(lines.size(), UINT32_MAX);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line &l = lines[i];
+        const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        auto it = std::find_if(l.begin(), l.end(), digit);
+        if (it == l.end())
+            continue;
+        uint64_t v = 0;
+        for (; it != l.end() && digit(*it); ++it)
+            v = std::min<uint64_t>(v * 10 + (*it - u'0'), UINT32_MAX);
+        keys[i] = uint32_t(v);
+    }
+    return sortByKeys(lines, keys, descending);
+}
+
+QString deleteDuplicateLines(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    static const char16_t kBell = 0x07;
+    Line kept(&kBell, 1); // nothing real was kept yet
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        const Line line(d + start, size_t(i - start));
+        if (line != kept) {
+            out.append(QStringView(line.data(), qsizetype(line.size())));
+            out.append(QLatin1String("\r\n"));
+            kept = line;
+        }
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    const Line last(d + start, size_t(n - start));
+    if (last != kept)
+        out.append(QStringView(last.data(), qsizetype(last.size())));
+    return out;
+}
+
+QString reverseLines(QStringView text)
+{
+    // Line starts: each line runs to just after its LF; a final piece may have none.
+    std::vector<qsizetype> starts{0};
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == u'\n' && i + 1 < n)
+            starts.push_back(i + 1);
+    }
+    const bool endsWithLf = n > 0 && d[n - 1] == u'\n';
+    QString out;
+    out.reserve(n + 2);
+    for (size_t k = starts.size(); k-- > 0;) {
+        const qsizetype from = starts[k];
+        const qsizetype to = k + 1 < starts.size() ? starts[k + 1] : n;
+        out.append(text.mid(from, to - from));
+        if (k + 1 == starts.size() && !endsWithLf)
+            out.append(QLatin1String("\r\n"));
+    }
+    if (!endsWithLf && out.endsWith(u'\n')) {
+        // The first line's break came last; the result ends without one, as the text did.
+        out.chop(out.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+    }
+    return out;
+}
+
+namespace {
+
+template <QString (*Rule)(QStringView, bool), bool Descending>
+QString sorted(QStringView text, CVorlaneView &)
+{
+    return Rule(text, Descending);
+}
+
+QString withoutDuplicates(QStringView text, CVorlaneView &)
+{
+    return deleteDuplicateLines(text);
+}
+
+constexpr RewriteCommand kCommands[] = {
+    {ID_SORT_ASCENDING, Target::Lines, 1, sorted<sortLinesByCode, false>},
+    {ID_SORT_DESCENDING, Target::Lines, 1, sorted<sortLinesByCode, true>},
+    {ID_SORT_JIS_ASCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, false>},
+    {ID_SORT_JIS_DESCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, true>},
+    {ID_SORT_NUMBER_ASCENDING, Target::Lines, 1, sorted<sortLinesByNumber, false>},
+    {ID_SORT_NUMBER_DESCENDING, Target::Lines, 1, sorted<sortLinesByNumber, true>},
+    {ID_DELETE_DUPLICATE_LINES, Target::Lines, 1, withoutDuplicates},
+};
+
+// Reversal leaves the text alone when there is nothing to reverse.
+void reverseLinesCommand(CVorlaneView &view)
+{
+    QString target;
+    int start = 0;
+    int end = 0;
+    const int length = view.ExpandToLines(target, start, end, false);
+    if (length < 3 || !target.contains(u'\n'))
+        return;
+    view.WriteBack(start >= end, reverseLines(target));
+}
+
+} // namespace
+
+void registerSortCommands(CommandHandlers &handlers)
+{
+    registerRewrites(handlers, kCommands);
+    handlers.add(ID_REVERSE_LINES, reverseLinesCommand);
+}
+
+} // namespace vorlane
