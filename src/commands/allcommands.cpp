@@ -1,6 +1,7 @@
 // Every command family adds its handlers here.
 #include "core/commandhandlers.h"
 #include "charform.h"
+#include "codenotation.h"
 #include "sortlines.h"
 #include "whitespace.h"
 
@@ -11,6 +12,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerWhitespaceCommands(handlers);
     registerCharFormCommands(handlers);
     registerSortCommands(handlers);
+    registerCodeNotationCommands(handlers);
 }
 
 } // namespace vorlane

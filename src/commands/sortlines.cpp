@@ -2,15 +2,13 @@
 
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
+#include "core/cp932.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
-
-#include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <compare>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -101,19 +99,6 @@ constexpr char16_t kUnconvertibleKey = 0xFFFD;
 class ShiftJisKeys
 {
 public:
-    ShiftJisKeys()
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        m_converter.reset(ucnv_open("windows-31j", &status));
-        if (U_FAILURE(status))
-            m_converter.reset();
-        if (m_converter) {
-            // Fail on a character the code page cannot hold instead of writing a substitute.
-            ucnv_setFromUCallBack(m_converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr,
-                                  nullptr, &status);
-        }
-    }
-
     char16_t key(char16_t c)
     {
         if (!m_known[c]) {
@@ -130,28 +115,18 @@ private:
         // character the code page cannot hold.
         if (c == u'?' || c == 0x07)
             return u'?';
-        if (QChar::isSurrogate(c) || !m_converter)
+        unsigned char b[2];
+        const int n = m_codec.encode(c, b);
+        if (n == 0)
             return kUnconvertibleKey;
-        char bytes[8];
-        UErrorCode status = U_ZERO_ERROR;
-        ucnv_reset(m_converter.get());
-        const int32_t n = ucnv_fromUChars(m_converter.get(), bytes, sizeof bytes,
-                                          reinterpret_cast<const UChar *>(&c), 1, &status);
-        if (U_FAILURE(status) || n < 1 || n > 2)
-            return kUnconvertibleKey;
-        const auto b0 = uint8_t(bytes[0]);
         if (n == 1)
-            return b0;
+            return b[0];
         // A double-byte code; dropping the top bit keeps lead bytes 0x81-0x9F before 0xE0-0xFC
         // and every one of them after the single bytes.
-        return char16_t(((b0 << 8) | uint8_t(bytes[1])) & 0x7FFF);
+        return char16_t(((b[0] << 8) | b[1]) & 0x7FFF);
     }
 
-    struct CloseConverter
-    {
-        void operator()(UConverter *c) const { ucnv_close(c); }
-    };
-    std::unique_ptr<UConverter, CloseConverter> m_converter;
+    Cp932Codec m_codec;
     std::vector<char16_t> m_keys = std::vector<char16_t>(0x10000);
     std::vector<bool> m_known = std::vector<bool>(0x10000);
 };
