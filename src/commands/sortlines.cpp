@@ -7,7 +7,8 @@
 #include "rewrite.h"
 
 #include <algorithm>
-#include <compare>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,10 @@ using Line = std::u16string_view;
 // The lines of `text`; the piece after the last break counts only when it is not empty.
 std::vector<Line> splitLines(QStringView text)
 {
-    std::vector<Line> lines;
-    lines.reserve(size_t(text.size() / 32 + 1));
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
+    std::vector<Line> lines;
+    lines.reserve(size_t(std::count_if(d, d + n, [](char16_t c) { return c == u'\n' || c == u'\r'; })) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i];
@@ -38,6 +39,30 @@ std::vector<Line> splitLines(QStringView text)
     if (start < n)
         lines.emplace_back(d + start, size_t(n - start));
     return lines;
+}
+
+// Orders two unit sequences by unsigned code units, a prefix first; four units at a time.
+int compareUnits(Line a, Line b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= n; i += 4) {
+            uint64_t x;
+            uint64_t y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) {
+                i += size_t(std::countr_zero(x ^ y) / 16); // the first differing unit
+                return a[i] < b[i] ? -1 : 1;
+            }
+        }
+    }
+    for (; i < n; ++i) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 // The Shift JIS and number sorts end every target with a break first; a one-unit target gets one
@@ -76,6 +101,16 @@ std::vector<uint32_t> identityOrder(size_t n)
     return order;
 }
 
+int compareKeys(uint32_t a, uint32_t b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int compareKeys(const std::u16string &a, const std::u16string &b)
+{
+    return compareUnits(a, b);
+}
+
 // Sorts line numbers by (key, line text), reversed when descending. Equal pairs are identical
 // lines, so the sort need not be stable.
 template <typename Key>
@@ -83,8 +118,8 @@ QString sortByKeys(const std::vector<Line> &lines, const std::vector<Key> &keys,
 {
     std::vector<uint32_t> order = identityOrder(lines.size());
     auto less = [&](uint32_t a, uint32_t b) {
-        const auto byKey = keys[a] <=> keys[b];
-        return byKey != 0 ? byKey < 0 : lines[a] < lines[b];
+        const int byKey = compareKeys(keys[a], keys[b]);
+        return byKey != 0 ? byKey < 0 : compareUnits(lines[a], lines[b]) < 0;
     };
     if (descending)
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return less(b, a); });
@@ -136,13 +171,42 @@ private:
 QString sortLinesByCode(QStringView text, bool descending)
 {
     const std::vector<Line> lines = splitLines(text);
-    std::vector<uint32_t> order = identityOrder(lines.size());
+    // The first eight units of each line, packed so that integer order is their order, decide
+    // most comparisons without touching the text.
+    constexpr size_t kPacked = 8;
+    struct Entry
+    {
+        uint64_t high; // units 0-3
+        uint64_t low;  // units 4-7
+        uint32_t line;
+        uint32_t length;
+    };
+    std::vector<Entry> entries(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line &l = lines[i];
+        uint64_t p[2] = {0, 0};
+        for (size_t k = 0; k < kPacked; ++k)
+            p[k / 4] = (p[k / 4] << 16) | (k < l.size() ? l[k] : 0);
+        entries[i] = {p[0], p[1], uint32_t(i), uint32_t(std::min<size_t>(l.size(), UINT32_MAX))};
+    }
+    auto less = [&](const Entry &a, const Entry &b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        // Equal packed units with both lines inside them: the shorter is a prefix of the other.
+        if (a.length <= kPacked && b.length <= kPacked)
+            return a.length < b.length;
+        return compareUnits(lines[a.line], lines[b.line]) < 0;
+    };
     if (descending)
-        std::sort(order.begin(), order.end(),
-                  [&](uint32_t a, uint32_t b) { return lines[b] < lines[a]; });
+        std::sort(entries.begin(), entries.end(),
+                  [&](const Entry &a, const Entry &b) { return less(b, a); });
     else
-        std::sort(order.begin(), order.end(),
-                  [&](uint32_t a, uint32_t b) { return lines[a] < lines[b]; });
+        std::sort(entries.begin(), entries.end(), less);
+    std::vector<uint32_t> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].line;
     return joinLines(lines, order);
 }
 
