@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace vorlane;
 
@@ -39,6 +42,23 @@ bool readAll(const QString &path, QByteArray &out)
 void writeAll(const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// The same bytes as writeAll(text.toUtf8()), a piece at a time, so that no buffer of the whole
+// output is needed.
+void writeUtf8(QStringView text)
+{
+    constexpr qsizetype kPiece = 1 << 15;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kPiece, text.size() - at);
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()
+            && text[at + n].isLowSurrogate())
+            ++n; // keep a surrogate pair in one piece
+        const QByteArray bytes = text.mid(at, n).toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        at += n;
+    }
     std::fflush(stdout);
 }
 
@@ -100,6 +120,12 @@ bool applySetting(MemorySettingsStore &store, const QString &key, const QString 
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // One run handles a few buffers of up to some megabytes: keep them on the heap so that freed
+    // ones are reused instead of each new one being mapped and faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     QCoreApplication app(argc, argv);
     QString error;
     const auto parsed = parseCliOptions(app.arguments().mid(1), error);
@@ -125,16 +151,18 @@ int main(int argc, char **argv)
         }
     }
 
-    QByteArray input;
-    if (!readAll(o.inPath, input))
-        return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
     QString text;
-    if (o.utf16) {
-        if (input.size() % 2)
-            return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
-        text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
-    } else {
-        text = QString::fromUtf8(input);
+    {
+        QByteArray input;
+        if (!readAll(o.inPath, input))
+            return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
+        if (o.utf16) {
+            if (input.size() % 2)
+                return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
+            text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
+        } else {
+            text = QString::fromUtf8(input);
+        }
     }
     if (text.size() > kCapacity)
         return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
@@ -179,7 +207,7 @@ int main(int argc, char **argv)
         if (o.utf16)
             writeAll(QByteArray(reinterpret_cast<const char *>(result.utf16()), result.size() * 2));
         else
-            writeAll(result.toUtf8());
+            writeUtf8(result);
         return 0;
     }
     const Selection sel = surface.selection();

@@ -19,25 +19,41 @@ namespace {
 
 using Line = std::u16string_view;
 
-// The lines of `text`; the piece after the last break counts only when it is not empty.
-std::vector<Line> splitLines(QStringView text)
+size_t countBreaks(QStringView text)
+{
+    return size_t(std::count_if(text.begin(), text.end(),
+                                [](QChar c) { return c == u'\n' || c == u'\r'; }));
+}
+
+// Calls f(start, length) for every line of `text`; the piece after the last break counts only
+// when it is not empty.
+template <typename F>
+void forEachLine(QStringView text, F f)
 {
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
-    std::vector<Line> lines;
-    lines.reserve(size_t(std::count_if(d, d + n, [](char16_t c) { return c == u'\n' || c == u'\r'; })) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.emplace_back(d + start, size_t(i - start));
+        f(start, i - start);
         if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.emplace_back(d + start, size_t(n - start));
+        f(start, n - start);
+}
+
+std::vector<Line> splitLines(QStringView text)
+{
+    std::vector<Line> lines;
+    lines.reserve(countBreaks(text) + 1);
+    const char16_t *d = text.utf16();
+    forEachLine(text, [&](qsizetype start, qsizetype length) {
+        lines.emplace_back(d + start, size_t(length));
+    });
     return lines;
 }
 
@@ -170,44 +186,52 @@ private:
 
 QString sortLinesByCode(QStringView text, bool descending)
 {
-    const std::vector<Line> lines = splitLines(text);
-    // The first eight units of each line, packed so that integer order is their order, decide
-    // most comparisons without touching the text.
-    constexpr size_t kPacked = 8;
+    // One entry per line: where it lies, and its first four units packed so that integer order
+    // is their order, which decides most comparisons without touching the text.
+    constexpr qsizetype kPacked = 4;
     struct Entry
     {
-        uint64_t high; // units 0-3
-        uint64_t low;  // units 4-7
-        uint32_t line;
+        uint64_t prefix;
+        uint32_t start;
         uint32_t length;
     };
-    std::vector<Entry> entries(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line &l = lines[i];
-        uint64_t p[2] = {0, 0};
-        for (size_t k = 0; k < kPacked; ++k)
-            p[k / 4] = (p[k / 4] << 16) | (k < l.size() ? l[k] : 0);
-        entries[i] = {p[0], p[1], uint32_t(i), uint32_t(std::min<size_t>(l.size(), UINT32_MAX))};
-    }
-    auto less = [&](const Entry &a, const Entry &b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        // Equal packed units with both lines inside them: the shorter is a prefix of the other.
-        if (a.length <= kPacked && b.length <= kPacked)
+    const char16_t *d = text.utf16();
+    std::vector<Entry> entries;
+    entries.reserve(countBreaks(text) + 1);
+    forEachLine(text, [&](qsizetype start, qsizetype length) {
+        uint64_t p = 0;
+        for (qsizetype k = 0; k < kPacked; ++k)
+            p = (p << 16) | (k < length ? d[start + k] : 0);
+        entries.push_back({p, uint32_t(start), uint32_t(length)});
+    });
+    auto less = [d](const Entry &a, const Entry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        // Equal packed units (zero past a line's end) and one line inside them: that line is a
+        // prefix of the other.
+        if (a.length <= kPacked || b.length <= kPacked)
             return a.length < b.length;
-        return compareUnits(lines[a.line], lines[b.line]) < 0;
+        return compareUnits(Line(d + a.start + kPacked, a.length - kPacked),
+                            Line(d + b.start + kPacked, b.length - kPacked))
+            < 0;
     };
     if (descending)
         std::sort(entries.begin(), entries.end(),
                   [&](const Entry &a, const Entry &b) { return less(b, a); });
     else
         std::sort(entries.begin(), entries.end(), less);
-    std::vector<uint32_t> order(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].line;
-    return joinLines(lines, order);
+
+    qsizetype total = 0;
+    for (const Entry &e : entries)
+        total += qsizetype(e.length) + 2;
+    QString out(total, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (const Entry &e : entries) {
+        o = std::copy(d + e.start, d + e.start + e.length, o);
+        *o++ = u'\r';
+        *o++ = u'\n';
+    }
+    return out;
 }
 
 QString sortLinesByShiftJis(QStringView text, bool descending)

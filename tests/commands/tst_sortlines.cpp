@@ -3,6 +3,8 @@
 #include "support/viewfixture.h"
 
 #include <QtTest>
+#include <random>
+#include <string_view>
 
 using namespace vorlane;
 
@@ -17,6 +19,7 @@ private slots:
     void reverseWithoutLfDoesNothing();
     void descendingIsAscendingReversed_data();
     void descendingIsAscendingReversed();
+    void codeOrderMatchesPlainComparison();
 };
 
 namespace {
@@ -166,6 +169,30 @@ void TestSortLines::descendingIsAscendingReversed()
     std::reverse(down.begin(), down.end());
     QCOMPARE(up, down);
     QCOMPARE(up.size(), l.size());
+}
+
+// Lines that share long prefixes, hold U+0000 and U+FFFF and differ only in length, against a
+// plain sort of the same lines.
+void TestSortLines::codeOrderMatchesPlainComparison()
+{
+    const char16_t alphabet[] = {0x0000, u'a', u'b', 0x3042, 0xD83D, 0xDE00, 0xFFFF};
+    std::mt19937 rng(7);
+    QStringList l;
+    for (int i = 0; i < 3000; ++i) {
+        QString line;
+        const int length = int(rng() % 12);
+        for (int k = 0; k < length; ++k)
+            line += QChar(alphabet[rng() % (k < 6 ? 2 : 7)]);
+        l << line;
+    }
+    QStringList expected = l;
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return std::u16string_view(QStringView(a).utf16(), size_t(a.size()))
+            < std::u16string_view(QStringView(b).utf16(), size_t(b.size()));
+    });
+    QCOMPARE(sortLinesByCode(lines(l), false), lines(expected));
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(sortLinesByCode(lines(l), true), lines(expected));
 }
 
 QTEST_GUILESS_MAIN(TestSortLines)
