@@ -46,17 +46,6 @@ void forEachLine(QStringView text, F f)
         f(start, n - start);
 }
 
-std::vector<Line> splitLines(QStringView text)
-{
-    std::vector<Line> lines;
-    lines.reserve(countBreaks(text) + 1);
-    const char16_t *d = text.utf16();
-    forEachLine(text, [&](qsizetype start, qsizetype length) {
-        lines.emplace_back(d + start, size_t(length));
-    });
-    return lines;
-}
-
 // Orders two unit sequences by unsigned code units, a prefix first; four units at a time.
 int compareUnits(Line a, Line b)
 {
@@ -81,67 +70,72 @@ int compareUnits(Line a, Line b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// The Shift JIS and number sorts end every target with a break first; a one-unit target gets one
-// even when it is a break.
-QStringView withFinalBreak(QStringView text, QString &storage)
+// The Shift JIS and number sorts first end a target that does not end with LF, or that is one
+// unit long, with CR LF. Splitting treats the end of the text as a break anyway, so this only
+// matters where it makes one more, empty, line: after a final lone CR, or after a lone break.
+bool gainsEmptyLine(QStringView text)
 {
-    if (text.size() != 1 && text.endsWith(u'\n'))
-        return text;
-    storage.reserve(text.size() + 2);
-    storage.append(text);
-    storage.append(QLatin1String("\r\n"));
-    return storage;
+    return !text.isEmpty() && (text.back() == u'\r' || (text.size() == 1 && text.back() == u'\n'));
 }
 
-QString joinLines(const std::vector<Line> &lines, const std::vector<uint32_t> &order)
+// A line to sort: where it lies, and its first units (or first key units) packed so that integer
+// order is their order, which decides most comparisons without touching the text.
+struct Entry
+{
+    uint64_t packed;
+    uint32_t start;
+    uint32_t length;
+};
+
+// Two unit runs whose first `packed` units are equal, zero standing for units past their end.
+int compareAfterPacked(const char16_t *a, uint32_t aLength, const char16_t *b, uint32_t bLength,
+                       uint32_t packed)
+{
+    if (aLength <= packed || bLength <= packed) // one is a prefix of the other
+        return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
+    return compareUnits(Line(a + packed, aLength - packed), Line(b + packed, bLength - packed));
+}
+
+// Packs up to `count` (at most 4) units from `d` into the low bits, first unit highest.
+uint64_t packUnits(const char16_t *d, qsizetype length, int count)
+{
+    uint64_t p = 0;
+    for (int k = 0; k < count; ++k)
+        p = (p << 16) | (k < length ? d[k] : 0);
+    return p;
+}
+
+// Sorts by the packed value, then by `tie`; everything reversed when descending. Only identical
+// lines compare equal, so the sort need not be stable.
+template <typename E, typename Tie>
+void sortEntries(std::vector<E> &entries, bool descending, Tie tie)
+{
+    auto less = [&](const E &a, const E &b) {
+        if (a.packed != b.packed)
+            return a.packed < b.packed;
+        return tie(a, b) < 0;
+    };
+    if (descending)
+        std::sort(entries.begin(), entries.end(), [&](const E &a, const E &b) { return less(b, a); });
+    else
+        std::sort(entries.begin(), entries.end(), less);
+}
+
+// Every line in the entries' order, each ended with CR LF.
+template <typename E>
+QString joinEntries(const char16_t *d, const std::vector<E> &entries)
 {
     qsizetype total = 0;
-    for (const Line &l : lines)
-        total += qsizetype(l.size()) + 2;
+    for (const E &e : entries)
+        total += qsizetype(e.length) + 2;
     QString out(total, Qt::Uninitialized);
     char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    for (const uint32_t i : order) {
-        const Line &l = lines[i];
-        o = std::copy(l.begin(), l.end(), o);
+    for (const E &e : entries) {
+        o = std::copy(d + e.start, d + e.start + e.length, o);
         *o++ = u'\r';
         *o++ = u'\n';
     }
     return out;
-}
-
-std::vector<uint32_t> identityOrder(size_t n)
-{
-    std::vector<uint32_t> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = uint32_t(i);
-    return order;
-}
-
-int compareKeys(uint32_t a, uint32_t b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-int compareKeys(const std::u16string &a, const std::u16string &b)
-{
-    return compareUnits(a, b);
-}
-
-// Sorts line numbers by (key, line text), reversed when descending. Equal pairs are identical
-// lines, so the sort need not be stable.
-template <typename Key>
-QString sortByKeys(const std::vector<Line> &lines, const std::vector<Key> &keys, bool descending)
-{
-    std::vector<uint32_t> order = identityOrder(lines.size());
-    auto less = [&](uint32_t a, uint32_t b) {
-        const int byKey = compareKeys(keys[a], keys[b]);
-        return byKey != 0 ? byKey < 0 : compareUnits(lines[a], lines[b]) < 0;
-    };
-    if (descending)
-        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return less(b, a); });
-    else
-        std::sort(order.begin(), order.end(), less);
-    return joinLines(lines, order);
 }
 
 constexpr char16_t kUnconvertibleKey = 0xFFFD;
@@ -152,14 +146,41 @@ class ShiftJisKeys
 public:
     char16_t key(char16_t c)
     {
-        if (!m_known[c]) {
-            m_keys[c] = compute(c);
-            m_known[c] = true;
+        char16_t &k = m_keys[c];
+        if (k == kUnknown)
+            k = compute(c);
+        return k;
+    }
+
+    // The key of the character at `i` of `line`, moving `i` past it; a surrogate pair is one
+    // character, which code page 932 cannot hold.
+    char16_t next(Line line, size_t &i)
+    {
+        const char16_t c = line[i++];
+        if (QChar::isHighSurrogate(c) && i < line.size() && QChar::isLowSurrogate(line[i])) {
+            ++i;
+            return kUnconvertibleKey;
         }
-        return m_keys[c];
+        return key(c);
+    }
+
+    // Compares the keys of two lines, a prefix first.
+    int compare(Line a, Line b)
+    {
+        size_t i = 0;
+        size_t j = 0;
+        while (i < a.size() && j < b.size()) {
+            const char16_t ka = next(a, i);
+            const char16_t kb = next(b, j);
+            if (ka != kb)
+                return ka < kb ? -1 : 1;
+        }
+        return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
     }
 
 private:
+    static constexpr char16_t kUnknown = 0xFFFF; // never a key
+
     char16_t compute(char16_t c)
     {
         // A question mark and U+0007 sort as a question mark: a real one must not tie with a
@@ -178,99 +199,83 @@ private:
     }
 
     Cp932Codec m_codec;
-    std::vector<char16_t> m_keys = std::vector<char16_t>(0x10000);
-    std::vector<bool> m_known = std::vector<bool>(0x10000);
+    std::vector<char16_t> m_keys = std::vector<char16_t>(0x10000, kUnknown);
 };
 
 } // namespace
 
 QString sortLinesByCode(QStringView text, bool descending)
 {
-    // One entry per line: where it lies, and its first four units packed so that integer order
-    // is their order, which decides most comparisons without touching the text.
-    constexpr qsizetype kPacked = 4;
-    struct Entry
-    {
-        uint64_t prefix;
-        uint32_t start;
-        uint32_t length;
-    };
+    constexpr uint32_t kPacked = 4;
     const char16_t *d = text.utf16();
     std::vector<Entry> entries;
     entries.reserve(countBreaks(text) + 1);
     forEachLine(text, [&](qsizetype start, qsizetype length) {
-        uint64_t p = 0;
-        for (qsizetype k = 0; k < kPacked; ++k)
-            p = (p << 16) | (k < length ? d[start + k] : 0);
-        entries.push_back({p, uint32_t(start), uint32_t(length)});
+        entries.push_back({packUnits(d + start, length, kPacked), uint32_t(start), uint32_t(length)});
     });
-    auto less = [d](const Entry &a, const Entry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        // Equal packed units (zero past a line's end) and one line inside them: that line is a
-        // prefix of the other.
-        if (a.length <= kPacked || b.length <= kPacked)
-            return a.length < b.length;
-        return compareUnits(Line(d + a.start + kPacked, a.length - kPacked),
-                            Line(d + b.start + kPacked, b.length - kPacked))
-            < 0;
-    };
-    if (descending)
-        std::sort(entries.begin(), entries.end(),
-                  [&](const Entry &a, const Entry &b) { return less(b, a); });
-    else
-        std::sort(entries.begin(), entries.end(), less);
-
-    qsizetype total = 0;
-    for (const Entry &e : entries)
-        total += qsizetype(e.length) + 2;
-    QString out(total, Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    for (const Entry &e : entries) {
-        o = std::copy(d + e.start, d + e.start + e.length, o);
-        *o++ = u'\r';
-        *o++ = u'\n';
-    }
-    return out;
+    sortEntries(entries, descending, [d](const Entry &a, const Entry &b) {
+        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, kPacked);
+    });
+    return joinEntries(d, entries);
 }
 
 QString sortLinesByShiftJis(QStringView text, bool descending)
 {
-    QString storage;
-    const std::vector<Line> lines = splitLines(withFinalBreak(text, storage));
-    ShiftJisKeys table;
-    std::vector<std::u16string> keys(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line &l = lines[i];
-        std::u16string &k = keys[i];
-        k.reserve(l.size());
-        for (size_t j = 0; j < l.size(); ++j) {
-            // A surrogate pair is one character, which code page 932 cannot hold.
-            if (QChar::isHighSurrogate(l[j]) && j + 1 < l.size() && QChar::isLowSurrogate(l[j + 1]))
-                ++j;
-            k.push_back(table.key(l[j]));
-        }
-    }
-    return sortByKeys(lines, keys, descending);
+    const char16_t *d = text.utf16();
+    ShiftJisKeys keys;
+    std::vector<Entry> entries;
+    entries.reserve(countBreaks(text) + 2);
+    auto add = [&](qsizetype start, qsizetype length) {
+        const Line line(d + start, size_t(length));
+        uint64_t packed = 0;
+        size_t i = 0;
+        for (int k = 0; k < 4; ++k)
+            packed = (packed << 16) | (i < line.size() ? keys.next(line, i) : 0);
+        entries.push_back({packed, uint32_t(start), uint32_t(length)});
+    };
+    forEachLine(text, add);
+    if (gainsEmptyLine(text))
+        add(0, 0);
+    sortEntries(entries, descending, [&](const Entry &a, const Entry &b) {
+        const Line la(d + a.start, a.length);
+        const Line lb(d + b.start, b.length);
+        const int byUnits = compareUnits(la, lb);
+        if (byUnits == 0) // identical lines, the common tie
+            return 0;
+        const int byKey = keys.compare(la, lb);
+        return byKey != 0 ? byKey : byUnits;
+    });
+    return joinEntries(d, entries);
 }
 
 QString sortLinesByNumber(QStringView text, bool descending)
 {
-    QString storage;
-    const std::vector<Line> lines = splitLines(withFinalBreak(text, storage));
-    std::vector<uint32_t> keys(lines.size(), UINT32_MAX);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line &l = lines[i];
+    const char16_t *d = text.utf16();
+    // The number in the high half, the line's first two units in the low half.
+    constexpr uint32_t kPacked = 2;
+    std::vector<Entry> entries;
+    entries.reserve(countBreaks(text) + 2);
+    auto add = [&](qsizetype start, qsizetype length) {
         const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-        auto it = std::find_if(l.begin(), l.end(), digit);
-        if (it == l.end())
-            continue;
-        uint64_t v = 0;
-        for (; it != l.end() && digit(*it); ++it)
-            v = std::min<uint64_t>(v * 10 + (*it - u'0'), UINT32_MAX);
-        keys[i] = uint32_t(v);
-    }
-    return sortByKeys(lines, keys, descending);
+        const char16_t *line = d + start;
+        const char16_t *end = line + length;
+        const char16_t *it = std::find_if(line, end, digit);
+        uint64_t number = UINT32_MAX; // no digit: after every number
+        if (it != end) {
+            number = 0;
+            for (; it != end && digit(*it); ++it)
+                number = std::min<uint64_t>(number * 10 + uint64_t(*it - u'0'), UINT32_MAX);
+        }
+        entries.push_back(
+            {(number << 32) | packUnits(line, length, kPacked), uint32_t(start), uint32_t(length)});
+    };
+    forEachLine(text, add);
+    if (gainsEmptyLine(text))
+        add(0, 0);
+    sortEntries(entries, descending, [d](const Entry &a, const Entry &b) {
+        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, kPacked);
+    });
+    return joinEntries(d, entries);
 }
 
 QString deleteDuplicateLines(QStringView text)

@@ -30,7 +30,8 @@ void TestCharForm::commands_data()
     QTest::newRow("full: one character is enough") << int(ID_TO_FULL_WIDTH) << "a" << "ａ";
     QTest::newRow("upper: every script") << int(ID_TO_UPPER) << "aｂαä" << "AＢΑÄ";
     QTest::newRow("lower: every script") << int(ID_TO_LOWER) << "AＢΑÄ" << "aｂαä";
-    QTest::newRow("capitalize: words") << int(ID_CAPITALIZE_WORDS) << "hello world" << "Hello World";
+    QTest::newRow("capitalize: words")
+        << int(ID_CAPITALIZE_WORDS) << "hello world" << "Hello World";
     QTest::newRow("capitalize: digits split") << int(ID_CAPITALIZE_WORDS) << "x1y" << "X1Y";
     QTest::newRow("capitalize: underscore splits") << int(ID_CAPITALIZE_WORDS) << "abc_def"
                                                    << "Abc_Def";
@@ -42,8 +43,8 @@ void TestCharForm::commands_data()
                                             << "camel_Case_Text";
     QTest::newRow("underscore: all upper") << int(ID_UNDERSCORE_CAMEL) << "ABC" << "ABC";
     QTest::newRow("underscore: all lower") << int(ID_UNDERSCORE_CAMEL) << "abc" << "abc";
-    QTest::newRow("underscore: a line break between stops it") << int(ID_UNDERSCORE_CAMEL) << "a\r\nBcD"
-                                                        << "a\r\nBc_D";
+    QTest::newRow("underscore: a line break between stops it")
+        << int(ID_UNDERSCORE_CAMEL) << "a\r\nBcD" << "a\r\nBc_D";
 }
 
 void TestCharForm::commands()

@@ -3,6 +3,7 @@
 #include "support/viewfixture.h"
 
 #include <QtTest>
+#include <random>
 
 using namespace vorlane;
 
@@ -20,6 +21,7 @@ private slots:
     void encodeNcr();
     void encodeNeedsSelection();
     void ncrRoundTrip();
+    void hostileInput();
 };
 
 namespace {
@@ -127,7 +129,8 @@ void TestCodeNotation::unicodeInput_data()
     QTest::addColumn<int>("selEnd");
 
     QTest::newRow("hiragana") << "x3042" << 5 << 5 << "xあ" << 2 << 2;
-    QTest::newRow("a letter digit belongs to the run") << "a3042" << 5 << 5 << "\U000A3042" << 2 << 2;
+    QTest::newRow("a letter digit belongs to the run")
+        << "a3042" << 5 << 5 << "\U000A3042" << 2 << 2;
     QTest::newRow("digits before the caret only") << "3042ab" << 4 << 4 << "あab" << 1 << 1;
     QTest::newRow("surrogate pair") << "1f600" << 5 << 5 << "\U0001F600" << 2 << 2;
     QTest::newRow("space stays") << "x20" << 3 << 3 << "x20" << 3 << 3;
@@ -203,6 +206,34 @@ void TestCodeNotation::ncrRoundTrip()
 {
     const QString text = QStringLiteral("Aあ\U0001F600 z\r\n\U00020BB7𠮷\u00A1~");
     QCOMPARE(decodeNcr(vorlane::encodeNcr(text)), text);
+}
+
+// Random runs of the characters the decoders look for, lone surrogates among them: nothing
+// crashes, no decoder makes the text longer, and Alt+X at every caret position keeps the text
+// valid around it.
+void TestCodeNotation::hostileInput()
+{
+    const char16_t alphabet[] = {u'%', u'&', u'#', u'x', u'X', u'U', u'u', u'+', u';', u'0',
+                                 u'1', u'9', u'a', u'E', u'F', u'8', u'C', 0xD800, 0xDC00, u' '};
+    std::mt19937 rng(11);
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        const int length = int(rng() % 40);
+        for (int i = 0; i < length; ++i)
+            text += QChar(alphabet[rng() % std::size(alphabet)]);
+        for (auto decode : {decodeUPlus, decodeNcr, decodePercentUtf8, decodePercentEuc})
+            QVERIFY(decode(text).size() <= text.size());
+        // Lone surrogates are written as references but never read back.
+        if (QStringView(text).isValidUtf16())
+            QCOMPARE(decodeNcr(vorlane::encodeNcr(text)), text);
+        ViewFixture f;
+        for (int caret = 0; caret <= text.size(); caret += 7) {
+            f.load(text, caret, caret);
+            f.run(ID_UNICODE_INPUT_TO_CHAR);
+            QVERIFY(f.text().size() <= text.size());
+            QVERIFY(f.text().endsWith(text.mid(caret)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCodeNotation)

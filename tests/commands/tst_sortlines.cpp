@@ -84,6 +84,12 @@ void TestSortLines::commands_data()
         << lines({"4294967294", "99999999999", "z"});
     QTest::newRow("number: one-unit target gains a break")
         << int(ID_SORT_NUMBER_ASCENDING) << "5" << "5\r\n";
+    // A break is added unless the target ends with LF: after a lone CR it makes an empty line.
+    QTest::newRow("jis: final lone CR gains an empty line")
+        << int(ID_SORT_JIS_ASCENDING) << "b\ra\r" << "\r\na\r\nb\r\n";
+    QTest::newRow("number: a lone LF is two empty lines")
+        << int(ID_SORT_NUMBER_ASCENDING) << "\n" << "\r\n\r\n";
+    QTest::newRow("code: a lone LF is one empty line") << int(ID_SORT_ASCENDING) << "\n" << "\r\n";
 
     QTest::newRow("duplicates: adjacent only")
         << int(ID_DELETE_DUPLICATE_LINES) << lines({"a", "a", "b", "a"}) << lines({"a", "b", "a"});
