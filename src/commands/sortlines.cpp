@@ -310,9 +310,11 @@ QString deleteDuplicateLines(QStringView text)
 QString reverseLines(QStringView text)
 {
     // Line starts: each line runs to just after its LF; a final piece may have none.
-    std::vector<qsizetype> starts{0};
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
+    std::vector<qsizetype> starts;
+    starts.reserve(size_t(std::count(d, d + n, u'\n')) + 1);
+    starts.push_back(0);
     for (qsizetype i = 0; i < n; ++i) {
         if (d[i] == u'\n' && i + 1 < n)
             starts.push_back(i + 1);
