@@ -233,6 +233,10 @@ QString encodeNcr(QStringView t)
     return out;
 }
 
+namespace {
+
+// Where the hexadecimal digits ending `text` start, when they are at least two and name a
+// convertible code point (`code`); -1 otherwise.
 qsizetype trailingCodeStart(QStringView text, char32_t &code)
 {
     qsizetype start = text.size();
@@ -243,8 +247,6 @@ qsizetype trailingCodeStart(QStringView text, char32_t &code)
     readNumber<16>(text, start, code);
     return isConvertibleCodePoint(code) ? start : -1;
 }
-
-namespace {
 
 // Turns the hexadecimal digits just before the caret, or ending the selection, into their
 // character.

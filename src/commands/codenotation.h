@@ -26,10 +26,6 @@ QString decodePercentEuc(QStringView text);
 // Every character above U+0020 as "&#x..;" of its code point; a lone surrogate as its own value.
 QString encodeNcr(QStringView text);
 
-// Where the hexadecimal digits ending `text` start, when they are at least two and name a
-// convertible code point (`code`); -1 otherwise.
-qsizetype trailingCodeStart(QStringView text, char32_t &code);
-
 void registerCodeNotationCommands(CommandHandlers &handlers);
 
 } // namespace vorlane
