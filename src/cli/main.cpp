@@ -75,7 +75,10 @@ QString helpText()
     for (const CommandInfo &c : commandTable()) {
         if (!handlers.contains(c.id))
             continue;
-        QString text = c.itemText().section(u'\t', 0, 0).remove(u'&');
+        // A lone '&' marks the mnemonic; "&&" stands for one '&'.
+        QString text = c.itemText().section(u'\t', 0, 0);
+        text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&');
+        text.replace(u'\x01', u'&');
         if (text.isEmpty())
             text = c.promptText();
         h += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(c.name), -28).arg(text);
