@@ -206,15 +206,26 @@ private:
 
 QString sortLinesByCode(QStringView text, bool descending)
 {
-    constexpr uint32_t kPacked = 4;
+    // Eight units packed in two halves: most lines differ within them.
+    struct WideEntry
+    {
+        uint64_t packed; // units 0-3
+        uint64_t more;   // units 4-7
+        uint32_t start;
+        uint32_t length;
+    };
     const char16_t *d = text.utf16();
-    std::vector<Entry> entries;
+    std::vector<WideEntry> entries;
     entries.reserve(countBreaks(text) + 1);
     forEachLine(text, [&](qsizetype start, qsizetype length) {
-        entries.push_back({packUnits(d + start, length, kPacked), uint32_t(start), uint32_t(length)});
+        entries.push_back({packUnits(d + start, length, 4),
+                           length > 4 ? packUnits(d + start + 4, length - 4, 4) : 0,
+                           uint32_t(start), uint32_t(length)});
     });
-    sortEntries(entries, descending, [d](const Entry &a, const Entry &b) {
-        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, kPacked);
+    sortEntries(entries, descending, [d](const WideEntry &a, const WideEntry &b) {
+        if (a.more != b.more)
+            return a.more < b.more ? -1 : 1;
+        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, 8);
     });
     return joinEntries(d, entries);
 }
