@@ -7,6 +7,8 @@
 #include "core/vorlaneview.h"
 #include "rewrite.h"
 
+#include <optional>
+
 namespace vorlane {
 
 namespace {
@@ -111,6 +113,17 @@ qsizetype utf8At(QStringView t, qsizetype i, char32_t &c)
     return 3 * count;
 }
 
+// Appends the units from `i` up to the next `marker` (or the end) to `out`; returns where that
+// marker stands.
+qsizetype copyUntil(QStringView t, qsizetype i, QChar marker, QString &out)
+{
+    qsizetype next = t.indexOf(marker, i);
+    if (next < 0)
+        next = t.size();
+    out += t.mid(i, next - i);
+    return next;
+}
+
 } // namespace
 
 QString decodeUPlus(QStringView t)
@@ -120,6 +133,14 @@ QString decodeUPlus(QStringView t)
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
+        // Every code starts one unit before a '+'.
+        const qsizetype plus = t.indexOf(u'+', i + 1);
+        if (plus < 0) {
+            out += t.mid(i);
+            break;
+        }
+        out += t.mid(i, plus - 1 - i);
+        i = plus - 1;
         if (i < n - 3 && (t[i] == u'U' || t[i] == u'u') && t[i + 1] == u'+') {
             char32_t c = 0;
             const qsizetype end = readNumber<16>(t, i + 2, c);
@@ -141,6 +162,9 @@ QString decodeNcr(QStringView t)
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
+        i = copyUntil(t, i, u'&', out);
+        if (i >= n)
+            break;
         if (i < n - 4 && t[i] == u'&' && t[i + 1] == u'#') {
             const bool hex = t[i + 2] == u'x' || t[i + 2] == u'X';
             const qsizetype from = i + (hex ? 3 : 2);
@@ -164,8 +188,11 @@ QString decodePercentUtf8(QStringView t)
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
+        i = copyUntil(t, i, u'%', out);
+        if (i >= n)
+            break;
         char32_t c = 0;
-        const qsizetype used = t[i] == u'%' ? utf8At(t, i, c) : 0;
+        const qsizetype used = utf8At(t, i, c);
         if (used > 0) {
             appendCodePoint(out, c);
             i += used;
@@ -180,10 +207,13 @@ QString decodePercentEuc(QStringView t)
 {
     QString out;
     out.reserve(t.size());
-    Cp932Codec codec;
+    std::optional<Cp932Codec> codec; // opened at the first pair
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
+        i = copyUntil(t, i, u'%', out);
+        if (i >= n)
+            break;
         const int o = percentByteAt(t, i);
         if (o >= 0x20 && o <= 0x7E) {
             out += QChar(char16_t(o));
@@ -192,15 +222,17 @@ QString decodePercentEuc(QStringView t)
         }
         const int second = o >= 0 ? percentByteAt(t, i + 3) : -1;
         QString decoded;
+        if (second >= 0xA1 && !codec)
+            codec.emplace();
         if (o == 0x8E && second >= 0xA1 && second <= 0xDF) {
             const char b = char(second);
-            decoded = codec.decode(QByteArrayView(&b, 1)); // a half-width katakana
+            decoded = codec->decode(QByteArrayView(&b, 1)); // a half-width katakana
         } else if (o >= 0xA1 && o <= 0xFE && second >= 0xA1 && second <= 0xFE) {
             // EUC-JP row and cell to a Shift JIS code.
             const int s1 = (o + 1) / 2 + (o < 0xDF ? 0x30 : 0x70);
             const int s2 = (o % 2) ? second - 0x61 + (second >= 0xE0 ? 1 : 0) : second - 2;
             const char sjis[2] = {char(s1), char(s2)};
-            decoded = codec.decode(QByteArrayView(sjis, 2));
+            decoded = codec->decode(QByteArrayView(sjis, 2));
         }
         if (!decoded.isEmpty()) {
             out += decoded;

@@ -45,6 +45,8 @@ void TestCodeNotation::decoders_data()
     QTest::newRow("u+: ten digits stay") << u << "U+FFFFFFFFFF" << "U+FFFFFFFFFF";
     QTest::newRow("u+: leading zeros are read") << u << "U+0000003042" << "あ";
     QTest::newRow("u+: at the very end") << u << "aU+" << "aU+";
+    QTest::newRow("u+: plus signs and letters around codes")
+        << u << "+U++UU+41+u+42U" << "+U++UA+BU";
 
     const int ncr = ID_DECODE_NCR;
     QTest::newRow("ncr: decimal") << ncr << "&#12354;" << "あ";
