@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace vorlane;
 
@@ -43,6 +46,23 @@ void writeAll(const QByteArray &bytes)
     std::fflush(stdout);
 }
 
+// The same bytes as writeAll(text.toUtf8()), a piece at a time, so that no buffer of the whole
+// output is needed.
+void writeUtf8(QStringView text)
+{
+    constexpr qsizetype kPiece = 1 << 15;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kPiece, text.size() - at);
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()
+            && text[at + n].isLowSurrogate())
+            ++n; // keep a surrogate pair in one piece
+        const QByteArray bytes = text.mid(at, n).toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        at += n;
+    }
+    std::fflush(stdout);
+}
+
 QString helpText()
 {
     QString h = cliUsage();
@@ -56,7 +76,10 @@ QString helpText()
     for (const CommandInfo &c : commandTable()) {
         if (!handlers.contains(c.id))
             continue;
-        QString text = c.itemText().section(u'\t', 0, 0).remove(u'&');
+        // A lone '&' marks the mnemonic; "&&" stands for one '&'.
+        QString text = c.itemText().section(u'\t', 0, 0);
+        text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&');
+        text.replace(u'\x01', u'&');
         if (text.isEmpty())
             text = c.promptText();
         h += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(c.name), -28).arg(text);
@@ -101,6 +124,12 @@ bool applySetting(MemorySettingsStore &store, const QString &key, const QString 
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // One run handles a few buffers of up to some megabytes: keep them on the heap so that freed
+    // ones are reused instead of each new one being mapped and faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     QCoreApplication app(argc, argv);
     QString error;
     const auto parsed = parseCliOptions(app.arguments().mid(1), error);
@@ -126,16 +155,18 @@ int main(int argc, char **argv)
         }
     }
 
-    QByteArray input;
-    if (!readAll(o.inPath, input))
-        return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
     QString text;
-    if (o.utf16) {
-        if (input.size() % 2)
-            return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
-        text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
-    } else {
-        text = QString::fromUtf8(input);
+    {
+        QByteArray input;
+        if (!readAll(o.inPath, input))
+            return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
+        if (o.utf16) {
+            if (input.size() % 2)
+                return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
+            text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
+        } else {
+            text = QString::fromUtf8(input);
+        }
     }
     if (text.size() > kCapacity)
         return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
@@ -180,7 +211,7 @@ int main(int argc, char **argv)
         if (o.utf16)
             writeAll(QByteArray(reinterpret_cast<const char *>(result.utf16()), result.size() * 2));
         else
-            writeAll(result.toUtf8());
+            writeUtf8(result);
         return 0;
     }
     const Selection sel = surface.selection();

@@ -4,6 +4,9 @@
 #include "columndelete.h"
 #include "tabspace.h"
 #include "clipboardcommands.h"
+#include "charform.h"
+#include "codenotation.h"
+#include "sortlines.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -15,6 +18,9 @@ void registerAllCommands(CommandHandlers &handlers)
     registerTabSpaceCommands(handlers);
     registerCalcCommands(handlers);
     registerClipboardCommands(handlers);
+    registerCharFormCommands(handlers);
+    registerSortCommands(handlers);
+    registerCodeNotationCommands(handlers);
 }
 
 } // namespace vorlane

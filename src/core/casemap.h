@@ -5,7 +5,9 @@
 
 namespace vorlane {
 
-// Simple (one code point to one code point) case mapping; lone surrogates are kept.
+// Upper and lower case by the simple (one-to-one) case mapping of every script, full-width Latin
+// included. The length never changes: a character outside the basic plane keeps its two units and
+// a lone surrogate stays as it is.
 QString toUpperSimple(QStringView text);
 QString toLowerSimple(QStringView text);
 
