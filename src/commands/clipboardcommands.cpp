@@ -5,7 +5,7 @@
 #include "core/commandids.h"
 #include "core/linebreaks.h"
 #include "core/textmeasurer.h"
-#include "core/textwidth.h"
+#include "core/columns.h"
 #include "core/vorlaneview.h"
 
 namespace vorlane {
@@ -16,12 +16,12 @@ const QLatin1String kCrLf("\r\n");
 
 int measureTextWidth(const CVorlaneView &view, QStringView line)
 {
-    return vorlane::measureTextWidth(view.measurer(), view.settings().tabStop, line);
+    return viewColumns(view).MeasureTextWidth(line);
 }
 
 int findColumnCut(const CVorlaneView &view, QStringView line, int column)
 {
-    return vorlane::findColumnCut(view.measurer(), view.settings().tabStop, line, column);
+    return int(viewColumns(view).FindColumnCut(line, column));
 }
 
 int lineStartBefore(QStringView text, int i, bool crToo)

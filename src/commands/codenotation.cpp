@@ -3,7 +3,7 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/cp932.h"
-#include "core/marks.h"
+#include "core/charclass.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
 

@@ -1,6 +1,6 @@
 #include "statusindicator.h"
 
-#include "core/textwidth.h"
+#include "core/charclass.h"
 #include "statustext.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ QString lineColumnText(QStringView text, int caret, int columnCharacter, bool ba
         const qsizetype n = prefix.size();
         for (qsizetype i = 0; i < n; ++i) {
             const QChar u = prefix[i];
-            if (isAttachedMarkUnit(u))
+            if (isAttachedMark(u))
                 continue;
             if (i + 1 < n && isSupplementarySelector(u, prefix[i + 1])) {
                 ++i;
@@ -124,7 +124,7 @@ QString codeText(QStringView s, bool decimal, const RunWidth &width)
     case 2:
         if (isHigh(s[0]) && isLow(s[1]))
             return c(cp(s[0], s[1]));
-        if (isAttachedMarkUnit(s[1]))
+        if (isAttachedMark(s[1]))
             return c(s[0].unicode()) + u'(' + c(s[1].unicode()) + u')';
         if (drawsAsOneGlyph(s, width))
             return c(s[0].unicode()) + u'[' + c(s[1].unicode()) + u']';

@@ -4,7 +4,7 @@
 #include "core/commandids.h"
 #include "core/menutree.h"
 #include "core/settingsstore.h"
-#include "core/textwidth.h"
+#include "core/columns.h"
 #include "core/viewsettings.h"
 #include "core/vorlaneview.h"
 #include "display/statusbarsettings.h"
@@ -383,9 +383,9 @@ void CMainFrame::shrinkWindow()
     const int h = m_measurer->lineHeight();
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     int cols = 26;
-    const int tabStop = m_view->settings().tabStop;
+    const ColumnMeasure columns(*m_measurer, m_view->settings().tabStop);
     for (const QString &line : lines)
-        cols = std::max(cols, (measureTextWidth(*m_measurer, tabStop, line) + w - 1) / w);
+        cols = std::max(cols, (columns.MeasureTextWidth(line) + w - 1) / w);
     const int s = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const bool wrap = m_view->settings().wordWrap;
     const int needW = w * cols + s;
@@ -455,10 +455,10 @@ void CMainFrame::updateStatus()
     const ViewSettings &s = m_view->settings();
     const int unit = (s.columnCharacter == 1 || s.columnCharacter == 2) ? s.columnCharacter : 0;
     const FontMeasurer &m = *m_measurer;
-    const int tabStop = s.tabStop;
+    const ColumnMeasure columns(m, s.tabStop);
     m_linePane->setText(lineColumnText(
         text, sel.caret(), unit, s.columnBaseZero,
-        [&m, tabStop](QStringView l) { return measureTextWidth(m, tabStop, l); },
+        [&columns](QStringView l) { return columns.MeasureTextWidth(l); },
         m.referenceWidth()));
     m_indicatorPane->setText(indicatorText(text, sel.start, sel.end, m_counting,
                                            [&m](QStringView r) { return m.width(r); }));
