@@ -52,11 +52,12 @@ QString fileInfoLines(const QStringList &paths, const FileInfoOptions &options)
         const QFileInfo info(path);
         QString name = path;
         if (!options.fullPath) {
-            // The last component; a path ending in a separator names its folder.
+            // The last component; a path ending in a separator names its folder. "\\" is an
+            // ordinary character of a name here.
             QString trimmed = path;
-            while (trimmed.size() > 1 && (trimmed.endsWith(u'/') || trimmed.endsWith(u'\\')))
+            while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
                 trimmed.chop(1);
-            const qsizetype cut = qMax(trimmed.lastIndexOf(u'/'), trimmed.lastIndexOf(u'\\'));
+            const qsizetype cut = trimmed.lastIndexOf(u'/');
             name = cut >= 0 && trimmed.size() > 1 ? trimmed.mid(cut + 1) : trimmed;
         } else if (options.slashes) {
             name.replace(u'\\', u'/');
