@@ -10,6 +10,7 @@
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
 #include "display/statustext.h"
+#include "document/textfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,8 +46,12 @@ void writeAll(const QByteArray &bytes)
 QString helpText()
 {
     QString h = cliUsage();
-    h += QStringLiteral("\nRuns each COMMAND in order on the note (from --in FILE or standard input)\n"
-                        "and prints the result in the input's encoding, or a JSON object with --json.\n"
+    h += QStringLiteral("\nRuns each COMMAND in order on the note and prints the result as UTF-8 (raw\n"
+                        "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as the window\n"
+                        "opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE with\n"
+                        "--utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
+                        "--save FILE writes the result there as UTF-8 instead (--bom: with a\n"
+                        "byte-order mark); a failed save leaves the old file as it was.\n"
                         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
                         "--set changes a setting for this run only; --answer fills the next dialog.\n"
                         "\nCommands available:\n");
@@ -126,10 +131,18 @@ int main(int argc, char **argv)
     }
 
     QByteArray input;
-    if (!readAll(o.inPath, input))
-        return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
     QString text;
-    if (o.utf16) {
+    if (!o.inPath.isEmpty() && !o.utf16) {
+        // A file is read as the window opens one: its first bytes choose the encoding.
+        LoadResult loaded = loadTextFile(o.inPath);
+        if (loaded.status == LoadResult::Status::Folder)
+            return usageError(QStringLiteral("'%1' is a folder").arg(o.inPath));
+        if (!loaded.ok())
+            return usageError(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
+        text = std::move(loaded.text);
+    } else if (!readAll(o.inPath, input)) {
+        return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
+    } else if (o.utf16) {
         if (input.size() % 2)
             return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
         text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
@@ -175,7 +188,14 @@ int main(int argc, char **argv)
     }
 
     const QString result = surface.text();
+    if (!o.savePath.isEmpty()) {
+        const QString failure = writeUtf8Text(o.savePath, result, o.bom);
+        if (!failure.isEmpty())
+            return usageError(failure);
+    }
     if (!o.json) {
+        if (!o.savePath.isEmpty())
+            return 0;
         if (o.utf16)
             writeAll(QByteArray(reinterpret_cast<const char *>(result.utf16()), result.size() * 2));
         else
