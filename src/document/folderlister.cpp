@@ -255,6 +255,10 @@ FolderListing FolderLister::finish(const TextMeasurer &measurer)
     out.stopped = stopped();
     const int ref = qMax(1, measurer.referenceWidth());
     const int g = m_req.guideColumn;
+    qsizetype estimate = 0;
+    for (const Line &line : m_lines)
+        estimate += line.text.size() + line.tail.size() + 8;
+    out.text.reserve(qMin(estimate, kListingLimit + 16));
     qsizetype total = 0;
     for (Line &line : m_lines) {
         if (line.align) {
