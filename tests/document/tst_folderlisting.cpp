@@ -2,11 +2,13 @@
 #include "core/textmeasurer.h"
 #include "document/filetools.h"
 #include "document/folderlister.h"
+#include "document/foldersearchthread.h"
 #include "document/foldershowdlg.h"
 #include "support/viewfixture.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -26,6 +28,7 @@ private slots:
     void listing();
     void stopKeepsWhatWasGathered();
     void stopFromAnotherThread();
+    void workerThreadHandsOverTheListing();
     void tooManyFilesEndsWithMessage();
     void wideNamesAlignByColumns();
     void rangeTime_data();
@@ -292,6 +295,33 @@ void TestFolderListing::stopFromAnotherThread()
     const FolderListing listing = lister.finish(FixedPitchMeasurer());
     QVERIFY(listing.stopped);
     QCOMPARE(listing.text, QStringLiteral("\\root\r\n"));
+}
+
+void TestFolderListing::workerThreadHandsOverTheListing()
+{
+    FolderSearchRequest request;
+    request.root = m_root;
+    FixedPitchMeasurer measurer;
+    const QString expected = listFolderTree(request, measurer).text;
+
+    FolderSearchThread search(request);
+    QSignalSpy done(&search, &FolderSearchThread::finished);
+    search.start();
+    QVERIFY(done.wait(10000));
+    QVERIFY(!search.isRunning());
+    const FolderListing listing = search.finish(measurer);
+    QVERIFY(!listing.stopped);
+    QCOMPARE(listing.text, expected);
+
+    // Stopped at once: what was gathered is the start of the full listing.
+    FolderSearchThread stopped(request);
+    QSignalSpy stoppedDone(&stopped, &FolderSearchThread::finished);
+    stopped.start();
+    stopped.stop();
+    QVERIFY(stoppedDone.wait(10000));
+    const FolderListing part = stopped.finish(measurer);
+    QVERIFY(part.stopped);
+    QVERIFY(expected.startsWith(part.text));
 }
 
 void TestFolderListing::tooManyFilesEndsWithMessage()
