@@ -27,5 +27,5 @@ ours=$(VORLANE_BENCH_TREE="$TREE" "$BENCH" --benchmark_filter='BM_ListFolderTree
            --benchmark_format=csv --benchmark_min_time=1 2>/dev/null |
        awk -F, '/BM_ListFolderTree\/1/ { printf "%.0f", $3 }')
 
-echo "folder listing of $entries entries: vorlane ${ours} ms, find ${best_find} ms," \
-     "ratio $(awk -v a="$ours" -v b="$best_find" 'BEGIN { if (b < 1) b = 1; printf "%.2f", a / b }')"
+ratio=$(awk -v a="$ours" -v b="$best_find" 'BEGIN { if (b < 1) b = 1; printf "%.2f", a / b }')
+echo "folder listing of $entries entries: vorlane ${ours} ms, find ${best_find} ms, ratio $ratio"

@@ -46,15 +46,16 @@ void writeAll(const QByteArray &bytes)
 QString helpText()
 {
     QString h = cliUsage();
-    h += QStringLiteral("\nRuns each COMMAND in order on the note and prints the result as UTF-8 (raw\n"
-                        "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as the window\n"
-                        "opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE with\n"
-                        "--utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
-                        "--save FILE writes the result there as UTF-8 instead (--bom: with a\n"
-                        "byte-order mark); a failed save leaves the old file as it was.\n"
-                        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
-                        "--set changes a setting for this run only; --answer fills the next dialog.\n"
-                        "\nCommands available:\n");
+    h += QStringLiteral(
+        "\nRuns each COMMAND in order on the note and prints the result as UTF-8 (raw\n"
+        "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as\n"
+        "the window opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE\n"
+        "with --utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
+        "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
+        "mark); a failed save leaves the old file as it was.\n"
+        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
+        "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "\nCommands available:\n");
     CommandHandlers handlers;
     registerAllCommands(handlers);
     for (const CommandInfo &c : commandTable()) {

@@ -35,7 +35,8 @@ QString groupedNumber(qint64 n)
 
 QString timePart(const QDateTime &time)
 {
-    return QStringLiteral("  ") + time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const QString format = QStringLiteral("yyyy/MM/dd HH:mm:ss");
+    return QStringLiteral("  ") + time.toLocalTime().toString(format);
 }
 
 QString sizePart(bool isFolder, qint64 size)
@@ -52,7 +53,7 @@ QString fileInfoLines(const QStringList &paths, const FileInfoOptions &options)
         const QFileInfo info(path);
         QString name = path;
         if (!options.fullPath) {
-            // The last component; a path ending in a separator names its folder. "\\" is an
+            // The last component; a path ending in a separator names its folder. A backslash is an
             // ordinary character of a name here.
             QString trimmed = path;
             while (trimmed.size() > 1 && trimmed.endsWith(u'/'))

@@ -55,8 +55,9 @@ std::optional<qint64> parseRangeTime(const QString &text, bool upper)
     const qsizetype monthEnd = t.indexOf(u'/', yearEnd + 1);
     if (monthEnd < 0 || monthEnd == yearEnd + 1)
         return std::nullopt;
-    qsizetype dayEnd = t.indexOf(u'/', monthEnd + 1);
-    const QStringView dayText = QStringView(t).sliced(monthEnd + 1, (dayEnd < 0 ? t.size() : dayEnd) - monthEnd - 1);
+    const qsizetype dayEnd = t.indexOf(u'/', monthEnd + 1);
+    const QStringView dayText =
+        QStringView(t).sliced(monthEnd + 1, (dayEnd < 0 ? t.size() : dayEnd) - monthEnd - 1);
     if (dayText.isEmpty())
         return std::nullopt;
     int year = leadingNumber(QStringView(t).first(yearEnd));

@@ -350,7 +350,8 @@ void TestFolderListing::wideNamesAlignByColumns()
     request.root = dir.path();
     request.showSize = true;
     request.guideColumn = 20;
-    const QStringList lines = listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
+    const QStringList lines =
+        listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.value(1), QStringLiteral("    日本語.txt      0 bytes"));
 }
 

@@ -225,7 +225,8 @@ void TestTextFile::cp932Reader_data()
     QTest::newRow("yen sign byte is a backslash") << QByteArray("C:\\a") << QStringLiteral("C:\\a");
     QTest::newRow("half-width kana") << QByteArray("\xb1\xdf") << QStringLiteral("ｱﾟ");
     QTest::newRow("NEC special: circled one") << QByteArray("\x87\x40") << QStringLiteral("①");
-    QTest::newRow("IBM extension: small roman one") << QByteArray("\xfa\x40") << QStringLiteral("ⅰ");
+    QTest::newRow("IBM extension: small roman one")
+        << QByteArray("\xfa\x40") << QStringLiteral("ⅰ");
     QTest::newRow("wave dash row is full-width tilde")
         << QByteArray("\x81\x60") << QStringLiteral("～");
     QTest::newRow("line ends are not touched by the decoder")
@@ -316,8 +317,8 @@ void TestTextFile::roundTrip()
 void TestTextFile::shiftJisSavesAsUtf8()
 {
     const QString text = QStringLiteral("ｱｲｳ 漢字\r\n");
-    const LoadResult r = loadTextFile(writeFile(QStringLiteral("sjis.txt"),
-                                                iconvFromUtf8("CP932", QStringLiteral("ｱｲｳ 漢字\n"))));
+    const QByteArray sjis = iconvFromUtf8("CP932", QStringLiteral("ｱｲｳ 漢字\n"));
+    const LoadResult r = loadTextFile(writeFile(QStringLiteral("sjis.txt"), sjis));
     QCOMPARE(r.method, LoadMethod::Ansi);
     const QString out = m_dir.filePath(QStringLiteral("sjis-saved.txt"));
     QCOMPARE(writeUtf8Text(out, r.text, false), QString());
