@@ -15,7 +15,7 @@ int leadingNumber(QStringView s)
 {
     qint64 n = 0;
     for (QChar c : s) {
-        if (!c.isDigit() || c.unicode() > u'9')
+        if (c < u'0' || c > u'9')
             break;
         n = n * 10 + (c.unicode() - u'0');
         if (n > 1000000)

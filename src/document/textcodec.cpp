@@ -105,10 +105,22 @@ DecodedText decodeCp932(QByteArrayView bytes)
         UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, nullptr, length, reason, err);
     };
     ucnv_setToUCallBack(conv.get(), callback, &counter, nullptr, nullptr, &status);
-    out.text.resize(bytes.size() + 1); // code page 932 never yields more units than bytes
-    const int32_t len = ucnv_toUChars(conv.get(), reinterpret_cast<UChar *>(out.text.data()),
-                                      int32_t(out.text.size()), bytes.data(),
-                                      int32_t(bytes.size()), &status);
+    // Code page 932 yields at most one unit a byte; should a substitution yield more, convert
+    // again into the size ICU asks for.
+    out.text.resize(bytes.size() + 1);
+    auto convert = [&] {
+        counter.bytes = 0;
+        return ucnv_toUChars(conv.get(), reinterpret_cast<UChar *>(out.text.data()),
+                             int32_t(out.text.size()), bytes.data(), int32_t(bytes.size()),
+                             &status);
+    };
+    int32_t len = convert();
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        ucnv_reset(conv.get());
+        out.text.resize(qsizetype(len) + 1);
+        len = convert();
+    }
     if (U_FAILURE(status)) {
         out.text.clear();
         return out;
