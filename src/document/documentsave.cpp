@@ -1,5 +1,7 @@
 #include "documentsave.h"
 
+#include "core/settingsstore.h"
+
 #include <QRegularExpression>
 
 namespace vorlane {
@@ -36,6 +38,20 @@ QList<SaveFilter> saveAsFilters(bool withBom)
 bool bomAfterFilter(bool withBom, int index)
 {
     return index % 2 ? !withBom : withBom;
+}
+
+bool bomSetting(const SettingsStore &store)
+{
+    return store.readInt(kOptions, QStringLiteral("bom"), 1) != 0;
+}
+
+bool applySaveAsFilter(SettingsStore &store, int index)
+{
+    const bool before = bomSetting(store);
+    const bool after = bomAfterFilter(before, index);
+    if (after != before)
+        store.writeInt(kOptions, QStringLiteral("bom"), after ? 1 : 0);
+    return after;
 }
 
 SaveQuestion saveModifiedQuestion(bool modified, bool noConfirm)

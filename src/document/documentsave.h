@@ -5,6 +5,8 @@
 
 namespace vorlane {
 
+class SettingsStore;
+
 // The document's own strings.
 struct DocumentStrings
 {
@@ -34,6 +36,14 @@ QList<SaveFilter> saveAsFilters(bool withBom);
 // The byte-order-mark choice after the save-as dialog was accepted with filter `index` (0-based):
 // the second and fourth filters invert it.
 bool bomAfterFilter(bool withBom, int index);
+
+// The byte-order-mark choice: the `bom` setting (on unless set off). A document starts with it,
+// so a save before any save-as dialog writes the mark the last dialog chose.
+bool bomSetting(const SettingsStore &store);
+
+// The choice after the save-as dialog was accepted with filter `index`: the `bom` setting,
+// inverted and written back at once for the second and fourth filters.
+bool applySaveAsFilter(SettingsStore &store, int index);
 
 // What closing or replacing a modified document does before it goes on.
 enum class SaveQuestion {

@@ -1,6 +1,7 @@
 #include "filetools.h"
 
 #include "core/dialoghost.h"
+#include "core/viewsettings.h"
 
 namespace vorlane {
 
@@ -38,6 +39,11 @@ QString FileInfoText(const QStringList &paths, FileToolsState &state, DialogHost
             .value_or(QString());
     state.fileInfo = dlg.options;
     return fileInfoLines(paths, state.fileInfo);
+}
+
+int listingGuideColumn(const ViewSettings &settings)
+{
+    return settings.showLine ? settings.posLine : -2;
 }
 
 int dropInsertPosition(QStringView text, int caret)

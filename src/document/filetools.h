@@ -10,6 +10,7 @@ namespace vorlane {
 
 class DialogHost;
 class TextMeasurer;
+struct ViewSettings;
 
 // The choices of the file information and folder listing dialogs, kept for the rest of the run.
 struct FileToolsState
@@ -36,6 +37,9 @@ std::optional<QString> folderListingText(const QString &root, FileToolsState &st
 // Empty when the list is empty or a dialog is cancelled.
 QString FileInfoText(const QStringList &paths, FileToolsState &state, DialogHost &dialogs,
                      const FolderSearchRunner &search, int guideColumn);
+
+// The column a listing aligns times and sizes at: the guide line's when it is shown, else -2.
+int listingGuideColumn(const ViewSettings &settings);
 
 // Where dropped files' text goes when nothing is selected: the start of the caret's line.
 int dropInsertPosition(QStringView text, int caret);

@@ -1,5 +1,6 @@
 // The save-as dialog's filters and byte-order-mark choice, the proposed name, the caption and
 // the question before changes are dropped.
+#include "core/settingsstore.h"
 #include "document/documentsave.h"
 
 #include <QtTest>
@@ -13,6 +14,7 @@ private slots:
     void filtersShowTheCurrentChoiceFirst();
     void evenFilterInvertsTheChoice_data();
     void evenFilterInvertsTheChoice();
+    void bomSettingFollowsTheDialog();
     void proposedName_data();
     void proposedName();
     void saveQuestion();
@@ -50,6 +52,20 @@ void TestDocumentSave::evenFilterInvertsTheChoice()
     QFETCH(int, index);
     QFETCH(bool, after);
     QCOMPARE(bomAfterFilter(bom, index), after);
+}
+
+void TestDocumentSave::bomSettingFollowsTheDialog()
+{
+    MemorySettingsStore store;
+    QVERIFY(bomSetting(store)); // on before any dialog
+    QVERIFY(applySaveAsFilter(store, 0));
+    QCOMPARE(store.writeCount(), 0);
+    QVERIFY(!applySaveAsFilter(store, 3)); // "BOMなしで保存" on the fourth filter
+    QCOMPARE(store.readInt(kOptions, QStringLiteral("bom"), 1), 0);
+    QVERIFY(!bomSetting(store));
+    QVERIFY(!applySaveAsFilter(store, 2)); // the third filter now shows "BOMなしで保存"
+    QVERIFY(applySaveAsFilter(store, 1));
+    QVERIFY(bomSetting(store));
 }
 
 void TestDocumentSave::proposedName_data()
