@@ -71,27 +71,29 @@ void BM_LoadUtf8_1MB(benchmark::State &state)
 BENCHMARK(BM_LoadUtf8_1MB)->Unit(benchmark::kMillisecond);
 
 // Lists the tree named by VORLANE_BENCH_TREE (bench/compare-find.sh makes one of 100,000
-// entries and compares with find); skipped when it is not set.
-void BM_ListFolderTree(benchmark::State &state)
+// entries and compares with find); registered only when it is set. Argument 1: full paths.
+void listFolderTreeBench(benchmark::State &state, const QString &root)
 {
-    const QString root = qEnvironmentVariable("VORLANE_BENCH_TREE");
-    if (root.isEmpty()) {
-        state.SkipWithError("VORLANE_BENCH_TREE is not set");
-        return;
-    }
     FolderSearchRequest request;
     request.root = root;
     request.fullPaths = state.range(0) != 0;
     request.onlyFolders = false;
     FixedPitchMeasurer measurer;
-    qsizetype lines = 0;
     for (auto _ : state) {
         const FolderListing listing = listFolderTree(request, measurer);
-        lines = listing.text.count(u'\n');
         benchmark::DoNotOptimize(listing.text.data());
     }
-    state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_ListFolderTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+const bool listingRegistered = [] {
+    const QString root = qEnvironmentVariable("VORLANE_BENCH_TREE");
+    if (!root.isEmpty()) {
+        benchmark::RegisterBenchmark("BM_ListFolderTree", listFolderTreeBench, root)
+            ->Arg(0)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace
