@@ -11,6 +11,7 @@
 #include "core/vorlaneview.h"
 #include "display/statusindicator.h"
 #include "display/statustext.h"
+#include "document/textfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -66,11 +67,16 @@ void writeUtf8(QStringView text)
 QString helpText()
 {
     QString h = cliUsage();
-    h += QStringLiteral("\nRuns each COMMAND in order on the note (from --in FILE or standard input)\n"
-                        "and prints the result in the input's encoding, or a JSON object with --json.\n"
-                        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
-                        "--set changes a setting for this run only; --answer fills the next dialog.\n"
-                        "\nCommands available:\n");
+    h += QStringLiteral(
+        "\nRuns each COMMAND in order on the note and prints the result as UTF-8 (raw\n"
+        "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as\n"
+        "the window opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE\n"
+        "with --utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
+        "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
+        "mark); a failed save leaves the old file as it was.\n"
+        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
+        "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "\nCommands available:\n");
     CommandHandlers handlers;
     registerAllCommands(handlers);
     for (const CommandInfo &c : commandTable()) {
@@ -156,8 +162,16 @@ int main(int argc, char **argv)
     }
 
     QString text;
-    {
-        QByteArray input;
+    if (!o.inPath.isEmpty() && !o.utf16) {
+        // A file is read as the window opens one: its first bytes choose the encoding.
+        LoadResult loaded = loadTextFile(o.inPath);
+        if (loaded.status == LoadResult::Status::Folder)
+            return usageError(QStringLiteral("'%1' is a folder").arg(o.inPath));
+        if (!loaded.ok())
+            return usageError(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
+        text = std::move(loaded.text);
+    } else {
+        QByteArray input; // freed once decoded
         if (!readAll(o.inPath, input))
             return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
         if (o.utf16) {
@@ -207,7 +221,14 @@ int main(int argc, char **argv)
     }
 
     const QString result = surface.text();
+    if (!o.savePath.isEmpty()) {
+        const QString failure = writeUtf8Text(o.savePath, result, o.bom);
+        if (!failure.isEmpty())
+            return usageError(failure);
+    }
     if (!o.json) {
+        if (!o.savePath.isEmpty())
+            return 0;
         if (o.utf16)
             writeAll(QByteArray(reinterpret_cast<const char *>(result.utf16()), result.size() * 2));
         else
