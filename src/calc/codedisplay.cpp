@@ -1,5 +1,7 @@
 #include "codedisplay.h"
 
+#include "core/charclass.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -8,17 +10,6 @@ namespace vorlane {
 
 namespace {
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
 
 // Reads hexadecimal the way wcstol does: leading blanks, a sign, an optional "0x", then digits up
 // to the first other character; the value is clamped to 32 bits.
@@ -31,11 +22,11 @@ qint64 readHexNumber(QStringView s)
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
         negative = s[i++] == u'-';
     if (i + 2 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')
-        && hexDigit(s[i + 2]) >= 0)
+        && hexDigitValue(s[i + 2]) >= 0)
         i += 2;
     qint64 value = 0;
     for (; i < s.size(); ++i) {
-        const int d = hexDigit(s[i]);
+        const int d = hexDigitValue(s[i]);
         if (d < 0)
             break;
         value = std::min<qint64>(value * 16 + d, qint64(1) << 32);

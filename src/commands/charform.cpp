@@ -56,19 +56,13 @@ QString underscoreCamelCase(QStringView text)
 
 namespace {
 
-template <QString (*Rule)(QStringView)>
-QString apply(QStringView text, CVorlaneView &)
-{
-    return Rule(text);
-}
-
 constexpr RewriteCommand kCommands[] = {
-    {ID_TO_HALF_WIDTH, Target::ExactSelection, 2, apply<toHalfWidth>},
-    {ID_TO_FULL_WIDTH, Target::ExactSelection, 1, apply<toFullWidth>},
-    {ID_TO_LOWER, Target::ExactSelection, 1, apply<toLowerSimple>},
-    {ID_TO_UPPER, Target::ExactSelection, 1, apply<toUpperSimple>},
-    {ID_CAPITALIZE_WORDS, Target::ExactSelection, 1, apply<capitalizeAsciiWords>},
-    {ID_UNDERSCORE_CAMEL, Target::ExactSelection, 1, apply<underscoreCamelCase>},
+    {ID_TO_HALF_WIDTH, Target::ExactSelection, 2, pureRule<toHalfWidth>},
+    {ID_TO_FULL_WIDTH, Target::ExactSelection, 1, pureRule<toFullWidth>},
+    {ID_TO_LOWER, Target::ExactSelection, 1, pureRule<toLowerSimple>},
+    {ID_TO_UPPER, Target::ExactSelection, 1, pureRule<toUpperSimple>},
+    {ID_CAPITALIZE_WORDS, Target::ExactSelection, 1, pureRule<capitalizeAsciiWords>},
+    {ID_UNDERSCORE_CAMEL, Target::ExactSelection, 1, pureRule<underscoreCamelCase>},
 };
 
 } // namespace

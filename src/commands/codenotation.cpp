@@ -15,16 +15,6 @@ namespace {
 
 constexpr char32_t kTooLarge = 0x110000; // any run naming no code point reads as this
 
-int hexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
 
 int decimalDigit(char16_t c)
 {
@@ -37,7 +27,7 @@ qsizetype readNumber(QStringView t, qsizetype i, char32_t &value)
 {
     value = 0;
     for (; i < t.size(); ++i) {
-        const int d = Base == 16 ? hexDigit(t[i].unicode()) : decimalDigit(t[i].unicode());
+        const int d = Base == 16 ? hexDigitValue(t[i].unicode()) : decimalDigit(t[i].unicode());
         if (d < 0)
             break;
         value = std::min<char32_t>(value * Base + char32_t(d), kTooLarge);
@@ -60,8 +50,8 @@ int byteAt(QStringView t, qsizetype i)
 {
     if (i + 1 >= t.size())
         return -1;
-    const int hi = hexDigit(t[i].unicode());
-    const int lo = hexDigit(t[i + 1].unicode());
+    const int hi = hexDigitValue(t[i].unicode());
+    const int lo = hexDigitValue(t[i + 1].unicode());
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 
@@ -272,7 +262,7 @@ namespace {
 qsizetype trailingCodeStart(QStringView text, char32_t &code)
 {
     qsizetype start = text.size();
-    while (start > 0 && hexDigit(text[start - 1].unicode()) >= 0)
+    while (start > 0 && hexDigitValue(text[start - 1].unicode()) >= 0)
         --start;
     if (text.size() - start < 2)
         return -1;
@@ -323,17 +313,11 @@ void encodeNcrCommand(CVorlaneView &view)
     view.WriteBack(false, encodeNcr(QStringView(text).mid(sel.start, sel.end - sel.start)));
 }
 
-template <QString (*Rule)(QStringView)>
-QString apply(QStringView text, CVorlaneView &)
-{
-    return Rule(text);
-}
-
 constexpr RewriteCommand kCommands[] = {
-    {ID_DECODE_U_PLUS, Target::ExactSelection, 1, apply<decodeUPlus>},
-    {ID_DECODE_NCR, Target::ExactSelection, 1, apply<decodeNcr>},
-    {ID_DECODE_PERCENT_UTF8, Target::ExactSelection, 1, apply<decodePercentUtf8>},
-    {ID_DECODE_PERCENT_EUC, Target::ExactSelection, 1, apply<decodePercentEuc>},
+    {ID_DECODE_U_PLUS, Target::ExactSelection, 1, pureRule<decodeUPlus>},
+    {ID_DECODE_NCR, Target::ExactSelection, 1, pureRule<decodeNcr>},
+    {ID_DECODE_PERCENT_UTF8, Target::ExactSelection, 1, pureRule<decodePercentUtf8>},
+    {ID_DECODE_PERCENT_EUC, Target::ExactSelection, 1, pureRule<decodePercentEuc>},
 };
 
 } // namespace

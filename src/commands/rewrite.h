@@ -26,6 +26,13 @@ struct RewriteCommand
     QString (*rule)(QStringView target, CVorlaneView &view);
 };
 
+// Adapts a rule that needs nothing of the view: {ID_X, Target::Lines, 1, pureRule<ruleX>}.
+template <QString (*Rule)(QStringView)>
+QString pureRule(QStringView text, CVorlaneView &)
+{
+    return Rule(text);
+}
+
 // Reads the target, applies the rule and writes the result back as one undo step (even when the
 // rule changed nothing). Returns false when the text was too short to act.
 bool runRewrite(CVorlaneView &view, const RewriteCommand &command);

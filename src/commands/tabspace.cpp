@@ -193,12 +193,6 @@ QString lineBreaksToTabs(QStringView target)
 
 namespace {
 
-template <QString (*Rule)(QStringView)>
-QString plain(QStringView text, CVorlaneView &)
-{
-    return Rule(text);
-}
-
 template <QString (*Rule)(QStringView, const ColumnMeasure &)>
 QString measured(QStringView text, CVorlaneView &view)
 {
@@ -214,10 +208,10 @@ constexpr RewriteCommand kCommands[] = {
     {ID_TABS_TO_SPACES, Target::Lines, 1, measured<tabsToSpaces>},
     {ID_SPACES_TO_TABS, Target::Lines, 1, measured<spacesToTabs>},
     {ID_LEADING_SPACES_TO_TABS, Target::Lines, 1, leadingToTabs},
-    {ID_SPACE_RUNS_TO_SPACE, Target::ExactSelection, 2, plain<spaceRunsToSpace>},
+    {ID_SPACE_RUNS_TO_SPACE, Target::ExactSelection, 2, pureRule<spaceRunsToSpace>},
     {ID_SINGLE_TABS_TO_SPACE, Target::Lines, 1, measured<singleTabsToSpace>},
-    {ID_TABS_TO_LINE_BREAKS, Target::ExactSelection, 1, plain<tabsToLineBreaks>},
-    {ID_LINE_BREAKS_TO_TABS, Target::ExactSelection, 2, plain<lineBreaksToTabs>},
+    {ID_TABS_TO_LINE_BREAKS, Target::ExactSelection, 1, pureRule<tabsToLineBreaks>},
+    {ID_LINE_BREAKS_TO_TABS, Target::ExactSelection, 2, pureRule<lineBreaksToTabs>},
 };
 
 } // namespace

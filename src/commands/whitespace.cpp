@@ -105,19 +105,13 @@ QString deleteTrailingBlanks(QStringView text)
 
 namespace {
 
-template <QString (*Rule)(QStringView)>
-QString apply(QStringView text, CVorlaneView &)
-{
-    return Rule(text);
-}
-
 constexpr RewriteCommand kCommands[] = {
-    {ID_DELETE_LINE_BREAKS, Target::ExactSelection, 1, apply<deleteLineBreaks>},
-    {ID_DELETE_EMPTY_LINES, Target::ExactSelection, 4, apply<deleteEmptyLines>},
-    {ID_SQUEEZE_EMPTY_LINES, Target::ExactSelection, 6, apply<squeezeEmptyLines>},
-    {ID_DELETE_SPACES_TABS, Target::ExactSelection, 1, apply<deleteSpacesTabs>},
-    {ID_DELETE_LEADING_SPACES, Target::Lines, 1, apply<deleteLeadingBlanks>},
-    {ID_DELETE_TRAILING_SPACES, Target::Lines, 1, apply<deleteTrailingBlanks>},
+    {ID_DELETE_LINE_BREAKS, Target::ExactSelection, 1, pureRule<deleteLineBreaks>},
+    {ID_DELETE_EMPTY_LINES, Target::ExactSelection, 4, pureRule<deleteEmptyLines>},
+    {ID_SQUEEZE_EMPTY_LINES, Target::ExactSelection, 6, pureRule<squeezeEmptyLines>},
+    {ID_DELETE_SPACES_TABS, Target::ExactSelection, 1, pureRule<deleteSpacesTabs>},
+    {ID_DELETE_LEADING_SPACES, Target::Lines, 1, pureRule<deleteLeadingBlanks>},
+    {ID_DELETE_TRAILING_SPACES, Target::Lines, 1, pureRule<deleteTrailingBlanks>},
 };
 
 } // namespace

@@ -121,4 +121,17 @@ constexpr bool isEmojiModifier(QChar first, QChar second)
     return first.unicode() == 0xD83C && second.unicode() >= 0xDFFB && second.unicode() <= 0xDFFF;
 }
 
+// The value of a hexadecimal digit of either case, or -1.
+constexpr int hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
 } // namespace vorlane
