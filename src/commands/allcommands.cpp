@@ -1,6 +1,8 @@
 // Every command family adds its handlers here.
 #include "core/commandhandlers.h"
 #include "columndelete.h"
+#include "lineinsert.h"
+#include "stringtools.h"
 #include "tabspace.h"
 #include "whitespace.h"
 
@@ -11,6 +13,8 @@ void registerAllCommands(CommandHandlers &handlers)
     registerWhitespaceCommands(handlers);
     registerColumnDeleteCommands(handlers);
     registerTabSpaceCommands(handlers);
+    registerStringToolCommands(handlers);
+    registerLineInsertCommands(handlers);
 }
 
 } // namespace vorlane

@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace vorlane {
 
@@ -85,6 +88,20 @@ public:
     bool statusBarVisible = true;
     bool alarmArmed = false;
 
+    // The run-time state a tool family keeps while the program runs (remembered dialog choices),
+    // made with its defaults on first use and owned by the view.
+    template <class T>
+    T &toolState()
+    {
+        std::shared_ptr<void> &slot = m_toolStates[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T *>(slot.get());
+    }
+
+    // Tells the user that a result was not written because it would not fit the capacity.
+    void reportCapacityExceeded();
+
     // Hooks for the display layer and the frame; empty until they are set.
     std::function<void()> refreshHook;
     std::function<void()> recheckHook;
@@ -92,12 +109,12 @@ public:
     std::function<bool(QStringView)> letterShapeRule;
 
 private:
-    void onCapacityExceeded();
 
     Ports m_ports;
     ViewSettings m_settings;
     CommandHandlers m_handlers;
     int m_statusCode = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
 };
 
 } // namespace vorlane
