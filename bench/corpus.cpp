@@ -4,15 +4,21 @@
 
 namespace vorlane {
 
+namespace {
+
+const QString kWords[] = {
+    QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("gamma_delta"),
+    QStringLiteral("0x1F"), QStringLiteral("12345"), QStringLiteral("3.14"),
+    QStringLiteral("ひらがな"), QStringLiteral("カタカナ"), QStringLiteral("漢字混じり"),
+    QStringLiteral("ﾊﾝｶｸ"), QStringLiteral("全角ＡＢＣ"), QStringLiteral("東京都"),
+    QStringLiteral("int"), QStringLiteral("return"), QStringLiteral("=="), QStringLiteral("(x)"),
+};
+
+} // namespace
+
 QString makeCorpus(int units, unsigned seed)
 {
-    static const QString words[] = {
-        QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("gamma_delta"),
-        QStringLiteral("0x1F"), QStringLiteral("12345"), QStringLiteral("3.14"),
-        QStringLiteral("ひらがな"), QStringLiteral("カタカナ"), QStringLiteral("漢字混じり"),
-        QStringLiteral("ﾊﾝｶｸ"), QStringLiteral("全角ＡＢＣ"), QStringLiteral("東京都"),
-        QStringLiteral("int"), QStringLiteral("return"), QStringLiteral("=="), QStringLiteral("(x)"),
-    };
+    const auto &words = kWords;
     static const QString blanks[] = {QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("\t"),
                                      QStringLiteral("\u3000"), QStringLiteral(" \t")};
     std::mt19937 rng(seed);
@@ -38,6 +44,27 @@ QString makeCorpus(int units, unsigned seed)
     out.truncate(units);
     if (out.endsWith(u'\r'))
         out[out.size() - 1] = u'x';
+    return out;
+}
+
+QString makeShortLines(int count, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QString out;
+    out.reserve(qsizetype(count) * 10);
+    QString previous;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && rng() % 4 == 0) {
+            out += previous;
+            continue;
+        }
+        QString line = kWords[rng() % 16];
+        if (rng() % 4 != 0)
+            line += QString::number(rng() % 1000);
+        line += u'\n';
+        out += line;
+        previous = line;
+    }
     return out;
 }
 

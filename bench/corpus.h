@@ -9,4 +9,8 @@ namespace vorlane {
 // The same seed gives the same text.
 QString makeCorpus(int units = 0xFFFFF, unsigned seed = 1);
 
+// `count` short lines (a word and often a number, about nine units with the break) for line tools
+// and their Unix counterparts: LF breaks, about a quarter of the lines repeat the line before.
+QString makeShortLines(int count, unsigned seed = 1);
+
 } // namespace vorlane

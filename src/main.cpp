@@ -1,14 +1,14 @@
 // vorlane: the notepad's window.
-#include "ui/mainwindow.h"
+#include "core/commandids.h"
+#include "core/settingsstore.h"
+#include "ui/fonts.h"
+#include "ui/mainframe.h"
+#include "ui/qtports.h"
+#include "ui/screenshots.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QScreen>
-#include <QTimer>
+#include <QMessageBox>
 
 int main(int argc, char **argv)
 {
@@ -19,35 +19,24 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption shot(QStringLiteral("screenshot"),
-                            QStringLiteral("Write a picture of the main window to PATH and quit."),
-                            QStringLiteral("PATH"));
-    parser.addOption(shot);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A text file to open."));
+    QCommandLineOption shots(QStringLiteral("screenshots"),
+                             QStringLiteral("Write pictures of the window into DIR and quit."),
+                             QStringLiteral("DIR"));
+    parser.addOption(shots);
+    parser.addPositionalArgument(QStringLiteral("path"),
+                                 QStringLiteral("A text file or a folder to start with."));
     parser.process(app);
 
-    vorlane::MainWindow window;
-    const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty()) {
-        QFile f(files.first());
-        if (f.open(QIODevice::ReadOnly)) {
-            window.setNoteText(QString::fromUtf8(f.readAll()));
-            window.setWindowTitle(QFileInfo(f).fileName() + QStringLiteral(" - vorlane"));
-        }
-    } else {
-        window.setNoteText(QApplication::clipboard()->text());
+    vorlane::QSettingsStore store;
+    vorlane::QtClipboard clipboard;
+    vorlane::CMainFrame frame(store, clipboard);
+    QString error;
+    if (!frame.startUp(parser.positionalArguments(), &error)) {
+        QMessageBox::critical(nullptr, QStringLiteral("vorlane"), error);
+        return 1;
     }
-    window.show();
-
-    if (parser.isSet(shot)) {
-        const QString path = parser.value(shot);
-        QTimer::singleShot(500, &window, [&window, path] {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            const bool ok = window.grab().save(path);
-            std::printf("%s\n", qPrintable(ok ? QFileInfo(path).absoluteFilePath()
-                                             : QStringLiteral("screenshot failed: ") + path));
-            QApplication::exit(ok ? 0 : 1);
-        });
-    }
+    frame.showWindow();
+    if (parser.isSet(shots))
+        vorlane::takeScreenshots(frame, parser.value(shots));
     return app.exec();
 }

@@ -21,9 +21,9 @@ bool splitPair(const QString &arg, QChar sep, QString &a, QString &b)
 QString cliUsage()
 {
     return QStringLiteral(
-        "usage: vorlane-cli [--in FILE] [--utf16] [--select A:B] [--set KEY=VALUE]...\n"
-        "                   [--answer FIELD=VALUE]... [--clipboard TEXT | --clipboard-file FILE]\n"
-        "                   [--json] COMMAND...\n");
+        "usage: vorlane-cli [--in FILE] [--utf16] [--save FILE [--bom]] [--select A:B]\n"
+        "                   [--set KEY=VALUE]... [--answer FIELD=VALUE]...\n"
+        "                   [--clipboard TEXT | --clipboard-file FILE] [--json] COMMAND...\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
@@ -45,6 +45,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
             o.help = true;
         } else if (a == u"--utf16") {
             o.utf16 = true;
+        } else if (a == u"--bom") {
+            o.bom = true;
+        } else if (a == u"--save") {
+            if (!value(o.savePath))
+                return std::nullopt;
         } else if (a == u"--json") {
             o.json = true;
         } else if (a == u"--in") {
@@ -98,6 +103,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         } else {
             o.commands.append(a);
         }
+    }
+    if (o.bom && o.savePath.isEmpty()) {
+        error = QStringLiteral("--bom needs --save FILE");
+        return std::nullopt;
     }
     return o;
 }

@@ -9,11 +9,16 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "display/statusindicator.h"
 #include "display/statustext.h"
+#include "document/textfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace vorlane;
 
@@ -42,20 +47,45 @@ void writeAll(const QByteArray &bytes)
     std::fflush(stdout);
 }
 
+// The same bytes as writeAll(text.toUtf8()), a piece at a time, so that no buffer of the whole
+// output is needed.
+void writeUtf8(QStringView text)
+{
+    constexpr qsizetype kPiece = 1 << 15;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kPiece, text.size() - at);
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()
+            && text[at + n].isLowSurrogate())
+            ++n; // keep a surrogate pair in one piece
+        const QByteArray bytes = text.mid(at, n).toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        at += n;
+    }
+    std::fflush(stdout);
+}
+
 QString helpText()
 {
     QString h = cliUsage();
-    h += QStringLiteral("\nRuns each COMMAND in order on the note (from --in FILE or standard input)\n"
-                        "and prints the result in the input's encoding, or a JSON object with --json.\n"
-                        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
-                        "--set changes a setting for this run only; --answer fills the next dialog.\n"
-                        "\nCommands available:\n");
+    h += QStringLiteral(
+        "\nRuns each COMMAND in order on the note and prints the result as UTF-8 (raw\n"
+        "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as\n"
+        "the window opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE\n"
+        "with --utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
+        "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
+        "mark); a failed save leaves the old file as it was.\n"
+        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
+        "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "\nCommands available:\n");
     CommandHandlers handlers;
     registerAllCommands(handlers);
     for (const CommandInfo &c : commandTable()) {
         if (!handlers.contains(c.id))
             continue;
-        QString text = c.itemText().section(u'\t', 0, 0).remove(u'&');
+        // A lone '&' marks the mnemonic; "&&" stands for one '&'.
+        QString text = c.itemText().section(u'\t', 0, 0);
+        text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&');
+        text.replace(u'\x01', u'&');
         if (text.isEmpty())
             text = c.promptText();
         h += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(c.name), -28).arg(text);
@@ -100,6 +130,12 @@ bool applySetting(MemorySettingsStore &store, const QString &key, const QString 
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // One run handles a few buffers of up to some megabytes: keep them on the heap so that freed
+    // ones are reused instead of each new one being mapped and faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     QCoreApplication app(argc, argv);
     QString error;
     const auto parsed = parseCliOptions(app.arguments().mid(1), error);
@@ -125,16 +161,26 @@ int main(int argc, char **argv)
         }
     }
 
-    QByteArray input;
-    if (!readAll(o.inPath, input))
-        return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
     QString text;
-    if (o.utf16) {
-        if (input.size() % 2)
-            return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
-        text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
+    if (!o.inPath.isEmpty() && !o.utf16) {
+        // A file is read as the window opens one: its first bytes choose the encoding.
+        LoadResult loaded = loadTextFile(o.inPath);
+        if (loaded.status == LoadResult::Status::Folder)
+            return usageError(QStringLiteral("'%1' is a folder").arg(o.inPath));
+        if (!loaded.ok())
+            return usageError(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
+        text = std::move(loaded.text);
     } else {
-        text = QString::fromUtf8(input);
+        QByteArray input; // freed once decoded
+        if (!readAll(o.inPath, input))
+            return usageError(QStringLiteral("cannot read '%1'").arg(o.inPath));
+        if (o.utf16) {
+            if (input.size() % 2)
+                return usageError(QStringLiteral("UTF-16 input has an odd number of bytes"));
+            text = QString(reinterpret_cast<const QChar *>(input.constData()), input.size() / 2);
+        } else {
+            text = QString::fromUtf8(input);
+        }
     }
     if (text.size() > kCapacity)
         return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
@@ -175,17 +221,27 @@ int main(int argc, char **argv)
     }
 
     const QString result = surface.text();
+    if (!o.savePath.isEmpty()) {
+        const QString failure = writeUtf8Text(o.savePath, result, o.bom);
+        if (!failure.isEmpty())
+            return usageError(failure);
+    }
     if (!o.json) {
+        if (!o.savePath.isEmpty())
+            return 0;
         if (o.utf16)
             writeAll(QByteArray(reinterpret_cast<const char *>(result.utf16()), result.size() * 2));
         else
-            writeAll(result.toUtf8());
+            writeUtf8(result);
         return 0;
     }
     const Selection sel = surface.selection();
     const int code = view.statusMessageCode();
-    const QString status = code ? statusMessageText(code)
-                                : countIndicatorText(result, sel.start, sel.end);
+    StatusCounting counting;
+    const QString status
+        = code ? statusMessageText(code)
+               : indicatorText(result, sel.start, sel.end, counting,
+                               [&measurer](QStringView run) { return measurer.width(run); });
     QByteArray j = "{\"text\":" + jsonString(result);
     j += ",\"selStart\":" + QByteArray::number(sel.start);
     j += ",\"selEnd\":" + QByteArray::number(sel.end);

@@ -1,9 +1,14 @@
 // Every command family adds its handlers here.
+#include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "columndelete.h"
 #include "lineinsert.h"
 #include "stringtools.h"
 #include "tabspace.h"
+#include "clipboardcommands.h"
+#include "charform.h"
+#include "codenotation.h"
+#include "sortlines.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -13,6 +18,11 @@ void registerAllCommands(CommandHandlers &handlers)
     registerWhitespaceCommands(handlers);
     registerColumnDeleteCommands(handlers);
     registerTabSpaceCommands(handlers);
+    registerCalcCommands(handlers);
+    registerClipboardCommands(handlers);
+    registerCharFormCommands(handlers);
+    registerSortCommands(handlers);
+    registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
 }

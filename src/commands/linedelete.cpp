@@ -3,32 +3,11 @@
 #include "core/charclass.h"
 #include "core/matcher.h"
 #include "core/textmeasurer.h"
+#include "core/widthmap.h"
 
-#include <QMutex>
 #include <array>
-#include <memory>
-#include <unicode/translit.h>
 
 namespace vorlane {
-
-QString toFullWidth(QStringView text)
-{
-    static QMutex mutex;
-    static std::unique_ptr<icu::Transliterator> halfToFull;
-    const QMutexLocker lock(&mutex);
-    if (!halfToFull) {
-        UErrorCode status = U_ZERO_ERROR;
-        halfToFull.reset(icu::Transliterator::createInstance(
-            icu::UnicodeString(u"Halfwidth-Fullwidth"), UTRANS_FORWARD, status));
-        if (U_FAILURE(status))
-            halfToFull.reset();
-        if (!halfToFull)
-            return text.toString();
-    }
-    icu::UnicodeString s(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
-    halfToFull->transliterate(s);
-    return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
-}
 
 CharacterKind specialPatternKind(QStringView string)
 {

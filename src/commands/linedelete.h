@@ -18,12 +18,9 @@ enum class CharacterKind : unsigned char {
     Combining, // "％％％合成％％％": an attached mark or supplementary variation selector
 };
 
-// The kind `string` asks for. It may be typed in half-width form and with trailing blanks.
+// The kind `string` asks for. It may be typed in half-width form (the width conversion's mapping
+// to full width decides) and with trailing blanks.
 CharacterKind specialPatternKind(QStringView string);
-
-// The platform's half-width to full-width mapping (letters, digits, symbols, the space and
-// half-width katakana with their voiced marks).
-QString toFullWidth(QStringView text);
 
 struct LineDeleteOptions
 {

@@ -31,6 +31,9 @@ public:
     virtual void message(const QString &text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool ask(const QString &text) = 0;
+    // A question with Yes, No and Cancel.
+    enum class Choice { Yes, No, Cancel };
+    virtual Choice askYesNoCancel(const QString &text) { return ask(text) ? Choice::Yes : Choice::No; }
 };
 
 } // namespace vorlane

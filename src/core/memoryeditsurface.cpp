@@ -46,7 +46,10 @@ bool MemoryEditSurface::replaceRange(int start, int end, const QString &text)
 {
     if (qsizetype(length()) - (end - start) + text.size() > kCapacity)
         return false;
-    m_text.replace(start, end - start, text);
+    if (start == 0 && end == length())
+        m_text = text; // shares the new text instead of copying it (whole-text rewrites)
+    else
+        m_text.replace(start, end - start, text);
     m_linesValid = false;
     return true;
 }

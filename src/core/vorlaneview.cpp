@@ -9,6 +9,8 @@ namespace vorlane {
 namespace {
 constexpr int kStatusTimer = 1;
 constexpr int kStatusMillis = 3000;
+constexpr int kSelectionTimer = 2;
+constexpr int kSelectionMillis = 2;
 
 bool selectionHasUnitAbove20(const QString &text, const Selection &sel)
 {
@@ -133,7 +135,20 @@ void CVorlaneView::onTimer(int id)
     if (id == kStatusTimer) {
         timers().stop(kStatusTimer);
         m_statusCode = 0;
+    } else if (id == kSelectionTimer) {
+        timers().stop(kSelectionTimer);
+        const Selection sel = surface().selection();
+        if (sel.end - sel.start != m_rememberedSelLength) {
+            m_rememberedSelLength = sel.end - sel.start;
+            selectionChanged = true;
+            RefreshVisible();
+        }
     }
+}
+
+void CVorlaneView::startSelectionCheck()
+{
+    timers().start(kSelectionTimer, kSelectionMillis);
 }
 
 void CVorlaneView::onTextChanged()

@@ -5,6 +5,7 @@
 #include "viewsettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -72,6 +73,8 @@ public:
     int statusMessageCode() const { return m_statusCode; }
     void showStatusMessage(int code);
     void onTimer(int id);
+    // Starts timer 2: the selection check after caret keys and mouse actions.
+    void startSelectionCheck();
 
     // Change notification of the edit surface.
     void onTextChanged();
@@ -87,6 +90,7 @@ public:
     bool alwaysOnTop = false;  // kept by the main frame
     bool statusBarVisible = true;
     bool alarmArmed = false;
+    bool selectionChanged = false; // set by the selection check when the selection's length moved
 
     // The run-time state a tool family keeps while the program runs (remembered dialog choices),
     // made with its defaults on first use and owned by the view.
@@ -107,13 +111,16 @@ public:
     std::function<void()> recheckHook;
     std::function<void()> textChangedHook;
     std::function<bool(QStringView)> letterShapeRule;
+    // The file information lines for a list of files (pasting a copied file list); empty result
+    // or no hook: nothing is pasted.
+    std::function<QString(const QStringList &)> fileInfoTextHook;
 
 private:
-
     Ports m_ports;
     ViewSettings m_settings;
     CommandHandlers m_handlers;
     int m_statusCode = 0;
+    int m_rememberedSelLength = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
 };
 

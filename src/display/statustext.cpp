@@ -38,25 +38,4 @@ QString statusMessageText(int code)
     return {};
 }
 
-QString countIndicatorText(QStringView text, int start, int end)
-{
-    const bool selected = start < end;
-    const QStringView counted = selected ? text.mid(start, end - start) : text;
-    quint64 half = 0;
-    quint64 full = 0;
-    for (QChar c : counted) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || u == u'\t' || (u >= 0x20 && u <= 0xFF))
-            ++half;
-        else if (u >= 0x100)
-            ++full;
-    }
-    const quint64 chars = half + full;
-    const quint64 halfUnits = half + 2 * full;
-    const QString prefix = selected ? QStringLiteral(" 　　　選択範囲") : QStringLiteral(" 　　　　　　　");
-    return prefix + QStringLiteral(" 文字数 ") + numberText(chars) + QStringLiteral(" (")
-           + numberText(halfUnits / 2) + (halfUnits % 2 ? QStringLiteral(".5") : QString())
-           + u')';
-}
-
 } // namespace vorlane

@@ -11,7 +11,4 @@ QString numberText(quint64 n);
 // The status pane's message for a status message code, or a null string for codes without one.
 QString statusMessageText(int code);
 
-// The counting pane without a character code: the selection's counts, or the whole text's.
-QString countIndicatorText(QStringView text, int start, int end);
-
 } // namespace vorlane

@@ -16,6 +16,7 @@ private slots:
     void badUsage_data();
     void badUsage();
     void helpListsCommands();
+    void fileInDetectsAndSaveWrites();
 
 private:
     struct Result
@@ -122,6 +123,9 @@ void TestCli::badUsage_data()
     QTest::newRow("unknown option") << QStringList{"--frobnicate"};
     QTest::newRow("option without value") << QStringList{"--select"};
     QTest::newRow("odd UTF-16 input") << QStringList{"--utf16"};
+    QTest::newRow("--bom without --save") << QStringList{"--bom"};
+    QTest::newRow("input is a folder") << QStringList{"--in", "/"};
+    QTest::newRow("save where no folder can be") << QStringList{"--save", "/dev/null/out.txt"};
 }
 
 void TestCli::badUsage()
@@ -141,6 +145,33 @@ void TestCli::helpListsCommands()
     QVERIFY(r.out.contains("ID_DELETE_EMPTY_LINES"));
     QVERIFY(r.out.contains("usage: vorlane-cli"));
     QVERIFY(!r.out.contains("ID_APP_ABOUT"));
+}
+
+// --in reads a file as the window opens one; --save writes the result as UTF-8.
+void TestCli::fileInDetectsAndSaveWrites()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("sjis.txt"));
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\xb1\xb2 \x93\xfa\x96\x7b\n\n\x8c\xea\n"); // "ｱｲ 日本", "", "語" in Shift_JIS
+    f.close();
+
+    const Result shown = cli({"--in", in, "ID_DELETE_EMPTY_LINES"});
+    QCOMPARE(shown.exitCode, 0);
+    QCOMPARE(shown.out, QByteArray("ｱｲ 日本\r\n語\r\n"));
+
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    const Result saved = cli({"--in", in, "--save", out, "--bom", "ID_DELETE_EMPTY_LINES"});
+    QCOMPARE(saved.exitCode, 0);
+    QVERIFY(saved.out.isEmpty());
+    QFile o(out);
+    QVERIFY(o.open(QIODevice::ReadOnly));
+    QCOMPARE(o.readAll(), QByteArray("\xef\xbb\xbfｱｲ 日本\r\n語\r\n"));
+
+    // The saved file reads back through the same detection, the mark skipped.
+    const Result again = cli({"--in", out});
+    QCOMPARE(again.out, QByteArray("ｱｲ 日本\r\n語\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Lists a tree of 100,000 entries (1,000 folders of 99 files each) with the folder listing and with
+# find, and prints both times and their ratio. Usage: bench/compare-find.sh [BUILD_DIR]
+set -euo pipefail
+BUILD_DIR=${1:-build}
+BENCH="$BUILD_DIR/bench/vorlane-bench"
+TREE=$(mktemp -d)
+trap 'rm -rf "$TREE"' EXIT
+
+for d in $(seq -w 1 1000); do
+    mkdir "$TREE/dir$d"
+    (cd "$TREE/dir$d" && touch file{01..99}.txt)
+done
+entries=$(find "$TREE" -mindepth 1 | wc -l)
+
+# find: best of five runs, in milliseconds.
+best_find=""
+for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    find "$TREE" >/dev/null
+    ms=$(( ($(date +%s%N) - start) / 1000000 ))
+    if [ -z "$best_find" ] || [ "$ms" -lt "$best_find" ]; then best_find=$ms; fi
+done
+
+# The folder listing in full-path mode (one path a line, as find prints), mean real time.
+ours=$(VORLANE_BENCH_TREE="$TREE" "$BENCH" --benchmark_filter='BM_ListFolderTree/1$' \
+           --benchmark_format=csv --benchmark_min_time=1 2>/dev/null |
+       awk -F, '/BM_ListFolderTree\/1/ { printf "%.0f", $3 }')
+
+ratio=$(awk -v a="$ours" -v b="$best_find" 'BEGIN { if (b < 1) b = 1; printf "%.2f", a / b }')
+echo "folder listing of $entries entries: vorlane ${ours} ms, find ${best_find} ms, ratio $ratio"

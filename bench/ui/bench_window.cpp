@@ -1,0 +1,139 @@
+// The window's costs on a capacity-size note (offscreen platform unless a display is set):
+// typing a character up to the repaint, reading the whole text, rewriting it, loading it.
+#include "core/clipboard.h"
+#include "core/settingsstore.h"
+#include "corpus.h"
+#include "ui/fonts.h"
+#include "ui/mainframe.h"
+#include "ui/noteedit.h"
+#include "ui/qteditsurface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+using namespace vorlane;
+
+namespace {
+
+struct Window
+{
+    MemorySettingsStore store;
+    MemoryClipboard clipboard;
+    std::unique_ptr<CMainFrame> frame;
+
+    explicit Window(bool wrap)
+    {
+        store.writeInt(kOptions, QStringLiteral("wordWrap"), wrap ? 1 : 0);
+        frame = std::make_unique<CMainFrame>(store, clipboard);
+        frame->startUp({});
+        frame->resize(1000, 700);
+        frame->show();
+        QApplication::processEvents();
+        frame->surface().load(makeCorpus());
+        const int mid = frame->surface().length() / 2;
+        frame->surface().setSelection(mid, mid);
+        frame->surface().scrollCaret();
+        QApplication::processEvents();
+    }
+};
+
+void BM_TypeToRepaint(benchmark::State &state)
+{
+    Window w(state.range(0) != 0);
+    NoteEdit *edit = w.frame->edit();
+    int n = 0;
+    for (auto _ : state) {
+        // Stay under the capacity: every other key takes the character back.
+        const bool back = (n++ % 2) != 0;
+        QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backspace : Qt::Key_A, Qt::NoModifier,
+                        back ? QString() : QStringLiteral("a"));
+        QApplication::sendEvent(edit, &press);
+        w.frame->updateStatus();
+        edit->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_TypeToRepaint)->Arg(0)->Arg(1)->ArgName("wrap")->Unit(benchmark::kMillisecond);
+
+void BM_ReadWholeText(benchmark::State &state)
+{
+    Window w(false);
+    for (auto _ : state) {
+        const QString t = w.frame->surface().text();
+        benchmark::DoNotOptimize(t.constData()[t.size() / 2]);
+    }
+}
+BENCHMARK(BM_ReadWholeText)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadAfterTyping(benchmark::State &state)
+{
+    Window w(false);
+    QtEditSurface &s = w.frame->surface();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (n++ % 2)
+            s.undo();
+        else
+            s.typeText(QStringLiteral("x"));
+        state.ResumeTiming();
+        const QString t = s.text();
+        benchmark::DoNotOptimize(t.constData()[t.size() / 2]);
+    }
+}
+BENCHMARK(BM_ReadAfterTyping)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplaceWholeText(benchmark::State &state)
+{
+    Window w(false);
+    QtEditSurface &s = w.frame->surface();
+    const QString other = makeCorpus(0xFFFFF, 2);
+    for (auto _ : state) {
+        s.setSelection(0, -1);
+        s.replaceSelection(other);
+        s.undo();
+    }
+}
+BENCHMARK(BM_ReplaceWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LoadWholeText(benchmark::State &state)
+{
+    Window w(false);
+    const QString corpus = makeCorpus();
+    for (auto _ : state)
+        w.frame->surface().load(corpus);
+}
+BENCHMARK(BM_LoadWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OffsetMapping(benchmark::State &state)
+{
+    Window w(false);
+    QtEditSurface &s = w.frame->surface();
+    int at = 0;
+    for (auto _ : state) {
+        at = (at + 7919) % s.length();
+        benchmark::DoNotOptimize(s.toModel(s.toDocument(at)));
+    }
+}
+BENCHMARK(BM_OffsetMapping)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns about window hints on every show; keep the figures readable.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type != QtWarningMsg || !msg.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    QApplication app(argc, argv);
+    registerFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

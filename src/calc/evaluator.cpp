@@ -1,0 +1,31 @@
+#include "evaluator.h"
+
+#include "exprtokens.h"
+
+namespace vorlane {
+
+QString EvaluateExpression(QStringView expression, bool newlineAsPlus, bool hexOutput,
+                           const EvaluatorSettings &settings)
+{
+    using namespace expr;
+    QString text;
+    std::vector<quint8> functionCodes;
+    std::vector<Token> tokens;
+    bool isTime = false;
+    double value = 0;
+    Error e = prepare(expression, newlineAsPlus, settings, text, functionCodes);
+    if (e == Ok)
+        e = tokenize(text, settings.allHex, tokens, isTime);
+    if (e == Ok)
+        e = assignDepths(tokens, functionCodes);
+    if (e == Ok) {
+        if (tokens.size() <= 1)
+            isTime = false; // a lone time literal is just its seconds
+        e = reduce(tokens, value);
+    }
+    if (e != Ok)
+        return QLatin1String("ERR:") + QChar(u'0' + int(e));
+    return formatResult(value, isTime, hexOutput);
+}
+
+} // namespace vorlane

@@ -1,0 +1,81 @@
+#include "charform.h"
+
+#include "core/casemap.h"
+#include "core/commandids.h"
+#include "core/widthmap.h"
+#include "rewrite.h"
+
+namespace vorlane {
+
+namespace {
+
+constexpr bool isAsciiUpper(char16_t c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+constexpr bool isAsciiLower(char16_t c)
+{
+    return c >= u'a' && c <= u'z';
+}
+
+} // namespace
+
+QString capitalizeAsciiWords(QStringView text)
+{
+    QString out = text.toString();
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    bool atWordStart = true;
+    for (qsizetype i = 0, n = out.size(); i < n; ++i) {
+        const char16_t c = d[i];
+        if (isAsciiLower(c) || isAsciiUpper(c)) {
+            if (atWordStart && isAsciiLower(c))
+                d[i] = char16_t(c - 32);
+            atWordStart = false;
+        } else {
+            atWordStart = true;
+        }
+    }
+    return out;
+}
+
+QString underscoreCamelCase(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 2 + 1);
+    char16_t previous = 0; // nothing before the first unit counts
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (isAsciiUpper(c) && isAsciiLower(previous))
+            out += u'_';
+        out += qc;
+        previous = c;
+    }
+    return out;
+}
+
+namespace {
+
+template <QString (*Rule)(QStringView)>
+QString apply(QStringView text, CVorlaneView &)
+{
+    return Rule(text);
+}
+
+constexpr RewriteCommand kCommands[] = {
+    {ID_TO_HALF_WIDTH, Target::ExactSelection, 2, apply<toHalfWidth>},
+    {ID_TO_FULL_WIDTH, Target::ExactSelection, 1, apply<toFullWidth>},
+    {ID_TO_LOWER, Target::ExactSelection, 1, apply<toLowerSimple>},
+    {ID_TO_UPPER, Target::ExactSelection, 1, apply<toUpperSimple>},
+    {ID_CAPITALIZE_WORDS, Target::ExactSelection, 1, apply<capitalizeAsciiWords>},
+    {ID_UNDERSCORE_CAMEL, Target::ExactSelection, 1, apply<underscoreCamelCase>},
+};
+
+} // namespace
+
+void registerCharFormCommands(CommandHandlers &handlers)
+{
+    registerRewrites(handlers, kCommands);
+}
+
+} // namespace vorlane

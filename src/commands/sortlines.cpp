@@ -1,0 +1,393 @@
+#include "sortlines.h"
+
+#include "core/commandhandlers.h"
+#include "core/commandids.h"
+#include "core/cp932.h"
+#include "core/vorlaneview.h"
+#include "rewrite.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vorlane {
+
+namespace {
+
+using Line = std::u16string_view;
+
+size_t countBreaks(QStringView text)
+{
+    return size_t(std::count_if(text.begin(), text.end(),
+                                [](QChar c) { return c == u'\n' || c == u'\r'; }));
+}
+
+// Calls f(start, length) for every line of `text`; the piece after the last break counts only
+// when it is not empty.
+template <typename F>
+void forEachLine(QStringView text, F f)
+{
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        f(start, i - start);
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(start, n - start);
+}
+
+// Orders two unit sequences by unsigned code units, a prefix first; four units at a time.
+int compareUnits(Line a, Line b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= n; i += 4) {
+            uint64_t x;
+            uint64_t y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) {
+                i += size_t(std::countr_zero(x ^ y) / 16); // the first differing unit
+                return a[i] < b[i] ? -1 : 1;
+            }
+        }
+    }
+    for (; i < n; ++i) {
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// The Shift JIS and number sorts first end a target that does not end with LF, or that is one
+// unit long, with CR LF. Splitting treats the end of the text as a break anyway, so this only
+// matters where it makes one more, empty, line: after a final lone CR, or after a lone break.
+bool gainsEmptyLine(QStringView text)
+{
+    return !text.isEmpty() && (text.back() == u'\r' || (text.size() == 1 && text.back() == u'\n'));
+}
+
+// A line to sort: where it lies, and its first units (or first key units) packed so that integer
+// order is their order, which decides most comparisons without touching the text.
+struct Entry
+{
+    uint64_t packed;
+    uint32_t start;
+    uint32_t length;
+};
+
+// Two unit runs whose first `packed` units are equal, zero standing for units past their end.
+int compareAfterPacked(const char16_t *a, uint32_t aLength, const char16_t *b, uint32_t bLength,
+                       uint32_t packed)
+{
+    if (aLength <= packed || bLength <= packed) // one is a prefix of the other
+        return aLength < bLength ? -1 : (aLength > bLength ? 1 : 0);
+    return compareUnits(Line(a + packed, aLength - packed), Line(b + packed, bLength - packed));
+}
+
+// Packs up to `count` (at most 4) units from `d` into the low bits, first unit highest.
+uint64_t packUnits(const char16_t *d, qsizetype length, int count)
+{
+    uint64_t p = 0;
+    for (int k = 0; k < count; ++k)
+        p = (p << 16) | (k < length ? d[k] : 0);
+    return p;
+}
+
+// Sorts by the packed value, then by `tie`; everything reversed when descending. Only identical
+// lines compare equal, so the sort need not be stable.
+template <typename E, typename Tie>
+void sortEntries(std::vector<E> &entries, bool descending, Tie tie)
+{
+    auto less = [&](const E &a, const E &b) {
+        if (a.packed != b.packed)
+            return a.packed < b.packed;
+        return tie(a, b) < 0;
+    };
+    if (descending)
+        std::sort(entries.begin(), entries.end(), [&](const E &a, const E &b) { return less(b, a); });
+    else
+        std::sort(entries.begin(), entries.end(), less);
+}
+
+// Every line in the entries' order, each ended with CR LF.
+template <typename E>
+QString joinEntries(const char16_t *d, const std::vector<E> &entries)
+{
+    qsizetype total = 0;
+    for (const E &e : entries)
+        total += qsizetype(e.length) + 2;
+    QString out(total, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (const E &e : entries) {
+        o = std::copy(d + e.start, d + e.start + e.length, o);
+        *o++ = u'\r';
+        *o++ = u'\n';
+    }
+    return out;
+}
+
+constexpr char16_t kUnconvertibleKey = 0xFFFD;
+
+// The sort key unit of each basic-plane unit under code page 932, worked out when first needed.
+class ShiftJisKeys
+{
+public:
+    char16_t key(char16_t c)
+    {
+        char16_t &k = m_keys[c];
+        if (k == kUnknown)
+            k = compute(c);
+        return k;
+    }
+
+    // The key of the character at `i` of `line`, moving `i` past it; a surrogate pair is one
+    // character, which code page 932 cannot hold.
+    char16_t next(Line line, size_t &i)
+    {
+        const char16_t c = line[i++];
+        if (QChar::isHighSurrogate(c) && i < line.size() && QChar::isLowSurrogate(line[i])) {
+            ++i;
+            return kUnconvertibleKey;
+        }
+        return key(c);
+    }
+
+    // Compares the keys of two lines, a prefix first.
+    int compare(Line a, Line b)
+    {
+        size_t i = 0;
+        size_t j = 0;
+        while (i < a.size() && j < b.size()) {
+            const char16_t ka = next(a, i);
+            const char16_t kb = next(b, j);
+            if (ka != kb)
+                return ka < kb ? -1 : 1;
+        }
+        return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
+    }
+
+private:
+    static constexpr char16_t kUnknown = 0xFFFF; // never a key
+
+    char16_t compute(char16_t c)
+    {
+        // A question mark and U+0007 sort as a question mark: a real one must not tie with a
+        // character the code page cannot hold.
+        if (c == u'?' || c == 0x07)
+            return u'?';
+        unsigned char b[2];
+        const int n = m_codec.encode(c, b);
+        if (n == 0)
+            return kUnconvertibleKey;
+        if (n == 1)
+            return b[0];
+        // A double-byte code; dropping the top bit keeps lead bytes 0x81-0x9F before 0xE0-0xFC
+        // and every one of them after the single bytes.
+        return char16_t(((b[0] << 8) | b[1]) & 0x7FFF);
+    }
+
+    Cp932Codec m_codec;
+    std::vector<char16_t> m_keys = std::vector<char16_t>(0x10000, kUnknown);
+};
+
+} // namespace
+
+QString sortLinesByCode(QStringView text, bool descending)
+{
+    // Eight units packed in two halves: most lines differ within them.
+    struct WideEntry
+    {
+        uint64_t packed; // units 0-3
+        uint64_t more;   // units 4-7
+        uint32_t start;
+        uint32_t length;
+    };
+    const char16_t *d = text.utf16();
+    std::vector<WideEntry> entries;
+    entries.reserve(countBreaks(text) + 1);
+    forEachLine(text, [&](qsizetype start, qsizetype length) {
+        entries.push_back({packUnits(d + start, length, 4),
+                           length > 4 ? packUnits(d + start + 4, length - 4, 4) : 0,
+                           uint32_t(start), uint32_t(length)});
+    });
+    sortEntries(entries, descending, [d](const WideEntry &a, const WideEntry &b) {
+        if (a.more != b.more)
+            return a.more < b.more ? -1 : 1;
+        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, 8);
+    });
+    return joinEntries(d, entries);
+}
+
+QString sortLinesByShiftJis(QStringView text, bool descending)
+{
+    const char16_t *d = text.utf16();
+    ShiftJisKeys keys;
+    std::vector<Entry> entries;
+    entries.reserve(countBreaks(text) + 2);
+    auto add = [&](qsizetype start, qsizetype length) {
+        const Line line(d + start, size_t(length));
+        uint64_t packed = 0;
+        size_t i = 0;
+        for (int k = 0; k < 4; ++k)
+            packed = (packed << 16) | (i < line.size() ? keys.next(line, i) : 0);
+        entries.push_back({packed, uint32_t(start), uint32_t(length)});
+    };
+    forEachLine(text, add);
+    if (gainsEmptyLine(text))
+        add(0, 0);
+    sortEntries(entries, descending, [&](const Entry &a, const Entry &b) {
+        const Line la(d + a.start, a.length);
+        const Line lb(d + b.start, b.length);
+        const int byUnits = compareUnits(la, lb);
+        if (byUnits == 0) // identical lines, the common tie
+            return 0;
+        const int byKey = keys.compare(la, lb);
+        return byKey != 0 ? byKey : byUnits;
+    });
+    return joinEntries(d, entries);
+}
+
+QString sortLinesByNumber(QStringView text, bool descending)
+{
+    const char16_t *d = text.utf16();
+    // The number in the high half, the line's first two units in the low half.
+    constexpr uint32_t kPacked = 2;
+    std::vector<Entry> entries;
+    entries.reserve(countBreaks(text) + 2);
+    auto add = [&](qsizetype start, qsizetype length) {
+        const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        const char16_t *line = d + start;
+        const char16_t *end = line + length;
+        const char16_t *it = std::find_if(line, end, digit);
+        uint64_t number = UINT32_MAX; // no digit: after every number
+        if (it != end) {
+            number = 0;
+            for (; it != end && digit(*it); ++it)
+                number = std::min<uint64_t>(number * 10 + uint64_t(*it - u'0'), UINT32_MAX);
+        }
+        entries.push_back(
+            {(number << 32) | packUnits(line, length, kPacked), uint32_t(start), uint32_t(length)});
+    };
+    forEachLine(text, add);
+    if (gainsEmptyLine(text))
+        add(0, 0);
+    sortEntries(entries, descending, [d](const Entry &a, const Entry &b) {
+        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, kPacked);
+    });
+    return joinEntries(d, entries);
+}
+
+QString deleteDuplicateLines(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    static const char16_t kBell = 0x07;
+    Line kept(&kBell, 1); // nothing real was kept yet
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        const Line line(d + start, size_t(i - start));
+        if (line != kept) {
+            out.append(QStringView(line.data(), qsizetype(line.size())));
+            out.append(QLatin1String("\r\n"));
+            kept = line;
+        }
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    const Line last(d + start, size_t(n - start));
+    if (last != kept)
+        out.append(QStringView(last.data(), qsizetype(last.size())));
+    return out;
+}
+
+QString reverseLines(QStringView text)
+{
+    // Line starts: each line runs to just after its LF; a final piece may have none.
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    std::vector<qsizetype> starts;
+    starts.reserve(size_t(std::count(d, d + n, u'\n')) + 1);
+    starts.push_back(0);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == u'\n' && i + 1 < n)
+            starts.push_back(i + 1);
+    }
+    const bool endsWithLf = n > 0 && d[n - 1] == u'\n';
+    QString out;
+    out.reserve(n + 2);
+    for (size_t k = starts.size(); k-- > 0;) {
+        const qsizetype from = starts[k];
+        const qsizetype to = k + 1 < starts.size() ? starts[k + 1] : n;
+        out.append(text.mid(from, to - from));
+        if (k + 1 == starts.size() && !endsWithLf)
+            out.append(QLatin1String("\r\n"));
+    }
+    if (!endsWithLf && out.endsWith(u'\n')) {
+        // The first line's break came last; the result ends without one, as the text did.
+        out.chop(out.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+    }
+    return out;
+}
+
+namespace {
+
+template <QString (*Rule)(QStringView, bool), bool Descending>
+QString sorted(QStringView text, CVorlaneView &)
+{
+    return Rule(text, Descending);
+}
+
+QString withoutDuplicates(QStringView text, CVorlaneView &)
+{
+    return deleteDuplicateLines(text);
+}
+
+constexpr RewriteCommand kCommands[] = {
+    {ID_SORT_ASCENDING, Target::Lines, 1, sorted<sortLinesByCode, false>},
+    {ID_SORT_DESCENDING, Target::Lines, 1, sorted<sortLinesByCode, true>},
+    {ID_SORT_JIS_ASCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, false>},
+    {ID_SORT_JIS_DESCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, true>},
+    {ID_SORT_NUMBER_ASCENDING, Target::Lines, 1, sorted<sortLinesByNumber, false>},
+    {ID_SORT_NUMBER_DESCENDING, Target::Lines, 1, sorted<sortLinesByNumber, true>},
+    {ID_DELETE_DUPLICATE_LINES, Target::Lines, 1, withoutDuplicates},
+};
+
+// Reversal leaves the text alone when there is nothing to reverse.
+void reverseLinesCommand(CVorlaneView &view)
+{
+    QString target;
+    int start = 0;
+    int end = 0;
+    const int length = view.ExpandToLines(target, start, end, false);
+    if (length < 3 || !target.contains(u'\n'))
+        return;
+    view.WriteBack(start >= end, reverseLines(target));
+}
+
+} // namespace
+
+void registerSortCommands(CommandHandlers &handlers)
+{
+    registerRewrites(handlers, kCommands);
+    handlers.add(ID_REVERSE_LINES, reverseLinesCommand);
+}
+
+} // namespace vorlane

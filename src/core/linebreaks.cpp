@@ -1,0 +1,43 @@
+#include "linebreaks.h"
+
+namespace vorlane {
+
+bool hasLoneLineBreak(QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            if (i + 1 >= n || text[i + 1] != u'\n')
+                return true;
+            ++i;
+        } else if (c == u'\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString normalizeLineBreaks(const QString &text)
+{
+    if (!hasLoneLineBreak(text))
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            if (i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            out += QLatin1String("\r\n");
+        } else if (c == u'\n') {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace vorlane

@@ -1,0 +1,152 @@
+#include "statusbarsettings.h"
+
+#include "core/settingsstore.h"
+#include "core/vorlaneview.h"
+
+#include <QRegularExpression>
+
+namespace vorlane {
+
+namespace {
+
+// The leading integer of a count field, or nothing when the text does not start with one.
+std::optional<qint64> leadingInt(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = m.captured(1).left(12).toLongLong(&ok);
+    return ok ? std::optional(v) : std::nullopt;
+}
+
+QString flagText(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+} // namespace
+
+QStringList StatusBarValues::fieldNames() const
+{
+    return {QStringLiteral("total"), QStringLiteral("halfTotal"), QStringLiteral("decimal"),
+            QStringLiteral("columnUnit"), QStringLiteral("baseZero")};
+}
+
+QString StatusBarValues::halfText() const
+{
+    return QString::number(halfTotal) + (halfFlag ? QStringLiteral(".5") : QString());
+}
+
+QString StatusBarValues::field(const QString &name) const
+{
+    if (name == u"total")
+        return m_totalText.isNull() ? QString::number(total) : m_totalText;
+    if (name == u"halfTotal")
+        return m_halfText.isNull() ? halfText() : m_halfText;
+    if (name == u"decimal")
+        return flagText(decimal);
+    if (name == u"columnUnit")
+        return QString::number(columnUnit);
+    if (name == u"baseZero")
+        return flagText(baseZero);
+    return {};
+}
+
+bool StatusBarValues::setField(const QString &name, const QString &value)
+{
+    if (name == u"total") {
+        m_totalText = value;
+        if (const auto v = leadingInt(value); v && *v <= 9999)
+            total = int(*v);
+        return true;
+    }
+    if (name == u"halfTotal") {
+        m_halfText = value;
+        halfFlag = value.endsWith(QLatin1String(".5"));
+        if (const auto v = leadingInt(value); v && *v <= 9999)
+            halfTotal = int(*v);
+        return true;
+    }
+    if (name == u"decimal" || name == u"baseZero") {
+        if (value != u"0" && value != u"1")
+            return false;
+        (name == u"decimal" ? decimal : baseZero) = value == u"1";
+        return true;
+    }
+    if (name == u"columnUnit") {
+        bool ok = false;
+        const int v = value.toInt(&ok);
+        if (!ok || v < 0 || v > 2)
+            return false;
+        columnUnit = v;
+        return true;
+    }
+    return false;
+}
+
+QString StatusBarValues::validate() const
+{
+    const QString refusal = QStringLiteral("0 から 9999 までの整数を入力してください。");
+    for (const QString &text : {field(QStringLiteral("total")), field(QStringLiteral("halfTotal"))}) {
+        const auto v = leadingInt(text);
+        if (!v || *v > 9999)
+            return refusal;
+    }
+    static const QRegularExpression digits(QStringLiteral("^\\s*\\d+\\s*$"));
+    if (!digits.match(field(QStringLiteral("total"))).hasMatch())
+        return refusal;
+    return {};
+}
+
+void runStatusBarSettings(CVorlaneView &view, StatusCounting &counting)
+{
+    ViewSettings &settings = view.settings();
+    StatusBarValues v;
+    v.total = int(std::max<qint64>(0, counting.charAdjust + counting.charTotal));
+    const qint64 s = counting.halfAdjust + counting.halfTotal;
+    if (s / 2 >= 0) {
+        v.halfTotal = int(s / 2);
+        v.halfFlag = s % 2 != 0;
+    }
+    v.actualTotal = int(counting.charTotal);
+    v.actualHalfTotal = int(counting.halfTotal / 2);
+    v.actualHalfFlag = counting.halfTotal % 2 != 0;
+    v.decimal = counting.decimalCodes;
+    v.columnUnit = (settings.columnCharacter >= 0 && settings.columnCharacter <= 2)
+                       ? settings.columnCharacter
+                       : 0;
+    v.baseZero = settings.columnBaseZero;
+    v.secondFocus = settings.secondFocus;
+    const int filledTotal = v.total;
+    const int filledHalf = v.halfTotal;
+    const bool filledFlag = v.halfFlag;
+
+    if (!view.dialogs().run(v))
+        return;
+    bool secondFocus = settings.secondFocus;
+    const bool totalChanged = v.total != filledTotal;
+    if (totalChanged) {
+        counting.charAdjust = qint64(v.total) - counting.charTotal;
+        secondFocus = false;
+    }
+    if (v.halfTotal != filledHalf || v.halfFlag != filledFlag) {
+        counting.halfAdjust = 2 * qint64(v.halfTotal) - counting.halfTotal + (v.halfFlag ? 1 : 0);
+        if (!totalChanged)
+            secondFocus = true;
+    }
+    SettingsStore &store = view.store();
+    if (secondFocus != settings.secondFocus) {
+        settings.secondFocus = secondFocus;
+        store.writeInt(kOptions, QStringLiteral("secondFocus"), secondFocus ? 1 : 0);
+    }
+    counting.decimalCodes = v.decimal;
+    if (v.columnUnit != settings.columnCharacter) {
+        settings.columnCharacter = v.columnUnit;
+        store.writeInt(kOptions, QStringLiteral("columnCharacter"), v.columnUnit);
+    }
+    if (v.baseZero != settings.columnBaseZero) {
+        settings.columnBaseZero = v.baseZero;
+        store.writeInt(kOptions, QStringLiteral("columnBaseZero"), v.baseZero ? 1 : 0);
+    }
+}
+
+} // namespace vorlane

@@ -1,0 +1,67 @@
+#include "documentsave.h"
+
+#include "core/settingsstore.h"
+
+#include <QRegularExpression>
+
+namespace vorlane {
+
+QString windowCaption(const QString &documentTitle)
+{
+    return documentTitle + QStringLiteral(" - ") + DocumentStrings::windowTitle();
+}
+
+QString proposedSaveName(const QString &documentTitle)
+{
+    QString name = documentTitle;
+    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
+    if (cut >= 0)
+        name.truncate(cut);
+    name.truncate(256);
+    return name + DocumentStrings::defaultExtension();
+}
+
+QList<SaveFilter> saveAsFilters(bool withBom)
+{
+    const QString text = QStringLiteral("テキスト文書 (*.txt)");
+    const QString all = QStringLiteral("すべてのファイル (*.*)");
+    const QString with = QStringLiteral("        BOM付きで保存");
+    const QString without = QStringLiteral("        BOMなしで保存");
+    const QString &first = withBom ? with : without;
+    const QString &second = withBom ? without : with;
+    return {{text + first, QStringLiteral("*.txt")},
+            {text + second, QStringLiteral("*.txt")},
+            {all + first, QStringLiteral("*.*")},
+            {all + second, QStringLiteral("*.*")}};
+}
+
+bool bomAfterFilter(bool withBom, int index)
+{
+    return index % 2 ? !withBom : withBom;
+}
+
+bool bomSetting(const SettingsStore &store)
+{
+    return store.readInt(kOptions, QStringLiteral("bom"), 1) != 0;
+}
+
+bool applySaveAsFilter(SettingsStore &store, int index)
+{
+    const bool before = bomSetting(store);
+    const bool after = bomAfterFilter(before, index);
+    if (after != before)
+        store.writeInt(kOptions, QStringLiteral("bom"), after ? 1 : 0);
+    return after;
+}
+
+SaveQuestion saveModifiedQuestion(bool modified, bool noConfirm)
+{
+    return modified && !noConfirm ? SaveQuestion::Ask : SaveQuestion::GoOn;
+}
+
+QString saveQuestionText(const QString &documentTitle)
+{
+    return QStringLiteral("%1 への変更を保存しますか?").arg(documentTitle);
+}
+
+} // namespace vorlane

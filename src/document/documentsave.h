@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlane {
+
+class SettingsStore;
+
+// The document's own strings.
+struct DocumentStrings
+{
+    static QString windowTitle() { return QStringLiteral("vorlane"); }
+    static QString untitled() { return QStringLiteral("無題"); }
+    static QString openFilter() { return QStringLiteral("テキスト文書 (*.txt)"); }
+    static QString defaultExtension() { return QStringLiteral(".txt"); }
+    static QString saveAsTitle() { return QStringLiteral("名前を付けて保存"); }
+};
+
+// The main window's caption: the document title, " - " and the window title.
+QString windowCaption(const QString &documentTitle);
+
+// The name the save-as dialog proposes: the title cut before its first ":", "/" or "\", at most
+// 256 characters, with ".txt".
+QString proposedSaveName(const QString &documentTitle);
+
+// The four filters of the save-as dialog ("description (pattern)" pairs); the first shows the
+// current byte-order-mark choice.
+struct SaveFilter
+{
+    QString description;
+    QString pattern;
+};
+QList<SaveFilter> saveAsFilters(bool withBom);
+
+// The byte-order-mark choice after the save-as dialog was accepted with filter `index` (0-based):
+// the second and fourth filters invert it.
+bool bomAfterFilter(bool withBom, int index);
+
+// The byte-order-mark choice: the `bom` setting (on unless set off). A document starts with it,
+// so a save before any save-as dialog writes the mark the last dialog chose.
+bool bomSetting(const SettingsStore &store);
+
+// The choice after the save-as dialog was accepted with filter `index`: the `bom` setting,
+// inverted and written back at once for the second and fourth filters.
+bool applySaveAsFilter(SettingsStore &store, int index);
+
+// What closing or replacing a modified document does before it goes on.
+enum class SaveQuestion {
+    GoOn, // nothing to ask: not modified, or changes are dropped without a question
+    Ask,  // ask saveQuestionText(); Yes saves (and goes on only when the save succeeded)
+};
+SaveQuestion saveModifiedQuestion(bool modified, bool noConfirm);
+QString saveQuestionText(const QString &documentTitle);
+
+} // namespace vorlane

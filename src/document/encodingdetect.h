@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace vorlane {
+
+// What the first bytes of a file look like.
+enum class DetectedEncoding {
+    Unknown = 0,  // neither UTF-8 nor Shift_JIS, or control bytes: load as raw UTF-16LE
+    Ascii = 1,    // only bytes below 0x7F
+    Utf8 = 2,     // UTF-8 scores at least as well as Shift_JIS
+    ShiftJis = 3, // the system code page (code page 932)
+};
+
+// Scores the sample as UTF-8 and as Shift_JIS and returns the better guess.
+DetectedEncoding DetectEncoding(QByteArrayView sample);
+
+// The reader a file is loaded with, chosen from its first bytes.
+enum class LoadMethod {
+    Utf8,     // UTF-8 (with or without a byte-order mark)
+    Ansi,     // code page 932
+    RawUtf16, // the bytes taken unchanged as UTF-16LE
+};
+
+// The size of the sample the reader is chosen from.
+constexpr qsizetype kSampleSize = 1000;
+
+// Chooses the reader from the first kSampleSize bytes of a file (fewer for a shorter file): a
+// UTF-8 byte-order mark wins; FF FE or any NUL byte means UTF-16; otherwise a full sample is cut
+// after its last line end in its second half and scored.
+LoadMethod chooseLoadMethod(QByteArrayView sample);
+
+} // namespace vorlane

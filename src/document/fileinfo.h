@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/dialoghost.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace vorlane {
+
+// The file information options, kept for the rest of the run; all off at start.
+struct FileInfoOptions
+{
+    bool fullPath = false;  // the full path instead of the file name alone
+    bool slashes = false;   // "/" for every "\" in the full path
+    bool shortName = false; // the short path form (none here: the path is kept as it is)
+    bool time = false;      // the modification time
+    bool size = false;      // the size in bytes
+};
+
+// "1234567" -> "1,234,567".
+QString groupedNumber(qint64 n);
+
+// "  yyyy/MM/dd HH:mm:ss" in local time.
+QString timePart(const QDateTime &time);
+
+// "  <DIR>" for a folder, otherwise "  1,234 bytes".
+QString sizePart(bool isFolder, qint64 size);
+
+// One line per path, each ended by CR LF: the name, then the time and the size as chosen.
+QString fileInfoLines(const QStringList &paths, const FileInfoOptions &options);
+
+// True when the list is exactly one folder, the case in which the dialog offers the listing.
+bool isSingleFolder(const QStringList &paths);
+
+// The file information dialog "記入ファイル情報" (137). `listFolder` is set by the button
+// "フォルダ内表示", which is offered only when `folderButton` is set.
+class CFileDlg : public DialogValues
+{
+public:
+    CFileDlg(const FileInfoOptions &options, bool folderButton)
+        : options(options), folderButton(folderButton)
+    {
+    }
+
+    QString dialogName() const override { return QStringLiteral("CFileDlg"); }
+    QStringList fieldNames() const override;
+    QString field(const QString &name) const override;
+    bool setField(const QString &name, const QString &value) override;
+    QString validate() const override;
+
+    FileInfoOptions options;
+    bool folderButton = false;
+    bool listFolder = false;
+};
+
+} // namespace vorlane

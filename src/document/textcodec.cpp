@@ -1,0 +1,205 @@
+#include "textcodec.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+namespace vorlane {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+} // namespace
+
+DecodedText decodeUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    DecodedText out;
+    out.text.resize(bytes.size()); // never more units than bytes
+    char16_t *dst = reinterpret_cast<char16_t *>(out.text.data());
+    qsizetype o = 0;
+    const auto *b = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar c = b[i];
+        if (c < 0x80) {
+            dst[o++] = c;
+            ++i;
+            continue;
+        }
+        int trail = 0;
+        char32_t cp = 0;
+        uchar lo = 0x80, hi = 0xBF; // allowed range of the first continuation byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            trail = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            trail = 2;
+            cp = c & 0x0F;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0xBF; // low surrogates (B0..BF) are taken, high ones (A0..AF) refused below
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            trail = 3;
+            cp = c & 0x07;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            dst[o++] = kReplacement;
+            ++out.invalidBytes;
+            ++i;
+            continue;
+        }
+        bool ok = i + trail < n;
+        for (int t = 1; ok && t <= trail; ++t) {
+            const uchar d = b[i + t];
+            ok = t == 1 ? (d >= lo && d <= hi) : (d >= 0x80 && d <= 0xBF);
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (ok && cp >= 0xD800 && cp <= 0xDBFF)
+            ok = false;
+        if (!ok) {
+            dst[o++] = kReplacement;
+            ++out.invalidBytes;
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            dst[o++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            dst[o++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            dst[o++] = char16_t(cp);
+        }
+        i += trail + 1;
+    }
+    out.text.truncate(o);
+    return out;
+}
+
+DecodedText decodeCp932(QByteArrayView bytes)
+{
+    DecodedText out;
+    if (bytes.isEmpty())
+        return out;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, decltype(&ucnv_close)> conv(ucnv_open("windows-31j", &status),
+                                                            &ucnv_close);
+    if (U_FAILURE(status))
+        return out;
+    // Count the bytes ICU replaces: a callback that substitutes and counts.
+    struct Counter
+    {
+        qsizetype bytes = 0;
+    } counter;
+    auto callback = [](const void *context, UConverterToUnicodeArgs *args, const char *,
+                       int32_t length, UConverterCallbackReason reason, UErrorCode *err) {
+        if (reason > UCNV_IRREGULAR)
+            return;
+        const_cast<Counter *>(static_cast<const Counter *>(context))->bytes += length;
+        UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, nullptr, length, reason, err);
+    };
+    ucnv_setToUCallBack(conv.get(), callback, &counter, nullptr, nullptr, &status);
+    // Code page 932 yields at most one unit a byte; should a substitution yield more, convert
+    // again into the size ICU asks for.
+    out.text.resize(bytes.size() + 1);
+    auto convert = [&] {
+        counter.bytes = 0;
+        return ucnv_toUChars(conv.get(), reinterpret_cast<UChar *>(out.text.data()),
+                             int32_t(out.text.size()), bytes.data(), int32_t(bytes.size()),
+                             &status);
+    };
+    int32_t len = convert();
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        ucnv_reset(conv.get());
+        out.text.resize(qsizetype(len) + 1);
+        len = convert();
+    }
+    if (U_FAILURE(status)) {
+        out.text.clear();
+        return out;
+    }
+    out.text.truncate(len);
+    out.invalidBytes = counter.bytes;
+    return out;
+}
+
+DecodedText decodeRawUtf16(QByteArrayView bytes)
+{
+    DecodedText out;
+    const qsizetype units = bytes.size() / 2;
+    out.text.resize(units);
+    const auto *b = reinterpret_cast<const uchar *>(bytes.data());
+    char16_t *dst = reinterpret_cast<char16_t *>(out.text.data());
+    for (qsizetype i = 0; i < units; ++i)
+        dst[i] = char16_t(b[2 * i] | (b[2 * i + 1] << 8));
+    if (bytes.size() % 2) {
+        out.text.append(QChar(kReplacement));
+        out.invalidBytes = 1;
+    }
+    return out;
+}
+
+QString widenLineFeeds(const QString &text)
+{
+    qsizetype loneLf = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            ++loneLf;
+    }
+    if (loneLf == 0)
+        return text;
+    QString out;
+    out.reserve(text.size() + loneLf);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            out.append(u'\r');
+        out.append(text[i]);
+    }
+    return out;
+}
+
+QByteArray encodeUtf8Units(QStringView text, bool withBom)
+{
+    QByteArray out;
+    out.reserve(text.size() * 3 + 3);
+    if (withBom)
+        out.append("\xEF\xBB\xBF");
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t u = text[i].unicode();
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        if (u < 0x800) {
+            out.append(char(0xC0 | (u >> 6)));
+            out.append(char(0x80 | (u & 0x3F)));
+            continue;
+        }
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 < n && text[i + 1].isLowSurrogate()) {
+                const char32_t cp = QChar::surrogateToUcs4(char16_t(u), text[i + 1].unicode());
+                ++i;
+                out.append(char(0xF0 | (cp >> 18)));
+                out.append(char(0x80 | ((cp >> 12) & 0x3F)));
+                out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+                out.append(char(0x80 | (cp & 0x3F)));
+                continue;
+            }
+            u = kReplacement;
+        }
+        out.append(char(0xE0 | (u >> 12)));
+        out.append(char(0x80 | ((u >> 6) & 0x3F)));
+        out.append(char(0x80 | (u & 0x3F)));
+    }
+    return out;
+}
+
+} // namespace vorlane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/textmeasurer.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace vorlane {
+
+// Widths in the view font: the reference width is that of "m", the line height that of one row.
+class FontMeasurer : public TextMeasurer
+{
+public:
+    explicit FontMeasurer(const QFont &font);
+    int referenceWidth() const override { return m_reference; }
+    int lineHeight() const override { return m_height; }
+    int width(QStringView run) const override;
+
+private:
+    QFontMetrics m_metrics;
+    int m_reference;
+    int m_height;
+};
+
+} // namespace vorlane

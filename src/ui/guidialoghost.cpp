@@ -1,0 +1,80 @@
+#include "guidialoghost.h"
+
+#include "tooldialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vorlane {
+
+GuiDialogHost::GuiDialogHost(QWidget *parent)
+{
+    m_context.parent = parent;
+    registerAllDialogs(m_registry);
+}
+
+bool GuiDialogHost::run(DialogValues &values)
+{
+    std::unique_ptr<ToolDialog> dialog;
+    if (const DialogRegistry::Factory *factory = m_registry.find(values.dialogName()))
+        dialog = (*factory)(values, m_context);
+    else
+        dialog = std::make_unique<GenericToolDialog>(values, m_context.parent,
+                                                     m_context.viewSelection);
+    dialog->load();
+    if (autoRun)
+        return autoRun(*dialog);
+    return dialog->exec() == QDialog::Accepted;
+}
+
+namespace {
+
+DialogHost::Choice askBox(QWidget *parent, const QString &text, bool withCancel)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("vorlane"), text,
+                    QMessageBox::Yes | QMessageBox::No
+                        | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton),
+                    parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    if (withCancel)
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return DialogHost::Choice::Yes;
+    case QMessageBox::No:
+        return DialogHost::Choice::No;
+    default:
+        return DialogHost::Choice::Cancel;
+    }
+}
+
+} // namespace
+
+void GuiDialogHost::message(const QString &text)
+{
+    shownTexts << text;
+    if (autoAnswer) {
+        autoAnswer(text);
+        return;
+    }
+    QMessageBox::information(m_context.parent, QStringLiteral("vorlane"), text);
+}
+
+bool GuiDialogHost::ask(const QString &text)
+{
+    shownTexts << text;
+    if (autoAnswer)
+        return autoAnswer(text) == Choice::Yes;
+    return askBox(m_context.parent, text, false) == Choice::Yes;
+}
+
+DialogHost::Choice GuiDialogHost::askYesNoCancel(const QString &text)
+{
+    shownTexts << text;
+    if (autoAnswer)
+        return autoAnswer(text);
+    return askBox(m_context.parent, text, true);
+}
+
+} // namespace vorlane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/dialoghost.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vorlane {
+
+class ToolDialog;
+
+// Which Qt dialog shows which values. Each dialog family registers its dialogs in its own
+// `registerXxxDialogs(DialogRegistry &)`, called from registerAllDialogs() (alldialogs.cpp):
+//
+//     registry.add(CSortDlgValues::name(), [](DialogValues &v, const DialogContext &c) {
+//         return std::make_unique<CSortDlg>(static_cast<CSortDlgValues &>(v), c);
+//     });
+//
+// The factory gets the values the command passed to DialogHost::run() (cast them to their own
+// type: the name identifies it) and builds a ToolDialog bound to them. Values without a
+// registered dialog get a plain form of their fields.
+struct DialogContext
+{
+    QWidget *parent = nullptr;
+    std::function<QString()> viewSelection; // for the Insert key of line edits
+};
+
+class DialogRegistry
+{
+public:
+    using Factory = std::function<std::unique_ptr<ToolDialog>(DialogValues &, const DialogContext &)>;
+    void add(const QString &dialogName, Factory factory) { m_factories.insert(dialogName, std::move(factory)); }
+    const Factory *find(const QString &dialogName) const
+    {
+        const auto it = m_factories.constFind(dialogName);
+        return it == m_factories.cend() ? nullptr : &it.value();
+    }
+
+private:
+    QHash<QString, Factory> m_factories;
+};
+
+void registerAllDialogs(DialogRegistry &registry);
+
+// The window's dialog host: modal Qt dialogs and message boxes over the main window.
+class GuiDialogHost : public DialogHost
+{
+public:
+    explicit GuiDialogHost(QWidget *parent);
+
+    DialogRegistry &registry() { return m_registry; }
+    void setViewSelection(std::function<QString()> selection) { m_context.viewSelection = std::move(selection); }
+
+    bool run(DialogValues &values) override;
+    void message(const QString &text) override;
+    bool ask(const QString &text) override;
+    Choice askYesNoCancel(const QString &text) override;
+
+    // Answers message boxes and questions without showing them (tests, screenshots); records
+    // every text in `shownTexts`.
+    std::function<Choice(const QString &text)> autoAnswer;
+    QStringList shownTexts;
+    // Runs each tool dialog instead of exec(): gets it filled from its values and says whether it
+    // was accepted (tests and screenshots).
+    std::function<bool(ToolDialog &)> autoRun;
+
+private:
+    DialogRegistry m_registry;
+    DialogContext m_context;
+};
+
+} // namespace vorlane

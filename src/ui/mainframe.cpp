@@ -1,0 +1,493 @@
+#include "mainframe.h"
+
+#include "app/startup.h"
+#include "core/commandids.h"
+#include "core/menutree.h"
+#include "core/settingsstore.h"
+#include "core/columns.h"
+#include "core/viewsettings.h"
+#include "core/vorlaneview.h"
+#include "display/statusbarsettings.h"
+#include "display/statustext.h"
+#include "fontmeasurer.h"
+#include "fonts.h"
+#include "guidialoghost.h"
+#include "noteedit.h"
+#include "printing.h"
+#include "qteditsurface.h"
+#include "qtports.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+
+namespace vorlane {
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("テキスト文書 (*.txt);;すべてのファイル (*)");
+// The counting pane is as wide as this text.
+const QString kIndicatorTemplate
+    = QStringLiteral("選択範囲 文字数 99,999 (99,999.5) (ｺｰﾄﾞ FFFFF(FFFF)FFFFF)");
+
+// The status bar: a right click opens its settings dialog.
+class CClickStatusBar : public QStatusBar
+{
+public:
+    explicit CClickStatusBar(CMainFrame &frame) : QStatusBar(&frame), m_frame(frame) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::RightButton)
+            m_frame.runStatusBarDialog();
+        QStatusBar::mousePressEvent(e);
+    }
+
+private:
+    CMainFrame &m_frame;
+};
+
+QKeySequence sequenceOf(const QKeyEvent *key)
+{
+    int k = key->key();
+    if (k == Qt::Key_Backtab)
+        k = Qt::Key_Tab;
+    if (k == Qt::Key_Enter)
+        k = Qt::Key_Return;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    return QKeySequence(QKeyCombination(mods, Qt::Key(k)));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io, QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_clipboard(clipboard), m_io(std::move(io))
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    m_edit = new NoteEdit(*this, this);
+    const QFont font = viewFont();
+    m_edit->setFont(font);
+    m_measurer = std::make_unique<FontMeasurer>(font);
+    m_surface = std::make_unique<QtEditSurface>(m_edit);
+    m_dialogs = std::make_unique<GuiDialogHost>(this);
+    m_dialogs->setViewSelection([this] {
+        const Selection sel = m_surface->selection();
+        return m_surface->text().mid(sel.start, sel.end - sel.start);
+    });
+    m_timers = new QtTimerHost(
+        [this](int id) {
+            m_view->onTimer(id);
+            scheduleStatusUpdate();
+        },
+        this);
+    m_view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
+        *m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers});
+    m_view->textChangedHook = [this] { onTextChanged(); };
+    m_view->fileInfoTextHook = m_io.fileInfoText;
+    m_doc.noConfirm = readIntSetting(store, "noConfirm") != 0;
+    m_doc.bom = readIntSetting(store, "bom") != 0;
+    setCentralWidget(m_edit);
+    applyViewSettings();
+
+    const int w = readIntSetting(store, "wndWidth");
+    const int h = readIntSetting(store, "wndHeight");
+    if (w > 0 && h > 0)
+        resize(w, h);
+    else
+        resize(800, 600);
+
+    auto *bar = new CClickStatusBar(*this);
+    setStatusBar(bar);
+    m_linePane = new QLabel(bar);
+    m_linePane->setObjectName(QStringLiteral("pane0"));
+    m_indicatorPane = new QLabel(bar);
+    m_indicatorPane->setObjectName(QStringLiteral("ID_INDICATOR_SELECTION"));
+    m_indicatorPane->setFixedWidth(m_indicatorPane->fontMetrics().horizontalAdvance(kIndicatorTemplate) + 8);
+    bar->addWidget(m_linePane, 1);
+    bar->addPermanentWidget(m_indicatorPane);
+
+    buildMenus();
+    addFrameCommands();
+    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
+    setWindowTitle(m_doc.caption());
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The view talks to the surface until it goes.
+    m_view.reset();
+}
+
+void CMainFrame::applyViewSettings()
+{
+    const ViewSettings &s = m_view->settings();
+    m_edit->setTabStopDistance(s.tabStop * m_measurer->referenceWidth());
+    m_edit->setWordWrapMode(QTextOption::WrapAnywhere);
+    m_edit->setLineWrapMode(s.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void CMainFrame::buildMenus()
+{
+    for (const CommandInfo &c : commandTable()) {
+        auto *a = new QAction(this);
+        QString text = c.inMenu() ? c.itemText() : QString::fromLatin1(c.name);
+        if (c.id == ID_CALCULATE_LINE)
+            text = fixedCalculateLineText(text);
+        a->setText(text);
+        a->setStatusTip(c.promptText());
+        a->setData(c.id);
+        a->setObjectName(QString::fromLatin1(c.name));
+        QList<QKeySequence> keys;
+        for (const QString &k : c.keyList()) {
+            if (!k.startsWith(QLatin1String("Char+")))
+                keys << QKeySequence(k, QKeySequence::PortableText);
+        }
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setCheckable(c.check != CheckRule::None);
+        connect(a, &QAction::triggered, this, [this, id = c.id] { dispatch(id); });
+        addAction(a);
+        m_actions.insert(c.id, a);
+    }
+
+    std::function<void(QMenu *, const MenuNode &)> fill = [&](QMenu *menu, const MenuNode &node) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenuActions(menu); });
+        for (const MenuNode &n : node.children) {
+            switch (n.kind) {
+            case MenuNode::Item:
+                menu->addAction(m_actions.value(n.command->id));
+                break;
+            case MenuNode::Separator:
+                menu->addSeparator();
+                break;
+            case MenuNode::Submenu:
+            case MenuNode::Popup:
+                fill(menu->addMenu(n.title), n);
+                break;
+            }
+        }
+    };
+    const std::vector<MenuNode> tree = buildMainMenu();
+    for (const MenuNode &popup : tree) {
+        QMenu *m = menuBar()->addMenu(popup.title);
+        m_popups << m;
+        fill(m, popup);
+    }
+    // The context menu repeats the edit popup, with the same commands.
+    m_contextMenu = new QMenu(QStringLiteral("編集"), this);
+    if (const MenuNode *edit = editPopup(tree))
+        fill(m_contextMenu, *edit);
+}
+
+QMenu *CMainFrame::popup(int index) const
+{
+    return m_popups.value(index);
+}
+
+void CMainFrame::updateAction(QAction *a) const
+{
+    const int id = a->data().toInt();
+    a->setEnabled(m_view->isEnabled(id));
+    if (a->isCheckable())
+        a->setChecked(m_view->isChecked(id));
+}
+
+void CMainFrame::updateMenuActions(QMenu *menu) const
+{
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator() && !a->menu())
+            updateAction(a);
+    }
+}
+
+bool CMainFrame::isAccelerator(const QKeyEvent *key) const
+{
+    const QKeySequence seq = sequenceOf(key);
+    if (seq.isEmpty())
+        return false;
+    for (QAction *a : m_actions) {
+        if (a->shortcuts().contains(seq))
+            return true;
+    }
+    return false;
+}
+
+bool CMainFrame::prepareAccelerator(const QKeyEvent *key)
+{
+    const QKeySequence seq = sequenceOf(key);
+    for (QAction *a : m_actions) {
+        if (a->shortcuts().contains(seq)) {
+            updateAction(a);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::dispatch(int id)
+{
+    bool ran = false;
+    if (m_view->hasHandler(id)) {
+        ran = m_view->execute(id);
+    } else if (const auto it = m_frameCommands.constFind(id); it != m_frameCommands.cend()) {
+        if (m_view->isEnabled(id)) {
+            (*it)();
+            ran = true;
+        }
+    }
+    if (QAction *a = m_actions.value(id); a && a->isCheckable())
+        a->setChecked(m_view->isChecked(id));
+    scheduleStatusUpdate();
+    return ran;
+}
+
+void CMainFrame::addFrameCommands()
+{
+    m_frameCommands.insert(ID_ALWAYS_ON_TOP, [this] { toggleAlwaysOnTop(); });
+    m_frameCommands.insert(ID_ALL_HEX, [this] { m_view->allHex = !m_view->allHex; });
+    m_frameCommands.insert(ID_APP_ABOUT, [this] { showAboutDialog(this); });
+    m_frameCommands.insert(ID_FILE_NEW, [this] { newNote(); });
+    m_frameCommands.insert(ID_FILE_OPEN, [this] { openFile(); });
+    m_frameCommands.insert(ID_FILE_SAVE, [this] { save(false); });
+    m_frameCommands.insert(ID_FILE_SAVE_AS, [this] { save(true); });
+    m_frameCommands.insert(ID_APP_EXIT, [this] { close(); });
+    m_frameCommands.insert(ID_EXIT_NOW, [this] {
+        m_doc.modified = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
+    m_frameCommands.insert(ID_SHRINK_WINDOW, [this] { shrinkWindow(); });
+    m_frameCommands.insert(ID_STARTUP_SCROLL, [this] { startupScroll(); });
+    m_frameCommands.insert(ID_VIEW_STATUS_BAR, [this] {
+        statusBar()->setVisible(!statusBar()->isVisible());
+        m_view->statusBarVisible = statusBar()->isVisible();
+    });
+    auto printer = [this]() -> QPrinter & {
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *m_printer;
+    };
+    m_frameCommands.insert(ID_FILE_PRINT, [this, printer] { printNote(this, printer(), m_edit); });
+    m_frameCommands.insert(ID_FILE_PRINT_PREVIEW,
+                           [this, printer] { previewNote(this, printer(), m_edit); });
+    m_frameCommands.insert(ID_FILE_PRINT_SETUP, [this, printer] { pageSetup(this, printer()); });
+}
+
+void CMainFrame::onTextChanged()
+{
+    m_doc.modified = true;
+    if (m_surface->length() > 0) {
+        const bool guide = m_view->settings().showLine;
+        for (const CommandInfo &c : commandTable()) {
+            if (enabledAfterChange(c, guide))
+                m_actions.value(c.id)->setEnabled(true);
+        }
+    }
+    scheduleStatusUpdate();
+}
+
+bool CMainFrame::startUp(const QStringList &arguments, QString *error)
+{
+    const StartupResult r = fillNote(planStartup(arguments), *m_view, m_doc, m_io);
+    if (!r.ok) {
+        if (error)
+            *error = r.error;
+        return false;
+    }
+    m_scrollPending = r.scrollPending;
+    setWindowTitle(m_doc.caption());
+    for (QAction *a : m_actions)
+        updateAction(a);
+    updateStatus();
+    return true;
+}
+
+void CMainFrame::showWindow()
+{
+    if (readIntSetting(m_store, "wndWidth") < 0 && readIntSetting(m_store, "wndHeight") < 0)
+        showMaximized();
+    else
+        show();
+    QTimer::singleShot(0, this, [this] { dispatch(ID_STARTUP_SCROLL); });
+}
+
+void CMainFrame::startupScroll()
+{
+    if (!m_scrollPending)
+        return;
+    m_scrollPending = false;
+    QScrollBar *bar = m_edit->verticalScrollBar();
+    m_surface->scrollLines(bar->maximum());
+    m_view->RefreshVisible();
+}
+
+void CMainFrame::newNote()
+{
+    if (!m_doc.SaveModified(*m_dialogs, [this] { return save(false); }))
+        return;
+    // A new note starts as the program does without an argument: from the clipboard.
+    m_scrollPending = fillNote(StartupPlan{}, *m_view, m_doc, m_io).scrollPending;
+    setWindowTitle(m_doc.caption());
+    startupScroll();
+}
+
+void CMainFrame::openFile()
+{
+    if (!m_doc.SaveModified(*m_dialogs, [this] { return save(false); }))
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), kOpenFilter);
+    if (path.isEmpty())
+        return;
+    const StartupResult r = fillNote({StartupPlan::File, path}, *m_view, m_doc, m_io);
+    if (!r.ok)
+        m_dialogs->message(r.error);
+    setWindowTitle(m_doc.caption());
+}
+
+bool CMainFrame::save(bool askName)
+{
+    QString path = m_doc.path;
+    if (askName || path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"),
+                                            m_doc.title() + QStringLiteral(".txt"), kOpenFilter);
+        if (path.isEmpty())
+            return false;
+    }
+    if (!m_io.save || !m_io.save(path, m_surface->text(), m_doc.bom)) {
+        m_dialogs->message(QStringLiteral("%1\nに保存できませんでした。").arg(path));
+        return false;
+    }
+    m_doc.path = path;
+    m_doc.modified = false;
+    setWindowTitle(m_doc.caption());
+    return true;
+}
+
+void CMainFrame::shrinkWindow()
+{
+    const QString text = m_surface->text();
+    if (text.isEmpty())
+        return;
+    const int w = m_measurer->referenceWidth();
+    const int h = m_measurer->lineHeight();
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    int cols = 26;
+    const ColumnMeasure columns(*m_measurer, m_view->settings().tabStop);
+    for (const QString &line : lines)
+        cols = std::max(cols, (columns.MeasureTextWidth(line) + w - 1) / w);
+    const int s = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool wrap = m_view->settings().wordWrap;
+    const int needW = w * cols + s;
+    const int needH = h * int(lines.size()) + 1 + (wrap ? 0 : s);
+    const int viewW = m_edit->width();
+    const int viewH = m_edit->height();
+    if (viewW < needW || viewH < needH)
+        return;
+    const int extra = m_view->settings().showLineNumber ? 59 : 9;
+    const QPoint at(std::max(0, x()), std::max(0, y()));
+    move(at);
+    resize(needW + (width() - viewW) + extra, needH + (height() - viewH) + 7);
+}
+
+void CMainFrame::toggleAlwaysOnTop()
+{
+    m_view->alwaysOnTop = !m_view->alwaysOnTop;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_view->alwaysOnTop);
+    if (visible) {
+        show();
+        raise();
+    }
+}
+
+void CMainFrame::scheduleStatusUpdate()
+{
+    if (m_statusPending)
+        return;
+    m_statusPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_statusPending = false;
+        updateStatus();
+    });
+}
+
+bool CMainFrame::statusBarImeOpen() const
+{
+    // Qt tells only whether an input panel is shown, not whether a desktop input method is on.
+    return QGuiApplication::inputMethod()->isVisible();
+}
+
+void CMainFrame::updateStatus()
+{
+    QStatusBar *bar = statusBar();
+    const bool ime = statusBarImeOpen();
+    if (bar->autoFillBackground() != ime) {
+        QPalette p = bar->palette();
+        p.setColor(QPalette::Window, ime ? QColor(0xF0, 0xB0, 0xB0) : palette().color(QPalette::Window));
+        bar->setPalette(p);
+        bar->setAutoFillBackground(ime);
+    }
+    const int code = m_view->statusMessageCode();
+    if (code != 0) {
+        const QString message = statusMessageText(code);
+        if (!message.isNull())
+            m_indicatorPane->setText(message);
+        return;
+    }
+    QString text = m_surface->text();
+    Selection sel = m_surface->selection();
+    if (const auto fix = surrogateFixup(text, sel)) {
+        m_surface->setSelection(fix->first, fix->second);
+        m_surface->scrollCaret();
+        sel = m_surface->selection();
+    }
+    const ViewSettings &s = m_view->settings();
+    const int unit = (s.columnCharacter == 1 || s.columnCharacter == 2) ? s.columnCharacter : 0;
+    const FontMeasurer &m = *m_measurer;
+    const ColumnMeasure columns(m, s.tabStop);
+    m_linePane->setText(lineColumnText(
+        text, sel.caret(), unit, s.columnBaseZero,
+        [&columns](QStringView l) { return columns.MeasureTextWidth(l); },
+        m.referenceWidth()));
+    m_indicatorPane->setText(indicatorText(text, sel.start, sel.end, m_counting,
+                                           [&m](QStringView r) { return m.width(r); }));
+}
+
+void CMainFrame::runStatusBarDialog()
+{
+    QInputMethod *im = QGuiApplication::inputMethod();
+    const bool imeWasOpen = statusBarImeOpen();
+    if (imeWasOpen)
+        im->hide();
+    runStatusBarSettings(*m_view, m_counting);
+    if (imeWasOpen)
+        im->show();
+    updateStatus();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_view->alarmArmed
+        && !m_dialogs->ask(QStringLiteral("アラーム待ち状態ですが、終了しますか？"))) {
+        event->ignore();
+        return;
+    }
+    if (!m_doc.SaveModified(*m_dialogs, [this] { return save(false); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace vorlane

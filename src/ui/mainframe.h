@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/documentio.h"
+#include "app/vorlanedoc.h"
+#include "display/statusindicator.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QPrinter;
+
+namespace vorlane {
+
+class CVorlaneView;
+class Clipboard;
+class FontMeasurer;
+class GuiDialogHost;
+class NoteEdit;
+class QtEditSurface;
+class QtTimerHost;
+class SettingsStore;
+
+// The main window: menus, context menu and accelerators built from the command table, the view
+// (an edit field over the note), the status bar with the line and column pane and the counting
+// pane, the frame-level commands and the close rules.
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+public:
+    CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io = DocumentIo::plain(),
+               QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    // Fills the note from the command line (or the clipboard); false, with the reason in
+    // `error`, when the argument cannot be opened.
+    bool startUp(const QStringList &arguments, QString *error = nullptr);
+    // Shows the window (maximised when wndWidth and wndHeight are both negative) and posts the
+    // start-up scroll.
+    void showWindow();
+
+    CVorlaneView &view() const { return *m_view; }
+    QtEditSurface &surface() const { return *m_surface; }
+    NoteEdit *edit() const { return m_edit; }
+    CVorlaneDoc &document() { return m_doc; }
+    GuiDialogHost &dialogs() const { return *m_dialogs; }
+    StatusCounting &counting() { return m_counting; }
+    QMenu *contextMenu() const { return m_contextMenu; }
+    QMenu *popup(int index) const;
+    QAction *action(int id) const { return m_actions.value(id); }
+    QLabel *linePane() const { return m_linePane; }
+    QLabel *indicatorPane() const { return m_indicatorPane; }
+
+    // Routes a command: the view's handlers first, then the frame's; a command its rule disables
+    // does nothing. Returns whether it ran.
+    bool dispatch(int id);
+
+    // Key handling for the view: whether the key belongs to an accelerator (the command's state
+    // is refreshed first), and whether a key press is one.
+    bool prepareAccelerator(const QKeyEvent *key);
+    bool isAccelerator(const QKeyEvent *key) const;
+
+    // The idle update of the status bar, run soon after every input and command.
+    void scheduleStatusUpdate();
+    void updateStatus();
+
+    // The right click on the status bar.
+    void runStatusBarDialog();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void addFrameCommands();
+    void updateAction(QAction *action) const;
+    void updateMenuActions(QMenu *menu) const;
+    void onTextChanged();
+    void applyViewSettings();
+    bool save(bool askName);
+    void openFile();
+    void newNote();
+    void shrinkWindow();
+    void startupScroll();
+    void toggleAlwaysOnTop();
+    bool statusBarImeOpen() const;
+
+    SettingsStore &m_store;
+    Clipboard &m_clipboard;
+    DocumentIo m_io;
+    CVorlaneDoc m_doc;
+    NoteEdit *m_edit;
+    std::unique_ptr<QtEditSurface> m_surface;
+    std::unique_ptr<FontMeasurer> m_measurer;
+    std::unique_ptr<GuiDialogHost> m_dialogs;
+    QtTimerHost *m_timers;
+    std::unique_ptr<CVorlaneView> m_view;
+    std::unique_ptr<QPrinter> m_printer;
+    QHash<int, QAction *> m_actions;
+    QHash<int, std::function<void()>> m_frameCommands;
+    QMenu *m_contextMenu = nullptr;
+    QList<QMenu *> m_popups;
+    QLabel *m_linePane;
+    QLabel *m_indicatorPane;
+    StatusCounting m_counting;
+    bool m_statusPending = false;
+    bool m_scrollPending = false;
+};
+
+} // namespace vorlane

@@ -1,0 +1,285 @@
+#include "noteedit.h"
+
+#include "core/clipboard.h"
+#include "core/commandids.h"
+#include "core/menutree.h"
+#include "core/vorlaneview.h"
+#include "mainframe.h"
+#include "qteditsurface.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace vorlane {
+
+namespace {
+constexpr int kLineNumberBand = 50;
+
+bool isCaretKey(int key)
+{
+    switch (key) {
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+NoteEdit::NoteEdit(CMainFrame &frame, QWidget *parent) : QPlainTextEdit(parent), m_frame(frame)
+{
+    setObjectName(QStringLiteral("view"));
+    setTabChangesFocus(false);
+    setCenterOnScroll(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { m_frame.view().RefreshVisible(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { m_frame.view().RefreshVisible(); });
+}
+
+bool NoteEdit::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        // The notepad's keys win over the widget's own bindings (Ctrl+Z, Ctrl+K, Shift+Ins ...);
+        // the command's state is brought up to date before the shortcut decides.
+        if (m_frame.prepareAccelerator(key)) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void NoteEdit::keyPressEvent(QKeyEvent *e)
+{
+    CVorlaneView &view = m_frame.view();
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Tab && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+        || (e->key() == Qt::Key_Backtab && !(mods & (Qt::ControlModifier | Qt::AltModifier)))) {
+        const bool outdent = e->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        if (view.BlockIndent(outdent)) {
+            m_frame.scheduleStatusUpdate();
+            return;
+        }
+        if (!wouldPassCapacity(QStringLiteral("\t")))
+            m_frame.surface().typeText(QStringLiteral("\t"));
+        ensureCursorVisible();
+        return;
+    }
+    if (isCaretKey(e->key()))
+        view.startSelectionCheck();
+
+    QString text = e->text();
+    // Ctrl+[, Ctrl+\ and Ctrl+] type the control characters 27, 28 and 29, whatever text the
+    // platform attached to the key.
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (e->key() == Qt::Key_BracketLeft)
+            text = QString(QChar(27));
+        else if (e->key() == Qt::Key_Backslash)
+            text = QString(QChar(28));
+        else if (e->key() == Qt::Key_BracketRight)
+            text = QString(QChar(29));
+    }
+    if (text.size() == 1) {
+        if (const int id = commandForTypedChar(text[0])) {
+            m_frame.dispatch(id);
+            return;
+        }
+    }
+    if (m_frame.isAccelerator(e))
+        return; // its command is disabled: the key does nothing
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (wouldPassCapacity(QStringLiteral("\r\n")))
+            return;
+    } else if (!text.isEmpty() && text[0].isPrint() && wouldPassCapacity(text)) {
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+    m_frame.scheduleStatusUpdate();
+}
+
+bool NoteEdit::wouldPassCapacity(const QString &typed) const
+{
+    const EditSurface &s = m_frame.surface();
+    const Selection sel = s.selection();
+    return qsizetype(s.length()) - (sel.end - sel.start) + typed.size() > kCapacity;
+}
+
+bool NoteEdit::rightButtonPastes(const QPoint &pos) const
+{
+    const ViewSettings &set = m_frame.view().settings();
+    return set.autoPaste && !(set.showLineNumber && pos.x() < kLineNumberBand);
+}
+
+void NoteEdit::leftPress(QMouseEvent *e, bool pasteOnClick)
+{
+    CVorlaneView &view = m_frame.view();
+    EditSurface &s = m_frame.surface();
+    m_mouse = MouseState::Pressed;
+    view.startSelectionCheck();
+    if (pasteOnClick && view.settings().autoPaste) {
+        const Selection before = s.selection();
+        QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->globalPosition(),
+                          Qt::LeftButton, Qt::LeftButton, e->modifiers());
+        QPlainTextEdit::mousePressEvent(&press);
+        const Selection now = s.selection();
+        if (before.start < before.end && now.isEmpty() && now.start >= before.start
+            && now.start <= before.end)
+            s.setSelection(before.start, before.end);
+        const QString clip = view.clipboard().text();
+        if (!clip.isEmpty())
+            s.replaceSelection(clip);
+        m_mouse = MouseState::Idle;
+        return;
+    }
+    if (view.settings().autoCopy) {
+        const Selection sel = s.selection();
+        m_preClick = {sel.start, sel.end};
+    }
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void NoteEdit::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton && rightButtonPastes(e->position().toPoint()))
+        return; // consumed: no context menu while autoPaste is on
+    if (e->button() == Qt::LeftButton) {
+        leftPress(e, false);
+        m_frame.scheduleStatusUpdate();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void NoteEdit::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_mouse != MouseState::Idle) {
+        m_frame.view().startSelectionCheck();
+        if (m_mouse == MouseState::Pressed)
+            m_mouse = MouseState::Dragging;
+    }
+    QPlainTextEdit::mouseMoveEvent(e);
+}
+
+void NoteEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton && rightButtonPastes(e->position().toPoint())) {
+        QMouseEvent release(QEvent::MouseButtonRelease, e->position(), e->globalPosition(),
+                            Qt::LeftButton, Qt::NoButton, e->modifiers());
+        QPlainTextEdit::mouseReleaseEvent(&release);
+        return;
+    }
+    if (e->button() == Qt::LeftButton) {
+        if (m_mouse == MouseState::Dragging)
+            viewport()->update();
+        m_mouse = MouseState::Idle;
+    }
+    QPlainTextEdit::mouseReleaseEvent(e);
+    m_frame.scheduleStatusUpdate();
+}
+
+void NoteEdit::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton) {
+        if (rightButtonPastes(e->position().toPoint()))
+            leftPress(e, true);
+        m_frame.scheduleStatusUpdate();
+        return;
+    }
+    if (e->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+        return;
+    }
+    CVorlaneView &view = m_frame.view();
+    EditSurface &s = m_frame.surface();
+    view.startSelectionCheck();
+    const QString text = s.text();
+    if (text.isEmpty())
+        return;
+    const int p = s.selection().end;
+    const bool autoCopy = view.settings().autoCopy;
+    TextRange range;
+    if (autoCopy && !m_preClick.isEmpty() && m_preClick.start <= p && p <= m_preClick.end)
+        range = m_preClick;
+    else
+        range = doubleClickWordRange(text, p);
+    s.setSelection(range.start, range.end);
+    s.scrollCaret();
+    if (autoCopy && !range.isEmpty()) {
+        if (e->modifiers() & Qt::ControlModifier) {
+            view.clipboard().setText(text.mid(range.start, range.end - range.start));
+            s.replaceSelection(QString());
+        } else {
+            view.doubleClickCopy = {range.start, range.end};
+            view.clipboard().setText(text.mid(range.start, range.end - range.start));
+        }
+    }
+    m_frame.scheduleStatusUpdate();
+}
+
+void NoteEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (e->reason() == QContextMenuEvent::Mouse && rightButtonPastes(e->pos()))
+        return;
+    if (m_frame.view().settings().unicodeMenu) {
+        QPlainTextEdit::contextMenuEvent(e);
+        return;
+    }
+    m_frame.contextMenu()->exec(e->globalPos());
+}
+
+void NoteEdit::wheelEvent(QWheelEvent *e)
+{
+    QPlainTextEdit::wheelEvent(e);
+    m_frame.view().RefreshVisible();
+}
+
+void NoteEdit::focusInEvent(QFocusEvent *e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    m_frame.view().RefreshVisible();
+}
+
+void NoteEdit::paintEvent(QPaintEvent *e)
+{
+    if (paintBelowText) {
+        // The widget then draws only the text over what was painted here.
+        viewport()->setAutoFillBackground(false);
+        QPainter p(viewport());
+        p.fillRect(e->rect(), palette().color(QPalette::Base));
+        paintBelowText(p, e->rect());
+    }
+    QPlainTextEdit::paintEvent(e);
+    if (paintAboveText) {
+        QPainter p(viewport());
+        paintAboveText(p, e->rect());
+    }
+}
+
+void NoteEdit::insertFromMimeData(const QMimeData *source)
+{
+    // Drops and the widget's own paste go through the surface, so every unit arrives unchanged.
+    // A drop runs inside the widget's own edit block: insert once that block has ended.
+    if (!source || !source->hasText())
+        return;
+    const QString text = source->text();
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (!wouldPassCapacity(text))
+                m_frame.surface().typeText(text);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace vorlane

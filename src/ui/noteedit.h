@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/wordrange.h"
+
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace vorlane {
+
+class CMainFrame;
+
+// The view's window: the edit field with the mouse and key rules of the notepad in front of the
+// widget's own handling (accelerator keys, typed-character keys, Tab block indent, the selection
+// watch, word selection on double-click with automatic copy, paste on right double-click).
+class NoteEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit NoteEdit(CMainFrame &frame, QWidget *parent = nullptr);
+
+    enum class MouseState { Idle, Pressed, Dragging };
+    MouseState mouseState() const { return m_mouse; }
+
+    // Painting around the text, for the display layer: `paintBelowText` paints over the cleared
+    // background before the text is drawn (highlights, the alarm colour: fill the background
+    // yourself), `paintAboveText` after it (the guide line). Both paint on the viewport.
+    std::function<void(QPainter &, const QRect &)> paintBelowText;
+    std::function<void(QPainter &, const QRect &)> paintAboveText;
+    // Room at the left of the text for the line-number strip (0: none).
+    void setLeftStrip(int width) { setViewportMargins(width, 0, 0, 0); }
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Right-button handling is taken over for pasting (autoPaste, outside the line-number band).
+    bool rightButtonPastes(const QPoint &pos) const;
+    void leftPress(QMouseEvent *event, bool pasteOnClick);
+    bool wouldPassCapacity(const QString &typed) const;
+
+    CMainFrame &m_frame;
+    MouseState m_mouse = MouseState::Idle;
+    TextRange m_preClick;
+};
+
+} // namespace vorlane

@@ -1,0 +1,88 @@
+#include "screenshots.h"
+
+#include "mainframe.h"
+#include "qteditsurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+
+namespace vorlane {
+
+namespace {
+
+bool save(const QPixmap &pixmap, const QString &dir, const QString &name)
+{
+    const QString path = QDir(dir).absoluteFilePath(name);
+    const bool ok = pixmap.save(path);
+    std::printf("%s%s\n", ok ? "" : "screenshot failed: ", qPrintable(path));
+    std::fflush(stdout);
+    return ok;
+}
+
+// The frame with an open popup painted where it shows (popups are windows of their own).
+QPixmap withPopup(CMainFrame &frame, QMenu *menu, QMenu *submenu)
+{
+    QPixmap base = frame.grab();
+    QPainter p(&base);
+    for (QMenu *m : {menu, submenu}) {
+        if (m && m->isVisible())
+            p.drawPixmap(frame.mapFromGlobal(m->pos()), m->grab());
+    }
+    return base;
+}
+
+} // namespace
+
+void takeScreenshots(CMainFrame &frame, const QString &dir)
+{
+    QDir().mkpath(dir);
+    if (!frame.isMaximized())
+        frame.resize(1100, 720); // room for the menu and its submenu with their key texts
+    auto ok = std::make_shared<bool>(true);
+    QTimer::singleShot(600, &frame, [&frame, dir, ok] {
+        *ok &= save(frame.grab(), dir, QStringLiteral("main-window.png"));
+
+        QMenu *edit = frame.popup(1);
+        const QRect item = frame.menuBar()->actionGeometry(edit->menuAction());
+        edit->popup(frame.menuBar()->mapToGlobal(item.bottomLeft()));
+        QTimer::singleShot(300, &frame, [&frame, dir, ok, edit] {
+            // Open the conversion submenu too, so nested items show.
+            QMenu *sub = nullptr;
+            for (QAction *a : edit->actions()) {
+                if (a->menu()) {
+                    sub = a->menu();
+                    edit->setActiveAction(a);
+                    sub->popup(edit->mapToGlobal(edit->actionGeometry(a).topRight()));
+                    break;
+                }
+            }
+            QTimer::singleShot(300, &frame, [&frame, dir, ok, edit, sub] {
+                *ok &= save(withPopup(frame, edit, sub), dir, QStringLiteral("menu-open.png"));
+                if (sub)
+                    sub->hide();
+                edit->hide();
+
+                // Select the first character above U+00FF so the status bar shows its code.
+                QtEditSurface &s = frame.surface();
+                const QString text = s.text();
+                int at = 0;
+                while (at < text.size() && text[at].unicode() < 0x100)
+                    ++at;
+                if (at < text.size())
+                    s.setSelection(at, at + (text[at].isHighSurrogate() ? 2 : 1));
+                frame.updateStatus();
+                QTimer::singleShot(200, &frame, [&frame, dir, ok] {
+                    *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
+                    QApplication::exit(*ok ? 0 : 1);
+                });
+            });
+        });
+    });
+}
+
+} // namespace vorlane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+
+namespace vorlane {
+
+class DialogValues;
+
+// The base of every tool dialog: bound to a values struct, it swallows the right mouse button (no
+// context menu opens inside it), gives its line edits Ctrl+A (select all) and Insert (the view's
+// selection up to its first line break), and on OK refuses values that do not validate.
+class ToolDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ToolDialog(DialogValues &values, QWidget *parent, std::function<QString()> viewSelection);
+
+    DialogValues &values() const { return m_values; }
+
+    // Subclasses fill their controls from the values and write them back; false from store()
+    // keeps the dialog open.
+    virtual void load() {}
+    virtual bool store() { return true; }
+
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    DialogValues &m_values;
+    std::function<QString()> m_viewSelection;
+};
+
+// The dialog shown for values whose Qt dialog is not registered: one line edit per field.
+class GenericToolDialog : public ToolDialog
+{
+    Q_OBJECT
+public:
+    GenericToolDialog(DialogValues &values, QWidget *parent, std::function<QString()> selection);
+    void load() override;
+    bool store() override;
+
+private:
+    QList<QLineEdit *> m_edits;
+};
+
+} // namespace vorlane

@@ -1,0 +1,396 @@
+// One table of cases run against the memory surface and the window's adaptor: both must give the
+// same results.
+#include "core/memoryeditsurface.h"
+#include "ui/qteditsurface.h"
+
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <memory>
+
+using namespace vorlane;
+
+namespace {
+
+struct SurfaceUnderTest
+{
+    std::unique_ptr<QPlainTextEdit> edit;
+    std::unique_ptr<EditSurface> surface;
+    int changes = 0;
+
+    explicit SurfaceUnderTest(bool qt)
+    {
+        if (qt) {
+            edit = std::make_unique<QPlainTextEdit>();
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            surface = std::make_unique<QtEditSurface>(edit.get());
+        } else {
+            surface = std::make_unique<MemoryEditSurface>();
+        }
+        surface->setChangeHandler([this] { ++changes; });
+    }
+    EditSurface *operator->() const { return surface.get(); }
+};
+
+QString u(std::initializer_list<char16_t> units)
+{
+    QString s;
+    for (char16_t c : units)
+        s += QChar(c);
+    return s;
+}
+
+} // namespace
+
+class TestEditSurface : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void replaceKeepsUnits_data();
+    void replaceKeepsUnits();
+    void selectionAndCaretSide_data();
+    void selectionAndCaretSide();
+    void undoIsOneToggledStep_data();
+    void undoIsOneToggledStep();
+    void typingMergesIntoOneStep_data();
+    void typingMergesIntoOneStep();
+    void capacityRefused_data();
+    void capacityRefused();
+    void lineGeometry_data();
+    void lineGeometry();
+
+    // The window's adaptor only: what the widget itself does to the text.
+    void typedTextNextToPlaceholderStaysPlain();
+    void deletionJoiningLoneCrAndLfMakesALineBreak();
+    void widgetTypingIsOneStep();
+    void wrappedLinesAreDisplayLines();
+};
+
+static void addSurfaces(const char *name, const std::function<void(QTestData &)> &fill)
+{
+    for (bool qt : {false, true}) {
+        QTestData &row = QTest::newRow(qPrintable(QString::fromLatin1(qt ? "qt: " : "memory: ")
+                                                  + QString::fromUtf8(name)));
+        row << qt;
+        fill(row);
+    }
+}
+
+void TestEditSurface::roundTrip_data()
+{
+    QTest::addColumn<bool>("qt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    const struct
+    {
+        const char *name;
+        QString text;
+        int lines;
+    } rows[] = {
+        {"CR LF counts two units", QStringLiteral("ab\r\ncd"), 2},
+        {"lone CR kept", QStringLiteral("a\rb"), 1},
+        {"lone LF kept", QStringLiteral("a\nb"), 1},
+        {"LF CR is no line break", QStringLiteral("a\n\rb"), 1},
+        {"CR CR LF LF", QStringLiteral("\r\r\n\n"), 2},
+        {"trailing CR LF", QStringLiteral("x\r\n"), 2},
+        {"trailing lone CR", QStringLiteral("x\r"), 1},
+        {"line and paragraph separators", u({'a', 0x2028, 'b', 0x2029, 'c'}), 1},
+        {"NUL", u({'a', 0, 'b'}), 1},
+        {"lone surrogates", u({0xD800, 'a', 0xDC00, 0xDBFF}), 1},
+        {"surrogate pair", u({0xD83D, 0xDE00}), 1},
+        {"frame marker units", u({0xFDD0, 0xFDD1, 0xFFFC}), 1},
+        {"placeholder glyphs as text", u({0x240D, 0x240A, 0x2400, 0x204B}), 1},
+    };
+    for (const auto &r : rows)
+        addSurfaces(r.name, [&](QTestData &d) { d << r.text << r.lines; });
+}
+
+void TestEditSurface::roundTrip()
+{
+    QFETCH(bool, qt);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    SurfaceUnderTest s(qt);
+    QVERIFY(s->load(text));
+    QCOMPARE(s->text(), text);
+    QCOMPARE(s->length(), text.size());
+    QCOMPARE(s->lineCount(), lines);
+    QVERIFY(!s->canUndo());
+    // The same text written as a replacement comes back unchanged too.
+    s->load(QStringLiteral("[]"));
+    s->setSelection(1, 1);
+    QVERIFY(s->replaceSelection(text));
+    QCOMPARE(s->text(), u'[' + text + u']');
+    QCOMPARE(s->selection().start, 1 + text.size());
+}
+
+void TestEditSurface::replaceKeepsUnits_data()
+{
+    QTest::addColumn<bool>("qt");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("lines");
+    const struct
+    {
+        const char *name;
+        QString before;
+        int from, to;
+        QString with, after;
+        int lines;
+    } rows[] = {
+        {"LF after a lone CR completes a pair", "a\r", 2, 2, "\nb", "a\r\nb", 2},
+        {"CR before a lone LF completes a pair", "a\nb", 0, 1, "\r", "\r\nb", 2},
+        {"removing the CR of a pair leaves a lone LF", "a\r\nb", 1, 2, "", "a\nb", 1},
+        {"removing the LF of a pair leaves a lone CR", "a\r\nb", 2, 3, "", "a\rb", 1},
+        {"insert between CR and LF", "a\r\nb", 2, 2, "x", "a\rx\nb", 1},
+        {"replace across lines", "ab\r\ncd\r\nef", 1, 6, "X", "aX\r\nef", 2},
+    };
+    for (const auto &r : rows) {
+        addSurfaces(r.name, [&](QTestData &d) {
+            d << QString(r.before) << r.from << r.to << QString(r.with) << QString(r.after)
+              << r.lines;
+        });
+    }
+}
+
+void TestEditSurface::replaceKeepsUnits()
+{
+    QFETCH(bool, qt);
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, with);
+    QFETCH(QString, after);
+    QFETCH(int, lines);
+    SurfaceUnderTest s(qt);
+    s->load(before);
+    s->setSelection(from, to);
+    QVERIFY(s->replaceSelection(with));
+    QCOMPARE(s->text(), after);
+    QCOMPARE(s->lineCount(), lines);
+    const Selection sel = s->selection();
+    QCOMPARE(sel.start, from + with.size());
+    QVERIFY(sel.isEmpty());
+    QVERIFY(s->undo());
+    QCOMPARE(s->text(), before);
+}
+
+void TestEditSurface::selectionAndCaretSide_data()
+{
+    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("caretAtStart");
+    // Text: "ab\r\ncd" (6 units).
+    const struct
+    {
+        const char *name;
+        int anchor, caret, start, end;
+        bool atStart;
+    } rows[] = {
+        {"forwards", 1, 5, 1, 5, false},
+        {"backwards puts the caret at the start", 5, 1, 1, 5, true},
+        {"(0, -1) selects all", 0, -1, 0, 6, false},
+        {"(0, 0) caret at the top", 0, 0, 0, 0, false},
+        {"beyond the end clamps to the end", 2, 99, 2, 6, false},
+        {"between CR and LF", 3, 3, 3, 3, false},
+    };
+    for (const auto &r : rows) {
+        addSurfaces(r.name, [&](QTestData &d) {
+            d << r.anchor << r.caret << r.start << r.end << r.atStart;
+        });
+    }
+}
+
+void TestEditSurface::selectionAndCaretSide()
+{
+    QFETCH(bool, qt);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, caretAtStart);
+    SurfaceUnderTest s(qt);
+    s->load(QStringLiteral("ab\r\ncd"));
+    s->setSelection(anchor, caret);
+    const Selection sel = s->selection();
+    QCOMPARE(sel.start, start);
+    QCOMPARE(sel.end, end);
+    QCOMPARE(sel.caretAtStart, caretAtStart);
+}
+
+void TestEditSurface::undoIsOneToggledStep_data()
+{
+    QTest::addColumn<bool>("qt");
+    addSurfaces("one step", [](QTestData &) {});
+}
+
+void TestEditSurface::undoIsOneToggledStep()
+{
+    QFETCH(bool, qt);
+    SurfaceUnderTest s(qt);
+    s->load(QStringLiteral("one\r\ntwo"));
+    s.changes = 0;
+    s->setSelection(0, 3);
+    QVERIFY(s->replaceSelection(QStringLiteral("1")));
+    s->setSelection(3, 3);
+    QVERIFY(s->replaceSelection(QStringLiteral("\r\n")));
+    QCOMPARE(s->text(), QStringLiteral("1\r\n\r\ntwo"));
+    QVERIFY(s->undo()); // only the last replacement goes
+    QCOMPARE(s->text(), QStringLiteral("1\r\ntwo"));
+    QCOMPARE(s->selection().start, 3);
+    QVERIFY(s->canUndo());
+    QVERIFY(s->undo()); // undoing again re-applies it
+    QCOMPARE(s->text(), QStringLiteral("1\r\n\r\ntwo"));
+    QCOMPARE(s.changes, 4);
+    s->forgetUndo();
+    QVERIFY(!s->canUndo());
+    QVERIFY(!s->undo());
+}
+
+void TestEditSurface::typingMergesIntoOneStep_data()
+{
+    QTest::addColumn<bool>("qt");
+    addSurfaces("typing", [](QTestData &) {});
+}
+
+void TestEditSurface::typingMergesIntoOneStep()
+{
+    QFETCH(bool, qt);
+    SurfaceUnderTest s(qt);
+    s->load(QStringLiteral("xy"));
+    s->setSelection(1, 1);
+    for (QChar c : QStringLiteral("abc"))
+        QVERIFY(s->typeText(c));
+    QCOMPARE(s->text(), QStringLiteral("xabcy"));
+    QVERIFY(s->undo());
+    QCOMPARE(s->text(), QStringLiteral("xy"));
+    // Typing after moving the caret starts a new step.
+    s->undo();
+    s->setSelection(0, 0);
+    s->typeText(QStringLiteral("!"));
+    s->undo();
+    QCOMPARE(s->text(), QStringLiteral("xabcy"));
+}
+
+void TestEditSurface::capacityRefused_data()
+{
+    QTest::addColumn<bool>("qt");
+    addSurfaces("capacity", [](QTestData &) {});
+}
+
+void TestEditSurface::capacityRefused()
+{
+    QFETCH(bool, qt);
+    SurfaceUnderTest s(qt);
+    QVERIFY(!s->load(QString(kCapacity + 1, u'a')));
+    QCOMPARE(s->length(), 0);
+    QVERIFY(s->load(QString(kCapacity - 1, u'a')));
+    s->setSelection(0, 0);
+    QVERIFY(!s->replaceSelection(QStringLiteral("bc")));
+    QCOMPARE(s->length(), kCapacity - 1);
+    QVERIFY(!s->typeText(QStringLiteral("bc")));
+    QVERIFY(s->typeText(QStringLiteral("b")));
+    QCOMPARE(s->length(), kCapacity);
+}
+
+void TestEditSurface::lineGeometry_data()
+{
+    QTest::addColumn<bool>("qt");
+    addSurfaces("lines", [](QTestData &) {});
+}
+
+void TestEditSurface::lineGeometry()
+{
+    QFETCH(bool, qt);
+    SurfaceUnderTest s(qt);
+    s->load(QStringLiteral("ab\r\nc\rde\r\n"));
+    QCOMPARE(s->lineCount(), 3);
+    QCOMPARE(s->lineStart(0), 0);
+    QCOMPARE(s->lineStart(1), 4);
+    QCOMPARE(s->lineStart(2), 10);
+    QCOMPARE(s->lineStart(3), -1);
+    QCOMPARE(s->lineLength(1), 4);
+    QCOMPARE(s->lineLength(2), 0);
+    QCOMPARE(s->lineFromOffset(3), 0);
+    QCOMPARE(s->lineFromOffset(6), 1);
+    QCOMPARE(s->lineFromOffset(10), 2);
+    s->setSelection(7, 7);
+    QCOMPARE(s->lineStart(-1), 4);
+    QCOMPARE(s->lineFromOffset(-1), 1);
+}
+
+void TestEditSurface::typedTextNextToPlaceholderStaysPlain()
+{
+    SurfaceUnderTest s(true);
+    s->load(u({'a', '\r', 'b', 0, 'c'}));
+    s->setSelection(2, 2); // just after the lone CR
+    QTest::keyClicks(s.edit.get(), QStringLiteral("x"));
+    QCOMPARE(s->text(), u({'a', '\r', 'x', 'b', 0, 'c'}));
+    // A typed glyph that looks like a placeholder is that glyph, not the unit.
+    s->setSelection(5, 5); // after the NUL
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, u({0x2400, 0x240D}));
+    QApplication::sendEvent(s.edit.get(), &press);
+    QCOMPARE(s->text(), u({'a', '\r', 'x', 'b', 0, 0x2400, 0x240D, 'c'}));
+}
+
+void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
+{
+    SurfaceUnderTest s(true);
+    s->load(QStringLiteral("1\rx\n2"));
+    s->setSelection(2, 3);
+    QTest::keyClick(s.edit.get(), Qt::Key_Delete);
+    QCOMPARE(s->text(), QStringLiteral("1\r\n2"));
+    QCOMPARE(s->lineCount(), 2);
+    QCOMPARE(s.edit->document()->blockCount(), 2);
+    s->setSelection(3, 3);
+    QCOMPARE(s->selection().start, 3);
+    QVERIFY(s->undo());
+    QCOMPARE(s->text(), QStringLiteral("1\rx\n2"));
+}
+
+void TestEditSurface::widgetTypingIsOneStep()
+{
+    SurfaceUnderTest s(true);
+    s->load(QStringLiteral("ab\r\ncd"));
+    s->setSelection(4, 4);
+    s.changes = 0;
+    QTest::keyClicks(s.edit.get(), QStringLiteral("xyz"));
+    QTest::keyClick(s.edit.get(), Qt::Key_Return);
+    QCOMPARE(s->text(), QStringLiteral("ab\r\nxyz\r\ncd"));
+    QCOMPARE(s.changes, 4);
+    QCOMPARE(s->selection().start, 9);
+    QVERIFY(s->undo());
+    QCOMPARE(s->text(), QStringLiteral("ab\r\ncd")); // Enter is part of the typing
+}
+
+void TestEditSurface::wrappedLinesAreDisplayLines()
+{
+    SurfaceUnderTest s(true);
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(16);
+    s.edit->setFont(font);
+    s.edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    s.edit->setWordWrapMode(QTextOption::WrapAnywhere);
+    s.edit->resize(300, 200);
+    s.edit->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.edit.get()));
+    s->load(QString(100, u'm') + QStringLiteral("\r\nend"));
+    const int rows = s->lineCount();
+    QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
+    const int perRow = s->lineLength(0);
+    QVERIFY(perRow > 10 && perRow < 100);
+    QCOMPARE(s->lineStart(1), perRow);
+    QCOMPARE(s->lineFromOffset(perRow), 1);
+    QCOMPARE(s->lineStart(rows - 1), 102);
+    QCOMPARE(s->lineFromOffset(103), rows - 1);
+}
+
+QTEST_MAIN(TestEditSurface)
+#include "tst_editsurface.moc"
