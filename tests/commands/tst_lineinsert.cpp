@@ -22,6 +22,7 @@ private slots:
     void addToLinesRemembersItsString();
     void emptyLines_data();
     void emptyLines();
+    void emptyLinesBeyondTheCapacityAreRefused();
     void guide_data();
     void guide();
     void breakEndsOnCharactersWiderThanTheColumn();
@@ -211,6 +212,19 @@ void TestLineInsert::emptyLines()
     QCOMPARE(f.selection().end, caretAfter);
     QVERIFY(f.surface.undo());
     QCOMPARE(f.text(), input);
+}
+
+void TestLineInsert::emptyLinesBeyondTheCapacityAreRefused()
+{
+    const QString full = QString(kCapacity - 1, u'a');
+    ViewFixture f;
+    f.load(full, 3, 5);
+    f.dialogs.answer({{"count", "1"}});
+    QVERIFY(f.run(ID_ADD_EMPTY_LINES));
+    QCOMPARE(f.text().size(), full.size());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.selection().start, 3); // the selection the user had
+    QCOMPARE(f.selection().end, 5);
 }
 
 void TestLineInsert::guide_data()
