@@ -2,6 +2,8 @@
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "columndelete.h"
+#include "lineinsert.h"
+#include "stringtools.h"
 #include "tabspace.h"
 #include "clipboardcommands.h"
 #include "charform.h"
@@ -21,6 +23,8 @@ void registerAllCommands(CommandHandlers &handlers)
     registerCharFormCommands(handlers);
     registerSortCommands(handlers);
     registerCodeNotationCommands(handlers);
+    registerStringToolCommands(handlers);
+    registerLineInsertCommands(handlers);
 }
 
 } // namespace vorlane

@@ -93,6 +93,16 @@ int unitScan(bool separatedOnly, QStringView text, QStringView upper, QStringVie
 
 } // namespace
 
+void PatternCaseForms(QStringView pattern, bool matchCase, QString &upper, QString &lower)
+{
+    if (matchCase) {
+        upper = lower = pattern.toString();
+    } else {
+        upper = mapCase(pattern, u_toupper);
+        lower = mapCase(pattern, u_tolower);
+    }
+}
+
 int FindWithOptions(bool matchCase, bool separatedOnly, QStringView text, QStringView pattern,
                     int start, bool acceptBeforeMark)
 {
@@ -102,12 +112,7 @@ int FindWithOptions(bool matchCase, bool separatedOnly, QStringView text, QStrin
         return plainSearch(text, pattern, start, acceptBeforeMark);
     QString upper;
     QString lower;
-    if (matchCase) {
-        upper = lower = pattern.toString();
-    } else {
-        upper = mapCase(pattern, u_toupper);
-        lower = mapCase(pattern, u_tolower);
-    }
+    PatternCaseForms(pattern, matchCase, upper, lower);
     if (!separatedOnly && upper == lower)
         return plainSearch(text, pattern, start, acceptBeforeMark);
     return unitScan(separatedOnly, text, upper, lower, start, acceptBeforeMark);

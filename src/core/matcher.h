@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace vorlane {
@@ -13,5 +14,9 @@ namespace vorlane {
 //   variation selector is refused.
 int FindWithOptions(bool matchCase, bool separatedOnly, QStringView text, QStringView pattern,
                     int start, bool acceptBeforeMark);
+
+// The upper and the lower form a pattern is compared with: copies of it when `matchCase` is on,
+// otherwise its simple upper- and lower-case mappings (both as long as the pattern).
+void PatternCaseForms(QStringView pattern, bool matchCase, QString &upper, QString &lower);
 
 } // namespace vorlane

@@ -159,7 +159,7 @@ void CVorlaneView::onTextChanged()
     RecheckWholeText();
 }
 
-void CVorlaneView::onCapacityExceeded()
+void CVorlaneView::reportCapacityExceeded()
 {
     dialogs().message(QStringLiteral("結果が大きすぎるため、書き込めませんでした。"));
 }

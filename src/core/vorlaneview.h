@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace vorlane {
 
@@ -89,6 +92,20 @@ public:
     bool alarmArmed = false;
     bool selectionChanged = false; // set by the selection check when the selection's length moved
 
+    // The run-time state a tool family keeps while the program runs (remembered dialog choices),
+    // made with its defaults on first use and owned by the view.
+    template <class T>
+    T &toolState()
+    {
+        std::shared_ptr<void> &slot = m_toolStates[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T *>(slot.get());
+    }
+
+    // Tells the user that a result was not written because it would not fit the capacity.
+    void reportCapacityExceeded();
+
     // Hooks for the display layer and the frame; empty until they are set.
     std::function<void()> refreshHook;
     std::function<void()> recheckHook;
@@ -99,13 +116,12 @@ public:
     std::function<QString(const QStringList &)> fileInfoTextHook;
 
 private:
-    void onCapacityExceeded();
-
     Ports m_ports;
     ViewSettings m_settings;
     CommandHandlers m_handlers;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
 };
 
 } // namespace vorlane

@@ -57,7 +57,7 @@ bool CVorlaneView::WriteBack(bool wholeText, const QString &newText)
     if (!s.replaceSelection(newText)) {
         // Nothing was written; give the user back the selection they had.
         s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
-        onCapacityExceeded();
+        reportCapacityExceeded();
         return false;
     }
     if (wholeText) {
@@ -166,7 +166,7 @@ bool CVorlaneView::BlockIndent(bool outdent)
             result.chop(2);
     }
     if (!s.replaceSelection(result)) {
-        onCapacityExceeded();
+        reportCapacityExceeded();
         return true;
     }
     s.setSelection(start, start + int(result.size()));

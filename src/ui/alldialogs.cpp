@@ -1,12 +1,16 @@
 // Every dialog family registers its Qt dialogs here, one line each.
 #include "guidialoghost.h"
+#include "lineinsertdlgs.h"
 #include "statusbardlg.h"
+#include "stringtooldlgs.h"
 
 namespace vorlane {
 
 void registerAllDialogs(DialogRegistry &registry)
 {
     registerStatusBarDialog(registry);
+    registerStringToolDialogs(registry);
+    registerLineInsertDialogs(registry);
 }
 
 } // namespace vorlane

@@ -75,7 +75,8 @@ bool ToolDialog::eventFilter(QObject *watched, QEvent *event)
                 const qsizetype br = s.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
                 if (br >= 0)
                     s.truncate(br);
-                edit->insert(s);
+                if (!s.isEmpty()) // nothing selected in the view: the field stays as it is
+                    edit->insert(s);
                 return true;
             }
         }

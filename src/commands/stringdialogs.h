@@ -1,0 +1,151 @@
+#pragma once
+
+#include "core/dialoghost.h"
+
+namespace vorlane {
+
+class SettingsStore;
+
+// The values of the three dialogs that rewrite lines by user-given strings. Each opens on the
+// strings remembered in the profile and on the choices kept while the program runs; "実行" writes
+// both back (accept()), Cancel nothing. An empty required string is refused with the dialog's
+// message, the focus then going to its first edit field (kRefusalFocus).
+
+// Batch replace: CConvertDlg, dialog 132.
+class ConvertValues : public DialogValues
+{
+public:
+    static constexpr int kDialogId = 132;
+    static constexpr int kOldEdit = 1018;
+    static constexpr int kNewEdit = 1019;
+    static constexpr int kCaseCheck = 1082;
+    static constexpr int kSeparatedCheck = 1083;
+    static constexpr int kOkButton = 1;
+    static constexpr int kCancelButton = 2;
+    static constexpr int kRefusalFocus = kOldEdit;
+
+    // Kept from one use to the next while the program runs; off at start.
+    struct Choices
+    {
+        bool matchCase = false;
+        bool separatedOnly = false;
+    };
+
+    ConvertValues() = default;
+    ConvertValues(const SettingsStore &store, const Choices &kept);
+    void accept(SettingsStore &store, Choices &kept) const;
+
+    static QString caption();
+    static QString oldLabel();
+    static QString newLabel();
+
+    QString dialogName() const override { return QStringLiteral("CConvertDlg"); }
+    QStringList fieldNames() const override;
+    QString field(const QString &name) const override;
+    bool setField(const QString &name, const QString &value) override;
+    QString validate() const override;
+
+    QString oldString;
+    QString newString; // empty: the occurrences are deleted
+    Choices choices;
+};
+
+// Batch line deletion: CDeleteDlg, dialog 133.
+class DeleteValues : public DialogValues
+{
+public:
+    static constexpr int kDialogId = 133;
+    static constexpr int kStringEdit = 1025;
+    static constexpr int kString2Edit = 1026;
+    static constexpr int kStartRadio = 1023;
+    static constexpr int kEndRadio = 1021;
+    static constexpr int kAnywhereRadio = 1022;
+    static constexpr int kInvertCheck = 1024;
+    static constexpr int kCaseCheck = 1082;
+    static constexpr int kSeparatedCheck = 1083;
+    static constexpr int kOkButton = 1;
+    static constexpr int kCancelButton = 2;
+    static constexpr int kRefusalFocus = kStringEdit;
+
+    enum Position { AtStart = 0, AtEnd = 1, Anywhere = 2 };
+
+    struct Choices
+    {
+        Position position = AtStart;
+        bool invert = false;
+        bool matchCase = false;
+        bool separatedOnly = false;
+    };
+
+    DeleteValues() = default;
+    DeleteValues(const SettingsStore &store, const Choices &kept);
+    void accept(SettingsStore &store, Choices &kept) const;
+
+    static QString caption();
+    static QString stringLabel();
+    static QString string2Label();
+    static QString positionText(Position p);
+    static int positionRadio(Position p);
+    static QString invertText();
+
+    QString dialogName() const override { return QStringLiteral("CDeleteDlg"); }
+    QStringList fieldNames() const override;
+    QString field(const QString &name) const override;
+    bool setField(const QString &name, const QString &value) override;
+    QString validate() const override;
+
+    QString string1;
+    QString string2; // the alternative ("OR"); may stay empty
+    Choices choices;
+};
+
+// Deletion between strings: CBetweenTextDlg, dialog 144.
+class BetweenTextValues : public DialogValues
+{
+public:
+    static constexpr int kDialogId = 144;
+    static constexpr int kLeadingEdit = 1098;
+    static constexpr int kTrailingEdit = 1099;
+    static constexpr int kIncludeCheck = 1100;
+    static constexpr int kCaseCheck = 1082;
+    static constexpr int kSeparatedCheck = 1083;
+    static constexpr int kOkButton = 1;
+    static constexpr int kCancelButton = 2;
+    static constexpr int kRefusalFocus = kLeadingEdit;
+
+    struct Choices
+    {
+        bool include = false; // the two strings go too
+        bool matchCase = false;
+        bool separatedOnly = false;
+    };
+
+    BetweenTextValues() = default;
+    BetweenTextValues(const SettingsStore &store, const Choices &kept);
+    void accept(SettingsStore &store, Choices &kept) const;
+
+    static QString caption();
+    static QString leadingLabel();
+    static QString trailingLabel();
+    static QString includeText();
+
+    QString dialogName() const override { return QStringLiteral("CBetweenTextDlg"); }
+    QStringList fieldNames() const override;
+    QString field(const QString &name) const override;
+    bool setField(const QString &name, const QString &value) override;
+    QString validate() const override;
+
+    QString leading;
+    QString trailing;
+    Choices choices;
+};
+
+// What the three dialogs keep while the program runs (a view's tool state).
+struct StringToolChoices
+{
+    ConvertValues::Choices convert;
+    DeleteValues::Choices deleteLines;
+    BetweenTextValues::Choices between;
+};
+
+} // namespace vorlane
