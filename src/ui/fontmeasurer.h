@@ -11,12 +11,15 @@ namespace vorlane {
 class FontMeasurer : public TextMeasurer
 {
 public:
-    explicit FontMeasurer(const QFont &font);
+    explicit FontMeasurer(const QFont& font);
     int referenceWidth() const override { return m_reference; }
     int lineHeight() const override { return m_height; }
     int width(QStringView run) const override;
+    // One shaping pass over the run instead of one per prefix.
+    void prefixWidths(QStringView run, std::span<int> out) const override;
 
 private:
+    QFont m_font;
     QFontMetrics m_metrics;
     int m_reference;
     int m_height;
