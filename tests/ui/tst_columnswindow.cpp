@@ -62,6 +62,9 @@ void TestColumnsWindow::prefixWidthsMatchWholeRuns_data()
     QTest::newRow("kana, kanji, half-width") << QStringLiteral("あア漢ｶﾅa");
     QTest::newRow("ambiguous width") << QStringLiteral("α○①Ω");
     QTest::newRow("combining mark") << QStringLiteral("e\u0301x");
+    QTest::newRow("long mixed line")
+        << QStringLiteral("Type 123, ＡＢＣ and ｱｲｳ: 漢字かなカナ «quoted» — dash… ok.")
+               .repeated(4);
     QTest::newRow("right to left") << QStringLiteral("ab\u05D0\u05D1c");
 }
 
