@@ -77,7 +77,9 @@ void CFileSearchingDlg::closeEvent(QCloseEvent* event)
 FolderSearchRunner dialogFolderSearch(QWidget* parent, const TextMeasurer& measurer)
 {
     return [parent, &measurer](const FolderSearchRequest& request) {
-        CFileSearchingDlg dialog(request, measurer, parent);
+        // At start-up the main window is not shown yet: a window of its own.
+        CFileSearchingDlg dialog(
+            request, measurer, parent && parent->isVisible() ? parent : nullptr);
         dialog.exec();
         return dialog.listing();
     };

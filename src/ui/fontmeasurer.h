@@ -12,7 +12,7 @@ namespace vorlane {
 class FontMeasurer : public TextMeasurer
 {
 public:
-    explicit FontMeasurer(const QFont &font);
+    explicit FontMeasurer(const QFont& font);
     int referenceWidth() const override { return m_reference; }
     int lineHeight() const override { return m_height; }
     int width(QStringView run) const override;
