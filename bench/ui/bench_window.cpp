@@ -1,6 +1,7 @@
 // The window's costs on a capacity-size note (offscreen platform unless a display is set):
 // typing a character up to the repaint, reading the whole text, rewriting it, loading it.
 #include "core/clipboard.h"
+#include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "corpus.h"
 #include "ui/fonts.h"
@@ -106,6 +107,25 @@ void BM_LoadWholeText(benchmark::State &state)
         w.frame->surface().load(corpus);
 }
 BENCHMARK(BM_LoadWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A column tool over the whole note, measured in the view font, with its undo.
+void BM_CaretColumnCut(benchmark::State &state)
+{
+    Window w(false);
+    QtEditSurface &s = w.frame->surface();
+    for (auto _ : state) {
+        s.setSelection(40, 40);
+        w.frame->dispatch(int(state.range(0)));
+        state.PauseTiming();
+        s.undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CaretColumnCut)
+    ->Arg(ID_DELETE_AFTER_CARET_COLUMN)
+    ->Arg(ID_DELETE_BEFORE_CARET_COLUMN)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_OffsetMapping(benchmark::State &state)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/textfile.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,25 +11,26 @@ namespace vorlane {
 
 class EditSurface;
 
-// How the note meets files. The window starts with the plain readers below; the document layer
-// (encoding detection, file information, folder listing) replaces these functions.
+// How the note meets files. The frame fills the parts that need dialogs (the folder listing and
+// the file information lines); tests replace any of them.
 struct DocumentIo
 {
-    // Loads the file at `path` as the whole text (no undo step); false with a message on failure.
-    std::function<bool(const QString &path, EditSurface &surface, QString *error)> open;
-    // Writes `text` to `path`; false on failure.
-    std::function<bool(const QString &path, const QString &text, bool withBom)> save;
-    // The listing of a folder named on the command line, or nothing when the user cancelled.
-    std::function<std::optional<QString>(const QString &folder)> folderListing;
+    // Loads the file at `path` as the whole text (no undo step). Folder: nothing loaded, the
+    // caller lists the folder instead. Failed: nothing changed, `error` says why.
+    std::function<LoadResult::Status(const QString& path, EditSurface& surface, QString* error)>
+        open;
+    // Writes `text` to `path`; an empty string on success, otherwise the message to show.
+    std::function<QString(const QString& path, const QString& text, bool withBom)> save;
+    // The listing of a folder, or nothing when the user cancelled.
+    std::function<std::optional<QString>(const QString& folder)> folderListing;
     // The file information lines for copied or dropped files.
-    std::function<QString(const QStringList &files)> fileInfoText;
+    std::function<QString(const QStringList& files)> fileInfoText;
 
-    static DocumentIo plain();
+    // Reading with encoding detection and writing UTF-8 through a save file; no dialogs.
+    static DocumentIo files();
 };
 
-// UTF-8 with or without a byte-order mark, every LF (and CR LF) read as CR LF.
-bool openPlainUtf8(const QString &path, EditSurface &surface, QString *error);
-// UTF-8 through a save file, so a failed write leaves the old file whole.
-bool savePlainUtf8(const QString &path, const QString &text, bool withBom);
+// Opens a file with encoding detection and loads its text into the surface.
+LoadResult::Status openTextFile(const QString& path, EditSurface& surface, QString* error);
 
 } // namespace vorlane

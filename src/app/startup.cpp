@@ -80,15 +80,19 @@ StartupResult fillNote(const StartupPlan &plan, CVorlaneView &view, CVorlaneDoc 
     }
     case StartupPlan::File: {
         StartupResult r;
-        if (!io.open || !io.open(plan.path, s, &r.error)) {
-            r.ok = false;
+        switch (doc.OnOpenDocument(plan.path, view, io, &r.error)) {
+        case LoadResult::Status::Loaded:
+            s.setSelection(0, 0);
+            s.scrollCaret();
+            s.forgetUndo();
+            doc.modified = false;
             return r;
+        case LoadResult::Status::Folder:
+            return fillNote({StartupPlan::Folder, plan.path}, view, doc, io);
+        case LoadResult::Status::Failed:
+            break;
         }
-        doc.path = plan.path;
-        s.setSelection(0, 0);
-        s.scrollCaret();
-        s.forgetUndo();
-        doc.modified = false;
+        r.ok = false;
         return r;
     }
     case StartupPlan::Missing:

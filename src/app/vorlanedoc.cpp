@@ -1,6 +1,11 @@
 #include "vorlanedoc.h"
 
 #include "core/dialoghost.h"
+#include "core/settingsstore.h"
+#include "core/viewsettings.h"
+#include "core/vorlaneview.h"
+#include "document/documentsave.h"
+#include "documentio.h"
 
 #include <QFileInfo>
 
@@ -8,19 +13,57 @@ namespace vorlane {
 
 QString CVorlaneDoc::title() const
 {
-    return path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName();
+    return path.isEmpty() ? DocumentStrings::untitled() : QFileInfo(path).fileName();
 }
 
 QString CVorlaneDoc::caption() const
 {
-    return title() + QStringLiteral(" - vorlane");
+    return windowCaption(title());
 }
 
-bool CVorlaneDoc::SaveModified(DialogHost &dialogs, const std::function<bool()> &save) const
+void CVorlaneDoc::readSettings(const SettingsStore& store)
 {
-    if (!modified || noConfirm)
+    noConfirm = readIntSetting(store, "noConfirm") != 0;
+    bom = bomSetting(store);
+}
+
+LoadResult::Status CVorlaneDoc::OnOpenDocument(
+    const QString& file, CVorlaneView& view, const DocumentIo& io, QString* error)
+{
+    if (!io.open) {
+        if (error)
+            *error = file;
+        return LoadResult::Status::Failed;
+    }
+    const LoadResult::Status status = io.open(file, view.surface(), error);
+    if (status == LoadResult::Status::Loaded) {
+        path = file;
+        modified = false;
+        view.RecheckWholeText();
+    }
+    return status;
+}
+
+QString CVorlaneDoc::OnSaveDocument(const QString& file, const QString& text, const DocumentIo& io)
+{
+    const QString failure = io.save ? io.save(file, text, bom) : file;
+    if (!failure.isEmpty())
+        return failure;
+    path = file;
+    modified = false;
+    return {};
+}
+
+void CVorlaneDoc::applySaveAsFilter(SettingsStore& store, int index)
+{
+    bom = vorlane::applySaveAsFilter(store, index);
+}
+
+bool CVorlaneDoc::SaveModified(DialogHost& dialogs, const std::function<bool()>& save) const
+{
+    if (saveModifiedQuestion(modified, noConfirm) == SaveQuestion::GoOn)
         return true;
-    switch (dialogs.askYesNoCancel(QStringLiteral("%1 への変更を保存しますか?").arg(title()))) {
+    switch (dialogs.askYesNoCancel(saveQuestionText(title()))) {
     case DialogHost::Choice::Yes:
         return save();
     case DialogHost::Choice::No:

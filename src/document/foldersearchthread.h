@@ -23,6 +23,8 @@ public:
     bool isRunning() const;
     // After finished(): the listing, and whether the walk was stopped.
     FolderListing finish(const TextMeasurer &measurer) { return m_lister.finish(measurer); }
+    // The walk itself, for a progress hook set before start().
+    FolderLister &lister() { return m_lister; }
 
 signals:
     void finished();

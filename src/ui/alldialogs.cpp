@@ -1,6 +1,8 @@
 // Every dialog family registers its Qt dialogs here, one line each.
+#include "filedialogs.h"
 #include "guidialoghost.h"
 #include "lineinsertdlgs.h"
+#include "nspacedlg.h"
 #include "statusbardlg.h"
 #include "stringtooldlgs.h"
 
@@ -11,6 +13,8 @@ void registerAllDialogs(DialogRegistry &registry)
     registerStatusBarDialog(registry);
     registerStringToolDialogs(registry);
     registerLineInsertDialogs(registry);
+    registerFileDialogs(registry);
+    registerNSpaceDialog(registry);
 }
 
 } // namespace vorlane

@@ -3,6 +3,7 @@
 #include "tooldialog.h"
 
 #include <QMessageBox>
+#include <QWidget>
 #include <QPushButton>
 
 namespace vorlane {
@@ -15,12 +16,17 @@ GuiDialogHost::GuiDialogHost(QWidget *parent)
 
 bool GuiDialogHost::run(DialogValues &values)
 {
+    // Before the main window first shows (start-up filling), a dialog is a window of its own,
+    // in the task bar with the program's icon.
+    DialogContext context = m_context;
+    if (context.parent && !context.parent->isVisible())
+        context.parent = nullptr;
     std::unique_ptr<ToolDialog> dialog;
     if (const DialogRegistry::Factory *factory = m_registry.find(values.dialogName()))
-        dialog = (*factory)(values, m_context);
+        dialog = (*factory)(values, context);
     else
-        dialog = std::make_unique<GenericToolDialog>(values, m_context.parent,
-                                                     m_context.viewSelection);
+        dialog = std::make_unique<GenericToolDialog>(values, context.parent,
+                                                     context.viewSelection);
     dialog->load();
     if (autoRun)
         return autoRun(*dialog);

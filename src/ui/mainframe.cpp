@@ -9,6 +9,9 @@
 #include "core/vorlaneview.h"
 #include "display/statusbarsettings.h"
 #include "display/statustext.h"
+#include "document/documentsave.h"
+#include "filepickers.h"
+#include "filesearchingdlg.h"
 #include "fontmeasurer.h"
 #include "fonts.h"
 #include "guidialoghost.h"
@@ -94,9 +97,8 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
         *m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers});
     m_view->textChangedHook = [this] { onTextChanged(); };
-    m_view->fileInfoTextHook = m_io.fileInfoText;
-    m_doc.noConfirm = readIntSetting(store, "noConfirm") != 0;
-    m_doc.bom = readIntSetting(store, "bom") != 0;
+    fillFileHooks();
+    m_doc.readSettings(store);
     setCentralWidget(m_edit);
     applyViewSettings();
 
@@ -128,6 +130,39 @@ CMainFrame::~CMainFrame()
 {
     // The view talks to the surface until it goes.
     m_view.reset();
+}
+
+void CMainFrame::fillFileHooks()
+{
+    const FolderSearchRunner search = dialogFolderSearch(this, *m_measurer);
+    if (!m_io.folderListing) {
+        m_io.folderListing = [this, search](const QString &folder) {
+            return folderListingText(folder, m_fileTools, *m_dialogs, search,
+                                     listingGuideColumn(m_view->settings()));
+        };
+    }
+    if (!m_io.fileInfoText) {
+        m_io.fileInfoText = [this, search](const QStringList &files) {
+            return FileInfoText(files, m_fileTools, *m_dialogs, search,
+                                listingGuideColumn(m_view->settings()));
+        };
+    }
+    m_view->fileInfoTextHook = m_io.fileInfoText;
+}
+
+void CMainFrame::dropFiles(const QStringList &paths)
+{
+    const QString text = m_io.fileInfoText ? m_io.fileInfoText(paths) : QString();
+    if (text.isEmpty())
+        return;
+    const Selection sel = m_surface->selection();
+    if (sel.start == sel.end) {
+        const int at = dropInsertPosition(m_surface->text(), sel.caret());
+        m_surface->setSelection(at, at);
+    }
+    m_surface->replaceSelection(text);
+    m_surface->scrollCaret();
+    scheduleStatusUpdate();
 }
 
 void CMainFrame::applyViewSettings()
@@ -359,17 +394,20 @@ bool CMainFrame::save(bool askName)
 {
     QString path = m_doc.path;
     if (askName || path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"),
-                                            m_doc.title() + QStringLiteral(".txt"), kOpenFilter);
-        if (path.isEmpty())
+        SaveAsDialog dialog(this, proposedSaveName(m_doc.title()), m_doc.bom);
+        if (dialog.exec() != QDialog::Accepted)
             return false;
+        const SaveAsChoice choice = dialog.choice();
+        if (choice.path.isEmpty())
+            return false;
+        m_doc.applySaveAsFilter(m_store, choice.filterIndex);
+        path = choice.path;
     }
-    if (!m_io.save || !m_io.save(path, m_surface->text(), m_doc.bom)) {
-        m_dialogs->message(QStringLiteral("%1\nに保存できませんでした。").arg(path));
+    const QString failure = m_doc.OnSaveDocument(path, m_surface->text(), m_io);
+    if (!failure.isEmpty()) {
+        m_dialogs->message(failure);
         return false;
     }
-    m_doc.path = path;
-    m_doc.modified = false;
     setWindowTitle(m_doc.caption());
     return true;
 }

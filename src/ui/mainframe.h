@@ -3,6 +3,7 @@
 #include "app/documentio.h"
 #include "app/vorlanedoc.h"
 #include "display/statusindicator.h"
+#include "document/filetools.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,7 +32,7 @@ class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io = DocumentIo::plain(),
+    CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io = DocumentIo::files(),
                QWidget *parent = nullptr);
     ~CMainFrame() override;
 
@@ -70,6 +71,12 @@ public:
     // The right click on the status bar.
     void runStatusBarDialog();
 
+    // Files dropped on the view: their information lines (or a folder's listing) go at the start
+    // of the caret's line, or replace the selection.
+    void dropFiles(const QStringList &paths);
+    // The choices of the file information and folder listing dialogs, kept for the run.
+    FileToolsState &fileTools() { return m_fileTools; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -81,6 +88,7 @@ private:
     void onTextChanged();
     void applyViewSettings();
     bool save(bool askName);
+    void fillFileHooks();
     void openFile();
     void newNote();
     void shrinkWindow();
@@ -91,6 +99,7 @@ private:
     SettingsStore &m_store;
     Clipboard &m_clipboard;
     DocumentIo m_io;
+    FileToolsState m_fileTools;
     CVorlaneDoc m_doc;
     NoteEdit *m_edit;
     std::unique_ptr<QtEditSurface> m_surface;

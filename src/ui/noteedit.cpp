@@ -8,6 +8,9 @@
 #include "qteditsurface.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -280,6 +283,60 @@ void NoteEdit::insertFromMimeData(const QMimeData *source)
                 m_frame.surface().typeText(text);
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+
+// The local files of a drop or a paste, in the order given.
+QStringList localFiles(const QMimeData *source)
+{
+    QStringList files;
+    if (source && source->hasUrls()) {
+        for (const QUrl &url : source->urls()) {
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+bool NoteEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void NoteEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void NoteEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void NoteEdit::dropEvent(QDropEvent *event)
+{
+    // Dropped files are not opened: their information lines go in at the caret's line, which the
+    // drop point does not move. Queued, so the drag source is released before a dialog shows.
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, files] { m_frame.dropFiles(files); }, Qt::QueuedConnection);
 }
 
 } // namespace vorlane

@@ -56,7 +56,7 @@ void TestStartup::clipboardText()
     doc.modified = true;
     f.view->textChangedHook = [&doc] { doc.modified = true; };
     f.clipboard.setText(QStringLiteral("one\ntwo\n"));
-    const StartupResult r = fillNote(planStartup({}), *f.view, doc, DocumentIo::plain());
+    const StartupResult r = fillNote(planStartup({}), *f.view, doc, DocumentIo::files());
     QVERIFY(r.ok);
     QCOMPARE(r.scrollPending, endLineStart);
     QCOMPARE(f.text(), QStringLiteral("one\r\ntwo\r\n"));
@@ -71,7 +71,7 @@ void TestStartup::clipboardFileList()
 {
     ViewFixture f;
     CVorlaneDoc doc;
-    DocumentIo io = DocumentIo::plain();
+    DocumentIo io = DocumentIo::files();
     io.fileInfoText = [](const QStringList &files) { return files.join("\r\n") + "\r\n"; };
     f.clipboard.setFileList({"/x/a.txt", "/x/b.txt"});
     QVERIFY(fillNote(planStartup({}), *f.view, doc, io).ok);
@@ -92,7 +92,7 @@ void TestStartup::fileArgument()
     f.clipboard.setText("clipboard text is not used");
     CVorlaneDoc doc;
     const StartupResult r = fillNote(planStartup({file.fileName()}), *f.view, doc,
-                                     DocumentIo::plain());
+                                     DocumentIo::files());
     QVERIFY(r.ok);
     QCOMPARE(f.text(), QStringLiteral("line1\r\nline2\r\n\u3042"));
     QCOMPARE(f.selection().start, 0);
@@ -106,7 +106,7 @@ void TestStartup::folderArgument()
     QTemporaryDir dir;
     ViewFixture f;
     CVorlaneDoc doc;
-    DocumentIo io = DocumentIo::plain();
+    DocumentIo io = DocumentIo::files();
     QVERIFY(fillNote(planStartup({dir.path()}), *f.view, doc, io).ok);
     QCOMPARE(f.text(), QString()); // no listing (cancelled or not available): an empty note
     io.folderListing = [](const QString &folder) { return std::optional(folder + "\r\n"); };
@@ -120,7 +120,7 @@ void TestStartup::missingFileFails()
     ViewFixture f;
     CVorlaneDoc doc;
     const StartupResult r
-        = fillNote(planStartup({"/nonexistent/x.txt"}), *f.view, doc, DocumentIo::plain());
+        = fillNote(planStartup({"/nonexistent/x.txt"}), *f.view, doc, DocumentIo::files());
     QVERIFY(!r.ok);
     QVERIFY(r.error.contains("/nonexistent/x.txt"));
 }
