@@ -18,34 +18,33 @@ namespace vorlane {
 
 namespace {
 
-    template <typename W>
-    W* numbered(W* widget, int id)
-    {
-        widget->setObjectName(QString::number(id));
-        return widget;
-    }
+template <typename W>
+W *numbered(W *widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
 
-    QHBoxLayout* okCancelRow(ToolDialog* dialog, QPushButton* extra = nullptr)
-    {
-        auto* ok = numbered(new QPushButton(QStringLiteral("OK"), dialog), 1);
-        ok->setDefault(true);
-        auto* cancel = numbered(new QPushButton(QStringLiteral("キャンセル"), dialog), 2);
-        QObject::connect(ok, &QPushButton::clicked, dialog, &ToolDialog::accept);
-        QObject::connect(cancel, &QPushButton::clicked, dialog, &ToolDialog::reject);
-        auto* row = new QHBoxLayout;
-        if (extra)
-            row->addWidget(extra);
-        row->addStretch();
-        row->addWidget(ok);
-        row->addWidget(cancel);
-        return row;
-    }
+QHBoxLayout *okCancelRow(ToolDialog *dialog, QPushButton *extra = nullptr)
+{
+    auto *ok = numbered(new QPushButton(QStringLiteral("OK"), dialog), 1);
+    ok->setDefault(true);
+    auto *cancel = numbered(new QPushButton(QStringLiteral("キャンセル"), dialog), 2);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &ToolDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &ToolDialog::reject);
+    auto *row = new QHBoxLayout;
+    if (extra)
+        row->addWidget(extra);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
 
 } // namespace
 
-FileInfoDialog::FileInfoDialog(CFileDlg& values, const DialogContext& context)
-    : ToolDialog(values, context.parent, context.viewSelection)
-    , m_v(values)
+FileInfoDialog::FileInfoDialog(CFileDlg &values, const DialogContext &context)
+    : ToolDialog(values, context.parent, context.viewSelection), m_v(values)
 {
     setWindowTitle(QStringLiteral("記入ファイル情報"));
     m_fullPath = numbered(new QCheckBox(QStringLiteral("フルパス"), this), 1031);
@@ -57,9 +56,9 @@ FileInfoDialog::FileInfoDialog(CFileDlg& values, const DialogContext& context)
     m_listFolder->setAutoDefault(false);
     m_listFolder->setVisible(values.folderButton);
 
-    auto* top = new QVBoxLayout(this);
+    auto *top = new QVBoxLayout(this);
     top->addWidget(m_fullPath);
-    auto* slashRow = new QHBoxLayout;
+    auto *slashRow = new QHBoxLayout;
     slashRow->addSpacing(20);
     slashRow->addWidget(m_slashes);
     top->addLayout(slashRow);
@@ -77,7 +76,7 @@ FileInfoDialog::FileInfoDialog(CFileDlg& values, const DialogContext& context)
 
 void FileInfoDialog::load()
 {
-    const FileInfoOptions& o = m_v.options;
+    const FileInfoOptions &o = m_v.options;
     m_fullPath->setChecked(o.fullPath);
     m_slashes->setChecked(o.slashes);
     m_slashes->setEnabled(o.fullPath);
@@ -89,7 +88,7 @@ void FileInfoDialog::load()
 
 bool FileInfoDialog::store()
 {
-    FileInfoOptions& o = m_v.options;
+    FileInfoOptions &o = m_v.options;
     o.fullPath = m_fullPath->isChecked();
     o.slashes = m_slashes->isChecked();
     o.shortName = m_shortName->isChecked();
@@ -98,9 +97,8 @@ bool FileInfoDialog::store()
     return true;
 }
 
-FolderShowDialog::FolderShowDialog(CFolderShowDlg& values, const DialogContext& context)
-    : ToolDialog(values, context.parent, context.viewSelection)
-    , m_v(values)
+FolderShowDialog::FolderShowDialog(CFolderShowDlg &values, const DialogContext &context)
+    : ToolDialog(values, context.parent, context.viewSelection), m_v(values)
 {
     setWindowTitle(QStringLiteral("フォルダ内表示設定"));
     m_folder = numbered(new QLineEdit(this), 1103);
@@ -110,24 +108,24 @@ FolderShowDialog::FolderShowDialog(CFolderShowDlg& values, const DialogContext& 
     m_dateFrom = numbered(new QLineEdit(this), 1120);
     m_dateTo = numbered(new QLineEdit(this), 1121);
     m_dateDash = numbered(new QLabel(QStringLiteral("～"), this), 1125);
-    m_sizeRange
-        = numbered(new QCheckBox(QStringLiteral("ファイルサイズの対象範囲 (bytes)"), this), 1122);
+    m_sizeRange =
+        numbered(new QCheckBox(QStringLiteral("ファイルサイズの対象範囲 (bytes)"), this), 1122);
     m_sizeFrom = numbered(new QLineEdit(this), 1123);
     m_sizeTo = numbered(new QLineEdit(this), 1124);
     m_sizeDash = numbered(new QLabel(QStringLiteral("～"), this), 1126);
     m_skip = numbered(new QLineEdit(this), 1105);
     m_tree = numbered(new QRadioButton(QStringLiteral("ツリー表示"), this), 1031);
     m_fullPaths = numbered(new QRadioButton(QStringLiteral("フルパス表示"), this), 1104);
-    auto* display = new QButtonGroup(this);
+    auto *display = new QButtonGroup(this);
     display->addButton(m_tree);
     display->addButton(m_fullPaths);
     m_slashes = numbered(new QCheckBox(QStringLiteral("\\ を / に変える"), this), 1059);
     m_showTime = numbered(new QCheckBox(QStringLiteral("更新日時を表示"), this), 1034);
     m_showSize = numbered(new QCheckBox(QStringLiteral("ファイルサイズを表示"), this), 1033);
-    m_onlyFolders
-        = numbered(new QCheckBox(QStringLiteral("対象ファイルを含むフォルダのみ表示"), this), 1118);
+    m_onlyFolders =
+        numbered(new QCheckBox(QStringLiteral("対象ファイルを含むフォルダのみ表示"), this), 1118);
 
-    auto* grid = new QGridLayout;
+    auto *grid = new QGridLayout;
     int row = 0;
     grid->addWidget(new QLabel(QStringLiteral("対象フォルダ"), this), row, 0);
     grid->addWidget(m_folder, row++, 1, 1, 3);
@@ -137,26 +135,26 @@ FolderShowDialog::FolderShowDialog(CFolderShowDlg& values, const DialogContext& 
     grid->addWidget(m_dateFrom, row, 1);
     grid->addWidget(m_dateDash, row, 2);
     grid->addWidget(m_dateTo, row++, 3);
-    grid->addWidget(
-        new QLabel(QStringLiteral("（区切り記号自在 / : ; . , -+*）"), this), row++, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("（区切り記号自在 / : ; . , -+*）"), this), row++, 1,
+                    1, 3);
     grid->addWidget(m_sizeRange, row++, 0, 1, 4);
     grid->addWidget(m_sizeFrom, row, 1);
     grid->addWidget(m_sizeDash, row, 2);
     grid->addWidget(m_sizeTo, row++, 3);
-    grid->addWidget(
-        new QLabel(QStringLiteral("無視フォルダ名 （ ; で区切って複数指定可）"), this), row, 0);
+    grid->addWidget(new QLabel(QStringLiteral("無視フォルダ名 （ ; で区切って複数指定可）"), this),
+                    row, 0);
     grid->addWidget(m_skip, row++, 1, 1, 3);
-    auto* modes = new QHBoxLayout;
+    auto *modes = new QHBoxLayout;
     modes->addWidget(m_tree);
     modes->addWidget(m_fullPaths);
     modes->addWidget(m_slashes);
     modes->addStretch();
-    auto* shows = new QHBoxLayout;
+    auto *shows = new QHBoxLayout;
     shows->addWidget(m_showTime);
     shows->addWidget(m_showSize);
     shows->addStretch();
 
-    auto* top = new QVBoxLayout(this);
+    auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(modes);
     top->addLayout(shows);
@@ -169,17 +167,17 @@ FolderShowDialog::FolderShowDialog(CFolderShowDlg& values, const DialogContext& 
 
 void FolderShowDialog::updateEnabled()
 {
-    for (QWidget* w : { static_cast<QWidget*>(m_dateFrom), static_cast<QWidget*>(m_dateTo),
-             static_cast<QWidget*>(m_dateDash) })
+    for (QWidget *w : {static_cast<QWidget *>(m_dateFrom), static_cast<QWidget *>(m_dateTo),
+                       static_cast<QWidget *>(m_dateDash)})
         w->setEnabled(m_dateRange->isChecked());
-    for (QWidget* w : { static_cast<QWidget*>(m_sizeFrom), static_cast<QWidget*>(m_sizeTo),
-             static_cast<QWidget*>(m_sizeDash) })
+    for (QWidget *w : {static_cast<QWidget *>(m_sizeFrom), static_cast<QWidget *>(m_sizeTo),
+                       static_cast<QWidget *>(m_sizeDash)})
         w->setEnabled(m_sizeRange->isChecked());
 }
 
 void FolderShowDialog::load()
 {
-    const FolderShowSettings& s = m_v.settings;
+    const FolderShowSettings &s = m_v.settings;
     m_folder->setText(m_v.folder);
     m_pattern->setText(s.filePattern);
     m_dateRange->setChecked(s.dateRange);
@@ -199,7 +197,7 @@ void FolderShowDialog::load()
 
 bool FolderShowDialog::store()
 {
-    FolderShowSettings& s = m_v.settings;
+    FolderShowSettings &s = m_v.settings;
     m_v.folder = m_folder->text();
     s.filePattern = m_pattern->text();
     s.dateRange = m_dateRange->isChecked();
@@ -217,13 +215,13 @@ bool FolderShowDialog::store()
     return true;
 }
 
-void registerFileDialogs(DialogRegistry& registry)
+void registerFileDialogs(DialogRegistry &registry)
 {
-    registry.add(QStringLiteral("CFileDlg"), [](DialogValues& v, const DialogContext& c) {
-        return std::make_unique<FileInfoDialog>(static_cast<CFileDlg&>(v), c);
+    registry.add(QStringLiteral("CFileDlg"), [](DialogValues &v, const DialogContext &c) {
+        return std::make_unique<FileInfoDialog>(static_cast<CFileDlg &>(v), c);
     });
-    registry.add(QStringLiteral("CFolderShowDlg"), [](DialogValues& v, const DialogContext& c) {
-        return std::make_unique<FolderShowDialog>(static_cast<CFolderShowDlg&>(v), c);
+    registry.add(QStringLiteral("CFolderShowDlg"), [](DialogValues &v, const DialogContext &c) {
+        return std::make_unique<FolderShowDialog>(static_cast<CFolderShowDlg &>(v), c);
     });
 }
 

@@ -21,18 +21,18 @@ class FileInfoDialog : public ToolDialog
 {
     Q_OBJECT
 public:
-    FileInfoDialog(CFileDlg& values, const DialogContext& context);
+    FileInfoDialog(CFileDlg &values, const DialogContext &context);
     void load() override;
     bool store() override;
 
 private:
-    CFileDlg& m_v;
-    QCheckBox* m_fullPath;
-    QCheckBox* m_slashes;
-    QCheckBox* m_shortName;
-    QCheckBox* m_time;
-    QCheckBox* m_size;
-    QPushButton* m_listFolder;
+    CFileDlg &m_v;
+    QCheckBox *m_fullPath;
+    QCheckBox *m_slashes;
+    QCheckBox *m_shortName;
+    QCheckBox *m_time;
+    QCheckBox *m_size;
+    QPushButton *m_listFolder;
 };
 
 // "フォルダ内表示設定": what a folder listing shows and how.
@@ -40,33 +40,33 @@ class FolderShowDialog : public ToolDialog
 {
     Q_OBJECT
 public:
-    FolderShowDialog(CFolderShowDlg& values, const DialogContext& context);
+    FolderShowDialog(CFolderShowDlg &values, const DialogContext &context);
     void load() override;
     bool store() override;
 
 private:
     void updateEnabled();
 
-    CFolderShowDlg& m_v;
-    QLineEdit* m_folder;
-    QLineEdit* m_pattern;
-    QCheckBox* m_dateRange;
-    QLineEdit* m_dateFrom;
-    QLineEdit* m_dateTo;
-    QLabel* m_dateDash;
-    QCheckBox* m_sizeRange;
-    QLineEdit* m_sizeFrom;
-    QLineEdit* m_sizeTo;
-    QLabel* m_sizeDash;
-    QLineEdit* m_skip;
-    QRadioButton* m_tree;
-    QRadioButton* m_fullPaths;
-    QCheckBox* m_slashes;
-    QCheckBox* m_showTime;
-    QCheckBox* m_showSize;
-    QCheckBox* m_onlyFolders;
+    CFolderShowDlg &m_v;
+    QLineEdit *m_folder;
+    QLineEdit *m_pattern;
+    QCheckBox *m_dateRange;
+    QLineEdit *m_dateFrom;
+    QLineEdit *m_dateTo;
+    QLabel *m_dateDash;
+    QCheckBox *m_sizeRange;
+    QLineEdit *m_sizeFrom;
+    QLineEdit *m_sizeTo;
+    QLabel *m_sizeDash;
+    QLineEdit *m_skip;
+    QRadioButton *m_tree;
+    QRadioButton *m_fullPaths;
+    QCheckBox *m_slashes;
+    QCheckBox *m_showTime;
+    QCheckBox *m_showSize;
+    QCheckBox *m_onlyFolders;
 };
 
-void registerFileDialogs(DialogRegistry& registry);
+void registerFileDialogs(DialogRegistry &registry);
 
 } // namespace vorlane

@@ -9,7 +9,7 @@
 
 namespace vorlane {
 
-CFolderDialog::CFolderDialog(QWidget* owner, const QString& title, const QString& initialFolder)
+CFolderDialog::CFolderDialog(QWidget *owner, const QString &title, const QString &initialFolder)
     : QFileDialog(owner, title)
 {
     setObjectName(QStringLiteral("CFolderDialog"));
@@ -39,8 +39,8 @@ void CFolderDialog::accept()
         const QString message = QStringLiteral("フォルダーがありません。\r\n") + name;
         const bool ok = askMissing ? askMissing(message)
                                    : QMessageBox::warning(this, windowTitle(), message,
-                                         QMessageBox::Ok | QMessageBox::Cancel)
-                == QMessageBox::Ok;
+                                                          QMessageBox::Ok | QMessageBox::Cancel)
+                                         == QMessageBox::Ok;
         if (!ok)
             reject();
         return;
@@ -48,13 +48,13 @@ void CFolderDialog::accept()
     QFileDialog::accept();
 }
 
-QString CFolderDialog::pick(QWidget* owner, const QString& title, const QString& initialFolder)
+QString CFolderDialog::pick(QWidget *owner, const QString &title, const QString &initialFolder)
 {
     CFolderDialog dialog(owner, title, initialFolder);
     return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
 }
 
-SaveAsDialog::SaveAsDialog(QWidget* parent, const QString& proposedName, bool withBom)
+SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &proposedName, bool withBom)
     : QFileDialog(parent, DocumentStrings::saveAsTitle())
 {
     setObjectName(QStringLiteral("SaveAsDialog"));
@@ -68,12 +68,12 @@ SaveAsDialog::SaveAsDialog(QWidget* parent, const QString& proposedName, bool wi
     setOption(QFileDialog::HideNameFilterDetails);
     const QList<SaveFilter> filters = saveAsFilters(withBom);
     QStringList named;
-    for (const SaveFilter& f : filters)
+    for (const SaveFilter &f : filters)
         named << f.description + QStringLiteral(" (") + f.pattern + u')';
     setNameFilters(named);
     // The dialog folds the blanks of a filter's text; the list shows the descriptions as they are
     // (with hidden details the chosen filter is taken by its place, not by its text).
-    if (auto* combo = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    if (auto *combo = findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
         for (int i = 0; i < combo->count() && i < filters.size(); ++i)
             combo->setItemText(i, filters.at(i).description);
     }
@@ -86,7 +86,7 @@ SaveAsChoice SaveAsDialog::choice() const
     SaveAsChoice c;
     const QStringList chosen = selectedFiles();
     c.path = chosen.isEmpty() ? QString() : chosen.first();
-    if (const auto* combo = findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+    if (const auto *combo = findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
         c.filterIndex = std::max(0, combo->currentIndex());
     else
         c.filterIndex = std::max(0, int(nameFilters().indexOf(selectedNameFilter())));

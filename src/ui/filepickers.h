@@ -12,15 +12,15 @@ class CFolderDialog : public QFileDialog
 {
     Q_OBJECT
 public:
-    CFolderDialog(QWidget* owner, const QString& title, const QString& initialFolder);
+    CFolderDialog(QWidget *owner, const QString &title, const QString &initialFolder);
 
     // The chosen folder (a symbolic link gives its target), or an empty string.
     QString folder() const;
     // Runs the picker; an empty string when it was cancelled.
-    static QString pick(QWidget* owner, const QString& title, const QString& initialFolder);
+    static QString pick(QWidget *owner, const QString &title, const QString &initialFolder);
 
     // Answers the missing-folder question instead of a message box (tests): true for OK.
-    std::function<bool(const QString& message)> askMissing;
+    std::function<bool(const QString &message)> askMissing;
 
     void accept() override;
 };
@@ -36,7 +36,7 @@ class SaveAsDialog : public QFileDialog
 {
     Q_OBJECT
 public:
-    SaveAsDialog(QWidget* parent, const QString& proposedName, bool withBom);
+    SaveAsDialog(QWidget *parent, const QString &proposedName, bool withBom);
     SaveAsChoice choice() const;
 };
 

@@ -9,11 +9,9 @@
 
 namespace vorlane {
 
-CFileSearchingDlg::CFileSearchingDlg(
-    const FolderSearchRequest& request, const TextMeasurer& measurer, QWidget* parent)
-    : QDialog(parent)
-    , m_measurer(measurer)
-    , m_search(request)
+CFileSearchingDlg::CFileSearchingDlg(const FolderSearchRequest &request,
+                                     const TextMeasurer &measurer, QWidget *parent)
+    : QDialog(parent), m_measurer(measurer), m_search(request)
 {
     setObjectName(QStringLiteral("CFileSearchingDlg"));
     setWindowTitle(QStringLiteral("フォルダ内を検索中"));
@@ -21,11 +19,11 @@ CFileSearchingDlg::CFileSearchingDlg(
     m_stop = new QPushButton(QStringLiteral("中断"), this);
     m_stop->setObjectName(QStringLiteral("1102"));
     m_stop->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_stop);
     row->addStretch();
-    auto* top = new QVBoxLayout(this);
+    auto *top = new QVBoxLayout(this);
     top->addWidget(
         new QLabel(QStringLiteral("ファイル数が多いと長時間かかることがあります。"), this));
     top->addLayout(row);
@@ -33,7 +31,7 @@ CFileSearchingDlg::CFileSearchingDlg(
     connect(&m_search, &FolderSearchThread::finished, this, &CFileSearchingDlg::walkEnded);
 }
 
-void CFileSearchingDlg::showEvent(QShowEvent* event)
+void CFileSearchingDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     m_search.start(); // once; later shows do nothing
@@ -53,7 +51,7 @@ void CFileSearchingDlg::reject()
         QDialog::reject();
 }
 
-void CFileSearchingDlg::keyPressEvent(QKeyEvent* event)
+void CFileSearchingDlg::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
@@ -66,7 +64,7 @@ void CFileSearchingDlg::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void CFileSearchingDlg::closeEvent(QCloseEvent* event)
+void CFileSearchingDlg::closeEvent(QCloseEvent *event)
 {
     if (!m_ended)
         event->ignore();
@@ -74,12 +72,12 @@ void CFileSearchingDlg::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
-FolderSearchRunner dialogFolderSearch(QWidget* parent, const TextMeasurer& measurer)
+FolderSearchRunner dialogFolderSearch(QWidget *parent, const TextMeasurer &measurer)
 {
-    return [parent, &measurer](const FolderSearchRequest& request) {
+    return [parent, &measurer](const FolderSearchRequest &request) {
         // At start-up the main window is not shown yet: a window of its own.
-        CFileSearchingDlg dialog(
-            request, measurer, parent && parent->isVisible() ? parent : nullptr);
+        CFileSearchingDlg dialog(request, measurer,
+                                 parent && parent->isVisible() ? parent : nullptr);
         dialog.exec();
         return dialog.listing();
     };

@@ -14,9 +14,8 @@
 
 namespace vorlane {
 
-CNSpaceDlg::CNSpaceDlg(NSpaceValues& values, const DialogContext& context)
-    : ToolDialog(values, context.parent, context.viewSelection)
-    , m_v(values)
+CNSpaceDlg::CNSpaceDlg(NSpaceValues &values, const DialogContext &context)
+    : ToolDialog(values, context.parent, context.viewSelection), m_v(values)
 {
     setWindowTitle(NSpaceValues::caption());
     m_count = new QLineEdit(this);
@@ -24,32 +23,32 @@ CNSpaceDlg::CNSpaceDlg(NSpaceValues& values, const DialogContext& context)
     m_count->setAlignment(Qt::AlignRight);
     m_count->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_count));
-    auto* countRow = new QHBoxLayout;
+    auto *countRow = new QHBoxLayout;
     countRow->addWidget(m_count);
     countRow->addWidget(new QLabel(NSpaceValues::countLabel(), this));
 
     m_direction = new QButtonGroup(this);
-    auto* radios = new QVBoxLayout;
-    for (const auto& [dir, id] :
-        { std::pair { NSpaceValues::DeleteAfter, NSpaceValues::kDeleteAfterRadio },
-            std::pair { NSpaceValues::DeleteBefore, NSpaceValues::kDeleteBeforeRadio } }) {
-        auto* b = new QRadioButton(NSpaceValues::directionLabel(dir), this);
+    auto *radios = new QVBoxLayout;
+    for (const auto &[dir, id] :
+         {std::pair{NSpaceValues::DeleteAfter, NSpaceValues::kDeleteAfterRadio},
+          std::pair{NSpaceValues::DeleteBefore, NSpaceValues::kDeleteBeforeRadio}}) {
+        auto *b = new QRadioButton(NSpaceValues::directionLabel(dir), this);
         b->setObjectName(QString::number(id));
         m_direction->addButton(b, int(dir));
         radios->addWidget(b);
     }
 
-    auto* ok = new QPushButton(NSpaceValues::okText(), this);
+    auto *ok = new QPushButton(NSpaceValues::okText(), this);
     ok->setObjectName(QString::number(NSpaceValues::kOkButton));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(NSpaceValues::cancelText(), this);
+    auto *cancel = new QPushButton(NSpaceValues::cancelText(), this);
     cancel->setObjectName(QString::number(NSpaceValues::kCancelButton));
-    auto* buttons = new QHBoxLayout;
+    auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
-    auto* top = new QVBoxLayout(this);
+    auto *top = new QVBoxLayout(this);
     top->addLayout(countRow);
     top->addLayout(radios);
     top->addLayout(buttons);
@@ -60,7 +59,7 @@ CNSpaceDlg::CNSpaceDlg(NSpaceValues& values, const DialogContext& context)
 void CNSpaceDlg::load()
 {
     m_count->setText(m_v.countText);
-    if (QAbstractButton* b = m_direction->button(int(m_v.direction)))
+    if (QAbstractButton *b = m_direction->button(int(m_v.direction)))
         b->setChecked(true);
     m_count->selectAll();
     m_count->setFocus();
@@ -70,15 +69,15 @@ bool CNSpaceDlg::store()
 {
     m_v.setField(QStringLiteral("count"), m_count->text());
     m_v.direction = m_direction->checkedId() == NSpaceValues::DeleteBefore
-        ? NSpaceValues::DeleteBefore
-        : NSpaceValues::DeleteAfter;
+                        ? NSpaceValues::DeleteBefore
+                        : NSpaceValues::DeleteAfter;
     return true;
 }
 
-void registerNSpaceDialog(DialogRegistry& registry)
+void registerNSpaceDialog(DialogRegistry &registry)
 {
-    registry.add(NSpaceValues().dialogName(), [](DialogValues& v, const DialogContext& c) {
-        return std::make_unique<CNSpaceDlg>(static_cast<NSpaceValues&>(v), c);
+    registry.add(NSpaceValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
+        return std::make_unique<CNSpaceDlg>(static_cast<NSpaceValues &>(v), c);
     });
 }
 

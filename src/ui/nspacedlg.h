@@ -16,16 +16,16 @@ class CNSpaceDlg : public ToolDialog
 {
     Q_OBJECT
 public:
-    CNSpaceDlg(NSpaceValues& values, const DialogContext& context);
+    CNSpaceDlg(NSpaceValues &values, const DialogContext &context);
     void load() override;
     bool store() override;
 
 private:
-    NSpaceValues& m_v;
-    QLineEdit* m_count;
-    QButtonGroup* m_direction;
+    NSpaceValues &m_v;
+    QLineEdit *m_count;
+    QButtonGroup *m_direction;
 };
 
-void registerNSpaceDialog(DialogRegistry& registry);
+void registerNSpaceDialog(DialogRegistry &registry);
 
 } // namespace vorlane

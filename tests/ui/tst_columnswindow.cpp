@@ -35,10 +35,10 @@ struct Window
     Window()
     {
         frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [](const QString&) { return DialogHost::Choice::No; };
+        frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::No; };
         QVERIFY(frame->startUp({}));
     }
-    EditSurface& surface() const { return frame->surface(); }
+    EditSurface &surface() const { return frame->surface(); }
 };
 
 } // namespace
@@ -122,13 +122,13 @@ void TestColumnsWindow::nSpaceDialog()
     w.surface().setSelection(0, 0);
     QStringList warnings;
     int runs = 0;
-    w.frame->dialogs().autoRun = [&](ToolDialog& d) {
+    w.frame->dialogs().autoRun = [&](ToolDialog &d) {
         ++runs;
-        auto* count = d.findChild<QLineEdit*>(QStringLiteral("1035"));
-        auto* after = d.findChild<QRadioButton*>(QStringLiteral("1036"));
-        auto* before = d.findChild<QRadioButton*>(QStringLiteral("1021"));
-        auto* run = d.findChild<QPushButton*>(QStringLiteral("1"));
-        auto* cancel = d.findChild<QPushButton*>(QStringLiteral("2"));
+        auto *count = d.findChild<QLineEdit *>(QStringLiteral("1035"));
+        auto *after = d.findChild<QRadioButton *>(QStringLiteral("1036"));
+        auto *before = d.findChild<QRadioButton *>(QStringLiteral("1021"));
+        auto *run = d.findChild<QPushButton *>(QStringLiteral("1"));
+        auto *cancel = d.findChild<QPushButton *>(QStringLiteral("2"));
         // Fresh every time: 1 and "以降を削除".
         if (!count || !after || !before || !run || !cancel || count->text() != u"1"
             || !after->isChecked() || d.windowTitle() != NSpaceValues::caption()
@@ -137,7 +137,7 @@ void TestColumnsWindow::nSpaceDialog()
         // 100 is refused with the range message and the dialog stays open.
         count->setText(QStringLiteral("100"));
         QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 warnings << box->text();
                 box->accept();
             }
@@ -153,7 +153,7 @@ void TestColumnsWindow::nSpaceDialog()
     };
     QVERIFY(w.frame->dispatch(ID_DELETE_FROM_NTH_SPACE));
     QCOMPARE(w.surface().text(), QStringLiteral("a b"));
-    QCOMPARE(warnings, QStringList { QStringLiteral("1 から 99 までの整数を入力してください。") });
+    QCOMPARE(warnings, QStringList{QStringLiteral("1 から 99 までの整数を入力してください。")});
     w.surface().load(QStringLiteral("a b c d"));
     QVERIFY(w.frame->dispatch(ID_DELETE_FROM_NTH_SPACE));
     QCOMPARE(runs, 2);

@@ -39,35 +39,35 @@ struct Window
     Window()
     {
         frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [](const QString&) { return DialogHost::Choice::No; };
+        frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::No; };
         // Tool dialogs are accepted as they open.
-        frame->dialogs().autoRun = [this](ToolDialog& d) {
+        frame->dialogs().autoRun = [this](ToolDialog &d) {
             ++dialogsRun;
             d.accept();
             return d.result() == QDialog::Accepted;
         };
     }
-    EditSurface& surface() const { return frame->surface(); }
-    CVorlaneDoc& doc() const { return frame->document(); }
+    EditSurface &surface() const { return frame->surface(); }
+    CVorlaneDoc &doc() const { return frame->document(); }
 };
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
+QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 template <typename W>
-W* control(QWidget& dialog, int id)
+W *control(QWidget &dialog, int id)
 {
-    return dialog.findChild<W*>(QString::number(id));
+    return dialog.findChild<W *>(QString::number(id));
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void TestFileWindow::openDetectsShiftJisWithoutUndoStep()
     // "abc", LF, 日本 and half-width ｶﾅ in code page 932: not valid UTF-8.
     writeFile(path, QByteArray("abc\n\x93\xFA\x96\x7B\xB6\xC5\n"));
     Window w;
-    QVERIFY(w.frame->startUp({ path }));
+    QVERIFY(w.frame->startUp({path}));
     QCOMPARE(w.surface().text(), QStringLiteral("abc\r\n日本ｶﾅ\r\n"));
     QVERIFY(!w.surface().canUndo());
     QVERIFY(!w.doc().modified);
@@ -113,7 +113,7 @@ void TestFileWindow::openRefusesTooLargeFile()
     writeFile(path, QByteArray(2 * 1048576, '\0'));
     Window w;
     QString error;
-    QVERIFY(!w.frame->startUp({ path }, &error));
+    QVERIFY(!w.frame->startUp({path}, &error));
     QCOMPARE(error, QStringLiteral("ファイルが大きすぎて開けません。"));
     QVERIFY(w.doc().path.isEmpty());
 }
@@ -151,7 +151,7 @@ void TestFileWindow::saveAsFiltersMapByIndex()
     const QStringList filters = dialog.nameFilters();
     QCOMPARE(filters.size(), 4);
     // The list shows the descriptions as they are; the first shows the current choice.
-    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(combo);
     QCOMPARE(combo->itemText(0), QStringLiteral("テキスト文書 (*.txt)        BOMなしで保存"));
     QCOMPARE(combo->itemText(3), QStringLiteral("すべてのファイル (*.*)        BOM付きで保存"));
@@ -178,29 +178,29 @@ void TestFileWindow::folderArgumentLists()
     writeFile(root + QStringLiteral("/a.txt"), "a");
     writeFile(root + QStringLiteral("/sub/b.txt"), "b");
     Window w;
-    QVERIFY(w.frame->startUp({ root }));
+    QVERIFY(w.frame->startUp({root}));
     QCOMPARE(w.dialogsRun, 1); // the listing settings; the progress dialog closes by itself
     QCOMPARE(w.surface().text(),
-        QStringLiteral("\\root\r\n    a.txt\r\n    \\sub\r\n        b.txt\r\n"));
+             QStringLiteral("\\root\r\n    a.txt\r\n    \\sub\r\n        b.txt\r\n"));
     QVERIFY(!w.surface().canUndo());
     QVERIFY(!w.doc().modified);
 
     // Cancelling the settings leaves an empty note.
     Window cancel;
-    cancel.frame->dialogs().autoRun = [](ToolDialog&) { return false; };
-    QVERIFY(cancel.frame->startUp({ root }));
+    cancel.frame->dialogs().autoRun = [](ToolDialog &) { return false; };
+    QVERIFY(cancel.frame->startUp({root}));
     QCOMPARE(cancel.surface().text(), QString());
 }
 
 void TestFileWindow::fileDialogEnableRules()
 {
-    for (const bool folder : { false, true }) {
-        CFileDlg values(FileInfoOptions {}, folder);
-        FileInfoDialog dialog(values, DialogContext {});
+    for (const bool folder : {false, true}) {
+        CFileDlg values(FileInfoOptions{}, folder);
+        FileInfoDialog dialog(values, DialogContext{});
         dialog.load();
-        auto* fullPath = control<QCheckBox>(dialog, 1031);
-        auto* slashes = control<QCheckBox>(dialog, 1059);
-        auto* listFolder = control<QPushButton>(dialog, 1101);
+        auto *fullPath = control<QCheckBox>(dialog, 1031);
+        auto *slashes = control<QCheckBox>(dialog, 1059);
+        auto *listFolder = control<QPushButton>(dialog, 1101);
         QVERIFY(fullPath && slashes && listFolder);
         QVERIFY(!slashes->isEnabled());
         fullPath->click();
@@ -218,19 +218,19 @@ void TestFileWindow::fileDialogEnableRules()
     FileInfoOptions kept;
     kept.fullPath = kept.slashes = kept.size = true;
     CFileDlg values(kept, false);
-    FileInfoDialog dialog(values, DialogContext {});
+    FileInfoDialog dialog(values, DialogContext{});
     dialog.load();
     QVERIFY(control<QCheckBox>(dialog, 1059)->isEnabled());
     control<QCheckBox>(dialog, 1034)->click();
     dialog.accept();
     QVERIFY(values.options.fullPath && values.options.slashes && values.options.time
-        && values.options.size && !values.options.shortName);
+            && values.options.size && !values.options.shortName);
 }
 
 void TestFileWindow::folderShowDialogEnableRules()
 {
-    CFolderShowDlg values(QStringLiteral("/tmp/some/root"), FolderShowSettings {});
-    FolderShowDialog dialog(values, DialogContext {});
+    CFolderShowDlg values(QStringLiteral("/tmp/some/root"), FolderShowSettings{});
+    FolderShowDialog dialog(values, DialogContext{});
     dialog.load();
     QCOMPARE(control<QLineEdit>(dialog, 1103)->text(), QStringLiteral("root"));
     QCOMPARE(control<QLineEdit>(dialog, 1106)->text(), QStringLiteral("*.*"));
@@ -239,8 +239,8 @@ void TestFileWindow::folderShowDialogEnableRules()
     {
         int box;
         QList<int> enabled;
-    } rules[] = { { 1119, { 1120, 1121, 1125 } }, { 1122, { 1123, 1124, 1126 } } };
-    for (const auto& rule : rules) {
+    } rules[] = {{1119, {1120, 1121, 1125}}, {1122, {1123, 1124, 1126}}};
+    for (const auto &rule : rules) {
         for (int id : rule.enabled)
             QVERIFY2(!control<QWidget>(dialog, id)->isEnabled(), qPrintable(QString::number(id)));
         control<QCheckBox>(dialog, rule.box)->click();
@@ -261,9 +261,9 @@ void TestFileWindow::stopButtonEndsListing()
     request.root = tmp.filePath(QStringLiteral("r"));
     FontMeasurer measurer(viewFont());
     CFileSearchingDlg dialog(request, measurer);
-    FolderLister& lister = dialog.search().lister();
+    FolderLister &lister = dialog.search().lister();
     // The walk holds at its first folder until it is told to stop.
-    lister.onFolder = [&lister](const QString&) {
+    lister.onFolder = [&lister](const QString &) {
         while (!lister.stopped())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
@@ -287,10 +287,10 @@ void TestFileWindow::folderPickerRefusesMissingFolder()
     QVERIFY(QDir::setCurrent(tmp.path()));
     CFolderDialog picker(nullptr, QString(), QStringLiteral("CURRENT_DIR"));
     QCOMPARE(QFileInfo(picker.directory().path()).canonicalFilePath(),
-        QFileInfo(tmp.path()).canonicalFilePath());
+             QFileInfo(tmp.path()).canonicalFilePath());
     QStringList asked;
     bool goBack = true;
-    picker.askMissing = [&](const QString& message) {
+    picker.askMissing = [&](const QString &message) {
         asked << message;
         return goBack;
     };
@@ -330,8 +330,8 @@ void TestFileWindow::droppedFilesGoAboveCaretLine()
     w.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.frame.get()));
     QMimeData mime;
-    mime.setUrls({ QUrl::fromLocalFile(a), QUrl::fromLocalFile(b) });
-    QWidget* target = w.frame->edit()->viewport();
+    mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    QWidget *target = w.frame->edit()->viewport();
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
@@ -349,8 +349,8 @@ void TestFileWindow::clipboardFileListAtStartUp()
     const QString a = tmp.filePath(QStringLiteral("one.txt"));
     writeFile(a, "1234");
     Window w;
-    w.clipboard.setFileList({ a });
-    w.frame->dialogs().autoRun = [](ToolDialog& d) {
+    w.clipboard.setFileList({a});
+    w.frame->dialogs().autoRun = [](ToolDialog &d) {
         control<QCheckBox>(d, 1033)->click();
         d.accept();
         return d.result() == QDialog::Accepted;
