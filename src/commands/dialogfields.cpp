@@ -22,22 +22,6 @@ QString separatedOnlyText()
     return QStringLiteral("前後分離文字列のみ対象");
 }
 
-bool parseFlag(const QString &value, bool &out)
-{
-    if (value == u"0")
-        out = false;
-    else if (value == u"1")
-        out = true;
-    else
-        return false;
-    return true;
-}
-
-QString flagText(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 bool isDigitsOnly(const QString &value)
 {
     for (QChar c : value) {

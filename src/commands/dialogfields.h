@@ -12,9 +12,6 @@ QString cancelButtonText();  // "キャンセル"
 QString matchCaseText();     // the case check box
 QString separatedOnlyText(); // the separated-words check box
 
-// "0" or "1" into `out`; false for anything else.
-bool parseFlag(const QString &value, bool &out);
-QString flagText(bool on);
 
 // Whether `value` holds only the digits 0 to 9 (what a number-only edit field lets through).
 bool isDigitsOnly(const QString &value);

@@ -20,6 +20,24 @@ public:
     virtual QString validate() const { return {}; }
 };
 
+// A check box or radio answer given by name: "1"/"true" or "0"/"false" into `out`; false for
+// anything else.
+inline bool parseFlag(const QString &value, bool &out)
+{
+    if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0)
+        out = true;
+    else if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0)
+        out = false;
+    else
+        return false;
+    return true;
+}
+
+inline QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Runs dialogs and message boxes for the view.
 class DialogHost
 {

@@ -21,8 +21,6 @@ std::optional<qint64> leadingInt(const QString &text)
     return ok ? std::optional(v) : std::nullopt;
 }
 
-QString flagText(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
-
 } // namespace
 
 QStringList StatusBarValues::fieldNames() const
@@ -67,10 +65,7 @@ bool StatusBarValues::setField(const QString &name, const QString &value)
         return true;
     }
     if (name == u"decimal" || name == u"baseZero") {
-        if (value != u"0" && value != u"1")
-            return false;
-        (name == u"decimal" ? decimal : baseZero) = value == u"1";
-        return true;
+        return parseFlag(value, name == u"decimal" ? decimal : baseZero);
     }
     if (name == u"columnUnit") {
         bool ok = false;

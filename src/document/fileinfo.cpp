@@ -1,37 +1,11 @@
 #include "fileinfo.h"
 
+#include "display/statustext.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace vorlane {
-
-namespace {
-
-QString boolText(bool b)
-{
-    return b ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-bool parseBool(const QString &value, bool &out)
-{
-    if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0)
-        out = true;
-    else if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0)
-        out = false;
-    else
-        return false;
-    return true;
-}
-
-} // namespace
-
-QString groupedNumber(qint64 n)
-{
-    QString digits = QString::number(n < 0 ? -n : n);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u',');
-    return n < 0 ? u'-' + digits : digits;
-}
 
 QString timePart(const QDateTime &time)
 {
@@ -43,7 +17,7 @@ QString sizePart(bool isFolder, qint64 size)
 {
     if (isFolder)
         return QStringLiteral("  <DIR>");
-    return QStringLiteral("  ") + groupedNumber(size) + QStringLiteral(" bytes");
+    return QStringLiteral("  ") + numberText(quint64(size)) + QStringLiteral(" bytes");
 }
 
 QString fileInfoLines(const QStringList &paths, const FileInfoOptions &options)
@@ -87,24 +61,24 @@ QStringList CFileDlg::fieldNames() const
 QString CFileDlg::field(const QString &name) const
 {
     if (name == u"fullPath")
-        return boolText(options.fullPath);
+        return flagText(options.fullPath);
     if (name == u"slashes")
-        return boolText(options.slashes);
+        return flagText(options.slashes);
     if (name == u"shortName")
-        return boolText(options.shortName);
+        return flagText(options.shortName);
     if (name == u"time")
-        return boolText(options.time);
+        return flagText(options.time);
     if (name == u"size")
-        return boolText(options.size);
+        return flagText(options.size);
     if (name == u"listFolder")
-        return boolText(listFolder);
+        return flagText(listFolder);
     return {};
 }
 
 bool CFileDlg::setField(const QString &name, const QString &value)
 {
     bool b = false;
-    if (!parseBool(value, b))
+    if (!parseFlag(value, b))
         return false;
     if (name == u"fullPath")
         options.fullPath = b;

@@ -18,8 +18,6 @@ struct FileInfoOptions
     bool size = false;      // the size in bytes
 };
 
-// "1234567" -> "1,234,567".
-QString groupedNumber(qint64 n);
 
 // "  yyyy/MM/dd HH:mm:ss" in local time.
 QString timePart(const QDateTime &time);

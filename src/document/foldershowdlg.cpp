@@ -24,22 +24,6 @@ int leadingNumber(QStringView s)
     return int(n);
 }
 
-bool parseBool(const QString &value, bool &out)
-{
-    if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0)
-        out = true;
-    else if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0)
-        out = false;
-    else
-        return false;
-    return true;
-}
-
-QString boolText(bool b)
-{
-    return b ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 } // namespace
 
 std::optional<qint64> parseRangeTime(const QString &text, bool upper)
@@ -164,13 +148,13 @@ QString CFolderShowDlg::field(const QString &name) const
     if (name == u"pattern")
         return s.filePattern;
     if (name == u"dateRange")
-        return boolText(s.dateRange);
+        return flagText(s.dateRange);
     if (name == u"dateFrom")
         return s.dateFrom;
     if (name == u"dateTo")
         return s.dateTo;
     if (name == u"sizeRange")
-        return boolText(s.sizeRange);
+        return flagText(s.sizeRange);
     if (name == u"sizeFrom")
         return s.sizeFrom;
     if (name == u"sizeTo")
@@ -178,15 +162,15 @@ QString CFolderShowDlg::field(const QString &name) const
     if (name == u"skip")
         return s.skip;
     if (name == u"fullPaths")
-        return boolText(s.fullPaths);
+        return flagText(s.fullPaths);
     if (name == u"slashes")
-        return boolText(s.slashes);
+        return flagText(s.slashes);
     if (name == u"showTime")
-        return boolText(s.showTime);
+        return flagText(s.showTime);
     if (name == u"showSize")
-        return boolText(s.showSize);
+        return flagText(s.showSize);
     if (name == u"onlyFolders")
-        return boolText(s.onlyFolders);
+        return flagText(s.onlyFolders);
     return {};
 }
 
@@ -213,7 +197,7 @@ bool CFolderShowDlg::setField(const QString &name, const QString &value)
                  : name == u"showSize"    ? &s.showSize
                  : name == u"onlyFolders" ? &s.onlyFolders
                                           : nullptr;
-    return flag && parseBool(value, *flag);
+    return flag && parseFlag(value, *flag);
 }
 
 FolderSearchRequest CFolderShowDlg::request(int guideColumn) const

@@ -1,5 +1,6 @@
 // File information lines and the dialog flow that drops and copied file lists go through.
 #include "core/textmeasurer.h"
+#include "display/statustext.h"
 #include "document/fileinfo.h"
 #include "document/filetools.h"
 #include "support/viewfixture.h"
@@ -72,7 +73,7 @@ void TestFileInfo::grouping()
 {
     QFETCH(qint64, n);
     QFETCH(QString, text);
-    QCOMPARE(groupedNumber(n), text);
+    QCOMPARE(numberText(quint64(n)), text);
 }
 
 void TestFileInfo::lines_data()
