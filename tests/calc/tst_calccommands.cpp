@@ -1,10 +1,10 @@
 #include "calc/codedisplay.h"
 #include "core/commandids.h"
+#include "support/clirun.h"
 #include "support/viewfixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 using namespace vorlane;
@@ -249,15 +249,9 @@ void TestCalcCommands::resultIsOneUndoStepWithCaretAfterIt()
 
 void TestCalcCommands::cliReportsStatusCode()
 {
-    QProcess cli;
-    cli.start(QStringLiteral(VORLANE_CLI),
-              {QStringLiteral("--json"), QStringLiteral("ID_CALCULATE")});
-    QVERIFY(cli.waitForStarted());
-    cli.write("1/0=");
-    cli.closeWriteChannel();
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitCode(), 0);
-    const QJsonObject out = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    const CliRun cli = runCli({QStringLiteral("--json"), QStringLiteral("ID_CALCULATE")}, "1/0=");
+    QCOMPARE(cli.exitCode, 0);
+    const QJsonObject out = QJsonDocument::fromJson(cli.out).object();
     QCOMPARE(out.value(QStringLiteral("statusCode")).toInt(), 19);
     QCOMPARE(out.value(QStringLiteral("text")).toString(), QStringLiteral("1/0="));
 }

@@ -1,7 +1,8 @@
 // The headless runner as a process: arguments, standard input, output and exit status.
+#include "support/clirun.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,26 +20,12 @@ private slots:
     void fileInDetectsAndSaveWrites();
 
 private:
-    struct Result
+    using Result = vorlane::CliRun;
+    static Result cli(const QStringList &args, const QByteArray &input = {})
     {
-        int exitCode;
-        QByteArray out;
-        QByteArray err;
-    };
-    static Result cli(const QStringList &args, const QByteArray &input = {});
+        return vorlane::runCli(args, input);
+    }
 };
-
-TestCli::Result TestCli::cli(const QStringList &args, const QByteArray &input)
-{
-    QProcess p;
-    p.start(QStringLiteral(VORLANE_CLI), args);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000))
-        return {-1, {}, "timeout"};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 void TestCli::runs_data()
 {

@@ -1,7 +1,10 @@
 // The headless runner on the column and tab commands: dialog answers, the caret side of a
 // selection, settings, and refusals of bad answers.
-#include <QProcess>
+#include "support/clirun.h"
+
 #include <QtTest>
+
+using namespace vorlane;
 
 class TestCliColumns : public QObject
 {
@@ -55,27 +58,18 @@ void TestCliColumns::run()
     QFETCH(QString, input);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
-    QProcess p;
-    p.start(QStringLiteral(VORLANE_CLI), args);
-    QVERIFY(p.waitForStarted());
-    p.write(input.toUtf8());
-    p.closeWriteChannel();
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), exitCode);
+    const CliRun r = runCli(args, input.toUtf8());
+    QCOMPARE(r.exitCode, exitCode);
     if (exitCode == 0)
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), output);
+        QCOMPARE(QString::fromUtf8(r.out), output);
     else
-        QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(output),
+        QVERIFY2(QString::fromUtf8(r.err).contains(output),
                  qPrintable(output));
 }
 
 void TestCliColumns::helpListsTheDialog()
 {
-    QProcess p;
-    p.start(QStringLiteral(VORLANE_CLI), {QStringLiteral("--help")});
-    QVERIFY(p.waitForFinished());
-    const QString help = QString::fromUtf8(p.readAllStandardOutput());
+    const QString help = QString::fromUtf8(runCli({QStringLiteral("--help")}).out);
     QVERIFY(help.contains(QStringLiteral("CNSpaceDlg: count, direction")));
     for (const char *name : {"ID_DELETE_FROM_NTH_SPACE", "ID_TABS_TO_SPACES", "ID_SPACES_TO_TABS",
                              "ID_DELETE_AFTER_CARET_COLUMN", "ID_LINE_BREAKS_TO_TABS"})

@@ -1,7 +1,10 @@
 // The headless runner on the string tools and the line insertion commands: their dialogs'
 // answers, remembered strings given as settings, and refusals.
-#include <QProcess>
+#include "support/clirun.h"
+
 #include <QtTest>
+
+using namespace vorlane;
 
 class TestCliStringTools : public QObject
 {
@@ -69,26 +72,17 @@ void TestCliStringTools::run()
     QFETCH(QString, input);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
-    QProcess p;
-    p.start(QStringLiteral(VORLANE_CLI), args);
-    QVERIFY(p.waitForStarted());
-    p.write(input.toUtf8());
-    p.closeWriteChannel();
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), exitCode);
+    const CliRun r = runCli(args, input.toUtf8());
+    QCOMPARE(r.exitCode, exitCode);
     if (exitCode == 0)
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), output);
+        QCOMPARE(QString::fromUtf8(r.out), output);
     else
-        QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(output), qPrintable(output));
+        QVERIFY2(QString::fromUtf8(r.err).contains(output), qPrintable(output));
 }
 
 void TestCliStringTools::helpListsTheDialogs()
 {
-    QProcess p;
-    p.start(QStringLiteral(VORLANE_CLI), {QStringLiteral("--help")});
-    QVERIFY(p.waitForFinished());
-    const QString help = QString::fromUtf8(p.readAllStandardOutput());
+    const QString help = QString::fromUtf8(runCli({QStringLiteral("--help")}).out);
     for (const char *line :
          {"CConvertDlg: old, new, matchCase, separatedOnly",
           "CDeleteDlg: string, string2, position, invert, matchCase, separatedOnly",
