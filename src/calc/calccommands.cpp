@@ -217,11 +217,11 @@ EvaluatorSettings evaluatorSettings(const CVorlaneView &view)
 
 void registerCalcCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_CALCULATE, calculate);
-    handlers.add(ID_CALCULATE_LINE, calculateLine);
-    handlers.add(ID_CALCULATE_LINES_SUM, calculateLinesSum);
-    handlers.add(ID_SUM_TABLE_COLUMNS, sumTableColumns);
-    handlers.add(ID_ALL_HEX, toggleAllHex);
+    handlers.bind(ID_CALCULATE, calculate);
+    handlers.bind(ID_CALCULATE_LINE, calculateLine);
+    handlers.bind(ID_CALCULATE_LINES_SUM, calculateLinesSum);
+    handlers.bind(ID_SUM_TABLE_COLUMNS, sumTableColumns);
+    handlers.bind(ID_ALL_HEX, toggleAllHex);
 }
 
 } // namespace vorlane

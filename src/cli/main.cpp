@@ -1,6 +1,7 @@
 // vorlane-cli: runs commands of the notepad on a note without a window.
 #include "clidialoghost.h"
 #include "clioptions.h"
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/commandtable.h"
 #include "core/jsonwriter.h"
@@ -210,6 +211,7 @@ int main(int argc, char **argv)
     CliDialogHost dialogs(o.answers);
     NullTimerHost timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    registerAllCommands(view.handlers());
 
     bool ran = true;
     for (int id : ids) {

@@ -1,4 +1,6 @@
-// Every command family adds its handlers here.
+// Every command family that runs on the view adds its register function here.
+#include "allcommands.h"
+
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "columndelete.h"

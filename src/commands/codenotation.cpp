@@ -325,8 +325,8 @@ constexpr RewriteCommand kCommands[] = {
 void registerCodeNotationCommands(CommandHandlers &handlers)
 {
     registerRewrites(handlers, kCommands);
-    handlers.add(ID_UNICODE_INPUT_TO_CHAR, unicodeInputToChar);
-    handlers.add(ID_ENCODE_NCR, encodeNcrCommand);
+    handlers.bind(ID_UNICODE_INPUT_TO_CHAR, unicodeInputToChar);
+    handlers.bind(ID_ENCODE_NCR, encodeNcrCommand);
 }
 
 } // namespace vorlane

@@ -173,27 +173,27 @@ void deleteAtNthBlank(CVorlaneView &view)
 
 void registerColumnDeleteCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_DELETE_AFTER_GUIDE,
+    handlers.bind(ID_DELETE_AFTER_GUIDE,
                  [](CVorlaneView &v) { cutLines(v, v.settings().posLine, true); });
-    handlers.add(ID_DELETE_BEFORE_GUIDE,
+    handlers.bind(ID_DELETE_BEFORE_GUIDE,
                  [](CVorlaneView &v) { cutLines(v, v.settings().posLine, false); });
     // The caret column is read before the selection is widened.
-    handlers.add(ID_DELETE_AFTER_CARET_COLUMN, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_AFTER_CARET_COLUMN, [](CVorlaneView &v) {
         cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), true);
     });
-    handlers.add(ID_DELETE_BEFORE_CARET_COLUMN, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_BEFORE_CARET_COLUMN, [](CVorlaneView &v) {
         cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), false);
     });
-    handlers.add(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &v) {
         runLineCommand(
             v, 1, [](QStringView t) -> std::optional<QString> { return deleteAfterLastTab(t); });
     });
-    handlers.add(ID_DELETE_BEFORE_FIRST_TAB, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_BEFORE_FIRST_TAB, [](CVorlaneView &v) {
         runLineCommand(
             v, 1, [](QStringView t) -> std::optional<QString> { return deleteBeforeFirstTab(t); });
     });
-    handlers.add(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
-    handlers.describeDialog(NSpaceValues().dialogName(), NSpaceValues().fieldNames());
+    handlers.bind(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
+    handlers.describeDialog<NSpaceValues>();
 }
 
 } // namespace vorlane

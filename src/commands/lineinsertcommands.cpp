@@ -3,7 +3,7 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/vorlaneview.h"
-#include "insertdialogs.h"
+#include "lineinsertvalues.h"
 #include "lineinsert.h"
 #include "searchvalues.h"
 
@@ -123,29 +123,22 @@ void padMatching(CVorlaneView &view)
     });
 }
 
-template <class Values>
-void describe(CommandHandlers &handlers)
-{
-    const Values v;
-    handlers.describeDialog(v.dialogName(), v.fieldNames());
-}
-
 } // namespace
 
 void registerLineInsertCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_QUOTE_LINES, quote);
-    handlers.add(ID_NUMBER_LINES, number);
-    handlers.add(ID_ADD_TO_LINES, addTo);
-    handlers.add(ID_ADD_EMPTY_LINES, addEmptyLines);
-    handlers.add(ID_DUPLICATE_LINES, duplicate);
-    handlers.add(ID_BREAK_AT_GUIDE, breakAtGuide);
-    handlers.add(ID_PAD_TO_GUIDE, padToGuide);
-    handlers.add(ID_PAD_MATCHING_LINES, padMatching);
-    describe<SequentialNumberValues>(handlers);
-    describe<InsertValues>(handlers);
-    describe<EmptyLinesValues>(handlers);
-    describe<SearchValues>(handlers);
+    handlers.bind(ID_QUOTE_LINES, quote);
+    handlers.bind(ID_NUMBER_LINES, number);
+    handlers.bind(ID_ADD_TO_LINES, addTo);
+    handlers.bind(ID_ADD_EMPTY_LINES, addEmptyLines);
+    handlers.bind(ID_DUPLICATE_LINES, duplicate);
+    handlers.bind(ID_BREAK_AT_GUIDE, breakAtGuide);
+    handlers.bind(ID_PAD_TO_GUIDE, padToGuide);
+    handlers.bind(ID_PAD_MATCHING_LINES, padMatching);
+    handlers.describeDialog<SequentialNumberValues>();
+    handlers.describeDialog<InsertValues>();
+    handlers.describeDialog<EmptyLinesValues>();
+    handlers.describeDialog<SearchValues>();
 }
 
 } // namespace vorlane

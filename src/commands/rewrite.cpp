@@ -35,7 +35,7 @@ bool runRewrite(CVorlaneView &view, const RewriteCommand &command)
 void registerRewrites(CommandHandlers &handlers, std::span<const RewriteCommand> commands)
 {
     for (const RewriteCommand &c : commands)
-        handlers.add(c.id, [c](CVorlaneView &view) { runRewrite(view, c); });
+        handlers.bind(c.id, [c](CVorlaneView &view) { runRewrite(view, c); });
 }
 
 } // namespace vorlane

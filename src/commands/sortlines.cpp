@@ -387,7 +387,7 @@ void reverseLinesCommand(CVorlaneView &view)
 void registerSortCommands(CommandHandlers &handlers)
 {
     registerRewrites(handlers, kCommands);
-    handlers.add(ID_REVERSE_LINES, reverseLinesCommand);
+    handlers.bind(ID_REVERSE_LINES, reverseLinesCommand);
 }
 
 } // namespace vorlane

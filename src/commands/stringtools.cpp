@@ -6,7 +6,7 @@
 #include "core/commandids.h"
 #include "core/vorlaneview.h"
 #include "linedelete.h"
-#include "stringdialogs.h"
+#include "stringtoolvalues.h"
 
 namespace vorlane {
 
@@ -59,29 +59,22 @@ QString deleteBetweenStrings(QString target, const BetweenTextValues &v, CVorlan
     return deleteBetween(target, v.leading, v.trailing, o);
 }
 
-template <class Values>
-void describe(CommandHandlers &handlers)
-{
-    const Values v;
-    handlers.describeDialog(v.dialogName(), v.fieldNames());
-}
-
 } // namespace
 
 void registerStringToolCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_BATCH_REPLACE, [](CVorlaneView &v) {
+    handlers.bind(ID_BATCH_REPLACE, [](CVorlaneView &v) {
         runStringTool<ConvertValues>(v, &StringToolChoices::convert, batchReplace);
     });
-    handlers.add(ID_BATCH_DELETE_LINES, [](CVorlaneView &v) {
+    handlers.bind(ID_BATCH_DELETE_LINES, [](CVorlaneView &v) {
         runStringTool<DeleteValues>(v, &StringToolChoices::deleteLines, batchDeleteLines);
     });
-    handlers.add(ID_DELETE_BETWEEN, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_BETWEEN, [](CVorlaneView &v) {
         runStringTool<BetweenTextValues>(v, &StringToolChoices::between, deleteBetweenStrings);
     });
-    describe<ConvertValues>(handlers);
-    describe<DeleteValues>(handlers);
-    describe<BetweenTextValues>(handlers);
+    handlers.describeDialog<ConvertValues>();
+    handlers.describeDialog<DeleteValues>();
+    handlers.describeDialog<BetweenTextValues>();
 }
 
 } // namespace vorlane

@@ -15,6 +15,7 @@ namespace vorlane {
 
 class Clipboard;
 class DialogHost;
+class FramePort;
 class SettingsStore;
 class TextMeasurer;
 class TimerHost;
@@ -48,13 +49,20 @@ public:
     TimerHost &timers() const { return m_ports.timers; }
     ViewSettings &settings() { return m_settings; }
     const ViewSettings &settings() const { return m_settings; }
+    // The composition root binds the command families here (registerAllCommands(), and in the
+    // window registerFrameCommands() with setFrame()).
     CommandHandlers &handlers() { return m_handlers; }
+    const CommandHandlers &handlers() const { return m_handlers; }
+    void setFrame(FramePort *frame) { m_frame = frame; }
 
     // Command dispatch: the enabling and check rules, and running a command that is enabled and
-    // has a handler here. Returns whether the command ran.
+    // has a handler, routed by its owner: the view's own handler, or the frame's through the
+    // frame port. Returns whether the command ran.
     bool isEnabled(int id) const;
     bool isChecked(int id) const;
-    bool hasHandler(int id) const { return m_handlers.contains(id); }
+    bool hasHandler(int id) const;
+    // Enabled by its rule and bound to a handler: what the menus, keys and the runner use.
+    bool canRun(int id) const { return hasHandler(id) && isEnabled(id); }
     bool execute(int id);
 
     // Target range and write-back.
@@ -119,6 +127,7 @@ private:
     Ports m_ports;
     ViewSettings m_settings;
     CommandHandlers m_handlers;
+    FramePort *m_frame = nullptr;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;

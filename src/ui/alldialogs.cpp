@@ -1,10 +1,10 @@
 // Every dialog family registers its Qt dialogs here, one line each.
 #include "filedialogs.h"
 #include "guidialoghost.h"
-#include "lineinsertdlgs.h"
-#include "nspacedlg.h"
+#include "lineinsertdialogs.h"
+#include "nspacedialogs.h"
 #include "statusbardlg.h"
-#include "stringtooldlgs.h"
+#include "stringtooldialogs.h"
 
 namespace vorlane {
 

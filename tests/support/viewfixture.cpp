@@ -1,5 +1,6 @@
 #include "viewfixture.h"
 
+#include "commands/allcommands.h"
 #include "core/settingkeys.h"
 
 namespace vorlane {
@@ -29,6 +30,7 @@ void ViewFixture::rebuild()
     view.reset();
     view = std::make_unique<CVorlaneView>(
         CVorlaneView::Ports{surface, store, measurer, clipboard, dialogs, timers});
+    registerAllCommands(view->handlers());
 }
 
 void ViewFixture::setInt(const QString &key, int value)

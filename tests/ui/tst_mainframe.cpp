@@ -124,7 +124,7 @@ void TestMainFrame::disabledCommandKeyDoesNothing()
     // widget's own "delete to the end of the line" if the key reached it.
     QVERIFY(!w.view().isEnabled(ID_DELETE_AFTER_GUIDE));
     w.key(Qt::Key_L, Qt::ControlModifier);
-    w.view().handlers().add(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &) {});
+    w.view().handlers().rebind(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &) {});
     w.surface().load(QString());
     w.key(Qt::Key_K, Qt::ControlModifier);
     w.load(QStringLiteral("abc def"), 3, 3);
@@ -158,7 +158,7 @@ void TestMainFrame::typedCharacterKeys()
     Window w;
     QList<int> ran;
     for (int id : {int(ID_ENCODE_NCR), int(ID_CALCULATE_LINE), int(ID_DECODE_NCR)})
-        w.view().handlers().add(id, [&ran, id](CVorlaneView &) { ran << id; });
+        w.view().handlers().rebind(id, [&ran, id](CVorlaneView &) { ran << id; });
     w.load(QStringLiteral("x "), 1, 2); // only a blank selected: ID_ENCODE_NCR is disabled
     w.key(Qt::Key_Escape);
     QVERIFY(ran.isEmpty());

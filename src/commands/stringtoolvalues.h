@@ -12,9 +12,11 @@ class SettingsStore;
 // message, the focus then going to its first edit field (kRefusalFocus).
 
 // Batch replace: CConvertDlg, dialog 132.
-class ConvertValues : public DialogValues
+class ConvertValues : public DescribedValues<ConvertValues>
 {
 public:
+    static constexpr const char *kDialogName = "CConvertDlg";
+    static const FieldTable<ConvertValues> &fields();
     static constexpr int kDialogId = 132;
     static constexpr int kOldEdit = 1018;
     static constexpr int kNewEdit = 1019;
@@ -39,11 +41,7 @@ public:
     static QString oldLabel();
     static QString newLabel();
 
-    QString dialogName() const override { return QStringLiteral("CConvertDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString oldString;
     QString newString; // empty: the occurrences are deleted
@@ -51,9 +49,11 @@ public:
 };
 
 // Batch line deletion: CDeleteDlg, dialog 133.
-class DeleteValues : public DialogValues
+class DeleteValues : public DescribedValues<DeleteValues>
 {
 public:
+    static constexpr const char *kDialogName = "CDeleteDlg";
+    static const FieldTable<DeleteValues> &fields();
     static constexpr int kDialogId = 133;
     static constexpr int kStringEdit = 1025;
     static constexpr int kString2Edit = 1026;
@@ -88,11 +88,7 @@ public:
     static int positionRadio(Position p);
     static QString invertText();
 
-    QString dialogName() const override { return QStringLiteral("CDeleteDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString string1;
     QString string2; // the alternative ("OR"); may stay empty
@@ -100,9 +96,11 @@ public:
 };
 
 // Deletion between strings: CBetweenTextDlg, dialog 144.
-class BetweenTextValues : public DialogValues
+class BetweenTextValues : public DescribedValues<BetweenTextValues>
 {
 public:
+    static constexpr const char *kDialogName = "CBetweenTextDlg";
+    static const FieldTable<BetweenTextValues> &fields();
     static constexpr int kDialogId = 144;
     static constexpr int kLeadingEdit = 1098;
     static constexpr int kTrailingEdit = 1099;
@@ -129,11 +127,7 @@ public:
     static QString trailingLabel();
     static QString includeText();
 
-    QString dialogName() const override { return QStringLiteral("CBetweenTextDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString leading;
     QString trailing;
