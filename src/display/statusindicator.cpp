@@ -9,8 +9,14 @@ namespace vorlane {
 
 namespace {
 
-bool isHigh(QChar c) { return c.unicode() >= 0xD800 && c.unicode() <= 0xDBFF; }
-bool isLow(QChar c) { return c.unicode() >= 0xDC00 && c.unicode() <= 0xDFFF; }
+bool isHigh(QChar c)
+{
+    return c.unicode() >= 0xD800 && c.unicode() <= 0xDBFF;
+}
+bool isLow(QChar c)
+{
+    return c.unicode() >= 0xDC00 && c.unicode() <= 0xDFFF;
+}
 bool isSupplementarySelector(QChar a, QChar b)
 {
     return a.unicode() == 0xDB40 && b.unicode() >= 0xDD00 && b.unicode() < 0xDDF0;
@@ -31,8 +37,11 @@ QString code(quint32 v, bool decimal)
                    : QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-// A sequence draws as one glyph unless it is at least as wide as its first unit and the rest
-// drawn apart (and the rest has a width).
+const QString kSelectedPrefix = QStringLiteral(" \u3000\u3000\u3000選択範囲");
+const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
+
+} // namespace
+
 bool drawsAsOneGlyph(QStringView seq, const RunWidth &width)
 {
     const int whole = width(seq);
@@ -40,11 +49,6 @@ bool drawsAsOneGlyph(QStringView seq, const RunWidth &width)
     const int rest = width(seq.mid(1));
     return !(whole >= first + rest && rest != 0);
 }
-
-const QString kSelectedPrefix = QStringLiteral(" \u3000\u3000\u3000選択範囲");
-const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
-
-} // namespace
 
 std::optional<std::pair<int, int>> surrogateFixup(QStringView text, const Selection &sel)
 {
@@ -146,8 +150,8 @@ QString codeText(QStringView s, bool decimal, const RunWidth &width)
     case 7:
         if (isHigh(s[0]) && isLow(s[1]) && isSkin(s[2], s[3]) && s[4].unicode() == 0x200D
             && isHigh(s[5]) && isLow(s[6]))
-            return c(cp(s[0], s[1])) + u'(' + c(cp(s[2], s[3])) + QStringLiteral(")(") + c(0x200D) + u')'
-                   + c(cp(s[5], s[6]));
+            return c(cp(s[0], s[1])) + u'(' + c(cp(s[2], s[3])) + QStringLiteral(")(") + c(0x200D)
+                   + u')' + c(cp(s[5], s[6]));
         break;
     default:
         break;
