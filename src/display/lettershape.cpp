@@ -36,6 +36,12 @@ bool isPassedOver(QChar c)
     return c.unicode() <= 0x20 || c.unicode() == 0x3000;
 }
 
+// "%02X".
+QString hex2(uint v)
+{
+    return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 char32_t pairCode(QChar hi, QChar lo)
 {
     return QChar::surrogateToUcs4(hi, lo);
@@ -49,7 +55,7 @@ QString utf8Bytes(char32_t cp)
     for (char b : bytes) {
         if (!out.isEmpty())
             out += u' ';
-        out += QStringLiteral("%1").arg(uchar(b), 2, 16, QLatin1Char('0')).toUpper();
+        out += hex2(uchar(b));
     }
     return out;
 }
@@ -270,9 +276,9 @@ QString shiftJisLine(QStringView s, Cp932Codec &codec)
     const int n = u < 0x80 ? (b[0] = uchar(u), 1) : codec.encode(u, b);
     if (n == 0 || (u >= 0x80 && (b[0] == '?' || (n == 1 && b[0] < 0x80))))
         return none;
-    QString line = QStringLiteral("Shift JIS  %1").arg(b[0], 2, 16, QLatin1Char('0')).toUpper();
+    QString line = QStringLiteral("Shift JIS  ") + hex2(b[0]);
     if (n == 2)
-        line += QStringLiteral(" %1").arg(b[1], 2, 16, QLatin1Char('0')).toUpper();
+        line += u' ' + hex2(b[1]);
     return line;
 }
 
@@ -285,7 +291,7 @@ QString multiCodeLine(QStringView s)
             v = pairCode(s[i], s[i + 1]);
             ++i;
         }
-        codes << QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
+        codes << hex2(v);
     }
     return codes.join(u' ');
 }

@@ -3,6 +3,7 @@
 #include "display/lettershapefaces.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace vorlane {
 
@@ -31,7 +32,16 @@ bool isFaceInstalled(const QString &face)
 
 bool isFixedPitchFace(const QString &face)
 {
-    return QFontDatabase::isFixedPitch(face);
+    if (QFontDatabase::isFixedPitch(face))
+        return true;
+    // Faces with half-width and full-width cells ("dual" spacing) are fixed pitch too: their
+    // narrow letters all take one advance.
+    QFont f(face);
+    f.setPixelSize(32);
+    const QFontMetrics m(f);
+    const int w = m.horizontalAdvance(u'W');
+    return m.horizontalAdvance(u'i') == w && m.horizontalAdvance(u'm') == w
+           && m.horizontalAdvance(u'.') == w;
 }
 
 LetterShapeDefault installedLetterShapeDefault(int which)
