@@ -15,8 +15,7 @@ namespace vorlane {
 class CliDialogHost : public DialogHost
 {
 public:
-    explicit CliDialogHost(QList<QPair<QString, QString>> answers) : m_answers(std::move(answers))
-    {}
+    explicit CliDialogHost(QList<QPair<QString, QString>> answers) : m_answers(std::move(answers)) {}
 
     bool run(DialogValues &values) override;
     void message(const QString &text) override { m_messages.append(text); }

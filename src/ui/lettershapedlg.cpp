@@ -22,7 +22,10 @@ constexpr int kInset = 4; // the drawing stays inside the frame
 
 QFont faceFont(const QString &face, bool heavy, int pixelSize)
 {
-    QFont f(face);
+    QFont f;
+    // What the face lacks comes from the colour emoji font before any other fallback, so emoji
+    // are drawn in colour rather than from a monochrome symbol font.
+    f.setFamilies({face, QStringLiteral("Noto Color Emoji")});
     f.setPixelSize(std::max(1, pixelSize));
     f.setWeight(heavy ? QFont::Black : QFont::Normal);
     return f;
