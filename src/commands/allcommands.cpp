@@ -3,6 +3,7 @@
 
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
+#include "display/inspectcommands.h"
 #include "columndelete.h"
 #include "lineinsert.h"
 #include "stringtools.h"
@@ -27,6 +28,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
+    registerInspectionCommands(handlers);
 }
 
 } // namespace vorlane

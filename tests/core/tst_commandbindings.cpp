@@ -27,10 +27,6 @@ const QSet<int> kStillToBuild = {
     ID_WORD_WRAP,
     ID_GUIDE_LINE,
     ID_GUIDE_AT_CARET,
-    // inspection
-    ID_COUNT_DETAIL,
-    ID_LETTER_SHAPE,
-    ID_LETTER_SHAPE_MULTI,
     // desk tools
     ID_OPTIONS,
     ID_INSERT_DATE_TIME,
