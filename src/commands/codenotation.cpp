@@ -313,7 +313,7 @@ void encodeNcrCommand(CVorlaneView &view)
     view.WriteBack(false, encodeNcr(QStringView(text).mid(sel.start, sel.end - sel.start)));
 }
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_DECODE_U_PLUS, Target::ExactSelection, 1, pureRule<decodeUPlus>},
     {ID_DECODE_NCR, Target::ExactSelection, 1, pureRule<decodeNcr>},
     {ID_DECODE_PERCENT_UTF8, Target::ExactSelection, 1, pureRule<decodePercentUtf8>},

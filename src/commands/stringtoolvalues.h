@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialoghost.h"
+#include "core/toolmemory.h"
 
 namespace vorlane {
 
@@ -27,11 +28,7 @@ public:
     static constexpr int kRefusalFocus = kOldEdit;
 
     // Kept from one use to the next while the program runs; off at start.
-    struct Choices
-    {
-        bool matchCase = false;
-        bool separatedOnly = false;
-    };
+    using Choices = ConvertChoices;
 
     ConvertValues() = default;
     ConvertValues(const SettingsStore &store, const Choices &kept);
@@ -67,15 +64,11 @@ public:
     static constexpr int kCancelButton = 2;
     static constexpr int kRefusalFocus = kStringEdit;
 
-    enum Position { AtStart = 0, AtEnd = 1, Anywhere = 2 };
-
-    struct Choices
-    {
-        Position position = AtStart;
-        bool invert = false;
-        bool matchCase = false;
-        bool separatedOnly = false;
-    };
+    using Position = DeleteChoices::Position;
+    static constexpr Position AtStart = DeleteChoices::AtStart;
+    static constexpr Position AtEnd = DeleteChoices::AtEnd;
+    static constexpr Position Anywhere = DeleteChoices::Anywhere;
+    using Choices = DeleteChoices;
 
     DeleteValues() = default;
     DeleteValues(const SettingsStore &store, const Choices &kept);
@@ -111,12 +104,7 @@ public:
     static constexpr int kCancelButton = 2;
     static constexpr int kRefusalFocus = kLeadingEdit;
 
-    struct Choices
-    {
-        bool include = false; // the two strings go too
-        bool matchCase = false;
-        bool separatedOnly = false;
-    };
+    using Choices = BetweenChoices;
 
     BetweenTextValues() = default;
     BetweenTextValues(const SettingsStore &store, const Choices &kept);
@@ -132,14 +120,6 @@ public:
     QString leading;
     QString trailing;
     Choices choices;
-};
-
-// What the three dialogs keep while the program runs (a view's tool state).
-struct StringToolChoices
-{
-    ConvertValues::Choices convert;
-    DeleteValues::Choices deleteLines;
-    BetweenTextValues::Choices between;
 };
 
 } // namespace vorlane

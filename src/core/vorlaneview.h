@@ -2,14 +2,12 @@
 
 #include "commandhandlers.h"
 #include "editsurface.h"
+#include "toolmemory.h"
 #include "viewsettings.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
-#include <typeindex>
-#include <unordered_map>
 
 namespace vorlane {
 
@@ -19,6 +17,17 @@ class FramePort;
 class SettingsStore;
 class TextMeasurer;
 class TimerHost;
+
+// The target of a rewriting command: its text and where it stands in the note (start == end:
+// the whole text).
+struct LineTarget
+{
+    QString text;
+    int start = 0;
+    int end = 0;
+    bool whole() const { return start >= end; }
+    int length() const { return int(text.size()); }
+};
 
 // The view: owns the settings read at start, the run-time state of the tools and the command
 // handlers, and reaches the world only through its ports, so it runs the same in the window, in
@@ -66,9 +75,9 @@ public:
     bool execute(int id);
 
     // Target range and write-back.
-    // Reads the text and selection; widens a selection to whole lines and selects them. Returns the
-    // target length, or the whole length when nothing is selected (0 for an empty text).
-    int ExpandToLines(QString &text, int &start, int &end, bool wordMeansAll);
+    // Reads the text and selection; widens a selection to whole lines and selects them. The
+    // target is the whole text when nothing is selected (an empty one for an empty text).
+    LineTarget ExpandToLines(bool wordMeansAll);
     // Writes a rewriting command's result: the whole text (caret then at the top) or the current
     // selection (caret after it). False when the result does not fit the capacity.
     bool WriteBack(bool wholeText, const QString &newText);
@@ -100,16 +109,8 @@ public:
     bool alarmArmed = false;
     bool selectionChanged = false; // set by the selection check when the selection's length moved
 
-    // The run-time state a tool family keeps while the program runs (remembered dialog choices),
-    // made with its defaults on first use and owned by the view.
-    template <class T>
-    T &toolState()
-    {
-        std::shared_ptr<void> &slot = m_toolStates[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T *>(slot.get());
-    }
+    // What the tool dialogs remember while the program runs.
+    ToolMemory &toolMemory() { return m_toolMemory; }
 
     // Tells the user that a result was not written because it would not fit the capacity.
     void reportCapacityExceeded();
@@ -129,7 +130,7 @@ private:
     FramePort *m_frame = nullptr;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
+    ToolMemory m_toolMemory;
 };
 
 } // namespace vorlane

@@ -36,14 +36,16 @@ void ViewFixture::rebuild()
 void ViewFixture::setInt(const QString &key, int value)
 {
     const SettingKey *k = findSettingKey(key);
-    Q_ASSERT(k);
+    if (!k)
+        qFatal("no setting named %s", qPrintable(key));
     store.writeInt(k->sectionName(), key, value);
 }
 
 void ViewFixture::setString(const QString &key, const QString &value)
 {
     const SettingKey *k = findSettingKey(key);
-    Q_ASSERT(k);
+    if (!k)
+        qFatal("no setting named %s", qPrintable(key));
     store.writeString(k->sectionName(), key, value);
 }
 
