@@ -161,6 +161,7 @@ void CVorlaneView::onTextChanged()
 
 void CVorlaneView::reportCapacityExceeded()
 {
+    ++m_capacityRefusals;
     dialogs().message(QStringLiteral("結果が大きすぎるため、書き込めませんでした。"));
 }
 

@@ -85,9 +85,9 @@ public:
         int start = 0;
         int end = 0;
     };
-    Range doubleClickCopy;     // what the last double-click copied; emptied by any change
-    bool allHex = false;       // calculations read every number as hexadecimal
-    bool alwaysOnTop = false;  // kept by the main frame
+    Range doubleClickCopy;    // what the last double-click copied; emptied by any change
+    bool allHex = false;      // calculations read every number as hexadecimal
+    bool alwaysOnTop = false; // kept by the main frame
     bool statusBarVisible = true;
     bool alarmArmed = false;
     bool selectionChanged = false; // set by the selection check when the selection's length moved
@@ -105,6 +105,8 @@ public:
 
     // Tells the user that a result was not written because it would not fit the capacity.
     void reportCapacityExceeded();
+    // How many results were refused that way so far (the headless runner's exit status).
+    int capacityRefusals() const { return m_capacityRefusals; }
 
     // Hooks for the display layer and the frame; empty until they are set.
     std::function<void()> refreshHook;
@@ -121,6 +123,7 @@ private:
     CommandHandlers m_handlers;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
+    int m_capacityRefusals = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
 };
 

@@ -10,6 +10,7 @@
 #include "display/statusbarsettings.h"
 #include "display/statustext.h"
 #include "document/documentsave.h"
+#include "document/textfile.h"
 #include "filepickers.h"
 #include "filesearchingdlg.h"
 #include "fontmeasurer.h"
@@ -345,7 +346,14 @@ bool CMainFrame::startUp(const QStringList &arguments, QString *error)
     for (QAction *a : m_actions)
         updateAction(a);
     updateStatus();
+    noteGuessedEncoding();
     return true;
+}
+
+void CMainFrame::noteGuessedEncoding()
+{
+    if (m_doc.guessedUtf16)
+        statusBar()->showMessage(guessedUtf16Notice(), 10000);
 }
 
 void CMainFrame::showWindow()
@@ -388,6 +396,7 @@ void CMainFrame::openFile()
     if (!r.ok)
         m_dialogs->message(r.error);
     setWindowTitle(m_doc.caption());
+    noteGuessedEncoding();
 }
 
 bool CMainFrame::save(bool askName)
@@ -403,6 +412,8 @@ bool CMainFrame::save(bool askName)
         m_doc.applySaveAsFilter(m_store, choice.filterIndex);
         path = choice.path;
     }
+    if (!m_doc.confirmOverwrite(path, *m_dialogs))
+        return false;
     const QString failure = m_doc.OnSaveDocument(path, m_surface->text(), m_io);
     if (!failure.isEmpty()) {
         m_dialogs->message(failure);

@@ -67,6 +67,8 @@ public:
     // The idle update of the status bar, run soon after every input and command.
     void scheduleStatusUpdate();
     void updateStatus();
+    // Tells in the status bar that the open file was read as UTF-16 only by guess.
+    void noteGuessedEncoding();
 
     // The right click on the status bar.
     void runStatusBarDialog();
