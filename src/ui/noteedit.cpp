@@ -10,12 +10,12 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QUrl>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUrl>
 
 namespace vorlane {
 
@@ -279,7 +279,9 @@ void NoteEdit::insertFromMimeData(const QMimeData *source)
     QMetaObject::invokeMethod(
         this,
         [this, text] {
-            if (!wouldPassCapacity(text))
+            if (wouldPassCapacity(text))
+                m_frame.view().reportCapacityExceeded(); // say why nothing was pasted
+            else
                 m_frame.surface().typeText(text);
         },
         Qt::QueuedConnection);

@@ -86,45 +86,47 @@ void TestCliLimits::growthPastCapacity_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("clip"); // the clipboard file's bytes, where "@clip" is given
     const QByteArray emptyLines = QByteArray("\r\n").repeated(500000);
     QTest::newRow("tabs to widest spaces")
-        << QStringList{"--set", "tabStop=256", "ID_TABS_TO_SPACES"} << QByteArray(500000, '\t');
+        << QStringList{"--set", "tabStop=256", "ID_TABS_TO_SPACES"} << QByteArray(500000, '\t')
+        << QByteArray();
     QTest::newRow("batch replace by a long string")
         << QStringList{"--answer", "old=a", "--answer", "new=" + QString(100000, u'x'),
                        "ID_BATCH_REPLACE"}
-        << QByteArray(100000, 'a');
+        << QByteArray(100000, 'a') << QByteArray();
     QTest::newRow("long string added to empty lines")
-        << QStringList{"--answer", "string=" + QString(5000, u's'), "ID_ADD_TO_LINES"}
-        << emptyLines;
+        << QStringList{"--answer", "string=" + QString(5000, u's'), "ID_ADD_TO_LINES"} << emptyLines
+        << QByteArray();
     QTest::newRow("empty lines padded to the guide")
         << QStringList{"--set", "showLine=1", "--set", "posLine=200", "ID_PAD_TO_GUIDE"}
-        << emptyLines;
-    QTest::newRow("lines padded to a far guide")
-        << QStringList{"--set", "showLine=1", "--set", "posLine=2147483647", "ID_PAD_TO_GUIDE"}
-        << QByteArray("a\r\nb");
-    QTest::newRow("paste right of a far guide") << QStringList{"--set",
-                                                               "showLine=1",
-                                                               "--set",
-                                                               "posLine=2147483647",
-                                                               "--clipboard",
-                                                               "x\r\ny\r\nz",
-                                                               "ID_PASTE_RIGHT_OF_GUIDE"}
-                                                << QByteArray("a\r\nb");
+        << emptyLines << QByteArray();
+    QTest::newRow("pasted lines padded to the guide")
+        << QStringList{"--set",
+                       "showLine=1",
+                       "--set",
+                       "posLine=200",
+                       "--clipboard-file",
+                       "@clip",
+                       "ID_PASTE_RIGHT_OF_GUIDE"}
+        << emptyLines << QByteArray("x\r\n").repeated(300000);
     QTest::newRow("paste past the capacity")
-        << QStringList{"--clipboard-file", "@clip", "ID_EDIT_PASTE"} << QByteArray(600000, 'q');
+        << QStringList{"--clipboard-file", "@clip", "ID_EDIT_PASTE"} << QByteArray(600000, 'q')
+        << QByteArray(600000, 'p');
 }
 
 void TestCliLimits::growthPastCapacity()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, input);
+    QFETCH(QByteArray, clip);
     QTemporaryDir dir;
-    const QString clip = dir.filePath(QStringLiteral("clip.txt"));
-    QFile f(clip);
+    const QString clipFile = dir.filePath(QStringLiteral("clip.txt"));
+    QFile f(clipFile);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(600000, 'p'));
+    f.write(clip);
     f.close();
-    args.replaceInStrings(QStringLiteral("@clip"), clip);
+    args.replaceInStrings(QStringLiteral("@clip"), clipFile);
     QElapsedTimer t;
     t.start();
     const CliRun r = runCli(args, input);

@@ -144,10 +144,9 @@ void TestLineInsert::startNumber_data()
     QTest::newRow("stops at the 32-bit limit")
         << "99999999999" << false << qint64(2147483647) << true;
     QTest::newRow("and below") << "-99999999999" << false << qint64(-2147483648LL) << true;
-    QTest::newRow("lowest 32-bit number") << "-2147483648" << false << qint64(-2147483648LL)
-                                          << false;
-    QTest::newRow("highest 32-bit number") << "2147483647" << false << qint64(2147483647)
-                                           << false;
+    QTest::newRow("lowest 32-bit number")
+        << "-2147483648" << false << qint64(-2147483648LL) << false;
+    QTest::newRow("highest 32-bit number") << "2147483647" << false << qint64(2147483647) << false;
     QTest::newRow("hex with prefix") << "0x1F" << true << qint64(31) << false;
     QTest::newRow("hex stops at a non-digit") << "fg" << true << qint64(15) << false;
     QTest::newRow("hex past 32 bits") << "100000000" << true << qint64(2147483647) << true;
@@ -300,8 +299,8 @@ void TestLineInsert::breakEndsOnCharactersWiderThanTheColumn()
     QCOMPARE(f.text(), crlf("ab\n\t\ncd\n\t\n\t\nef"));
 }
 
-// A 1M-unit line without tabs is cut thousands of times; each cut must not look at the whole
-// rest of the line again (that took half a minute).
+// A line of about a million units without tabs is cut thousands of times; each cut must not look at
+// the whole rest of the line again (that took half a minute).
 void TestLineInsert::breakLongLinesInLinearTime_data()
 {
     QTest::addColumn<QChar>("unit");
@@ -314,15 +313,16 @@ void TestLineInsert::breakLongLinesInLinearTime()
 {
     QFETCH(QChar, unit);
     QFETCH(int, perPiece);
-    const QString line(1 << 20, unit);
+    constexpr int kUnits = 960000; // the broken line still fits the note
+    const QString line(kUnits, unit);
     FixedPitchMeasurer measurer;
     const ColumnMeasure columns(measurer, 8);
     QElapsedTimer t;
     t.start();
     const QString out = breakAtColumn(line, columns, 80);
     const qint64 ms = t.elapsed();
-    const qsizetype pieces = ((1 << 20) + perPiece - 1) / perPiece;
-    QCOMPARE(out.size(), (1 << 20) + 2 * (pieces - 1));
+    const qsizetype pieces = (kUnits + perPiece - 1) / perPiece;
+    QCOMPARE(out.size(), kUnits + 2 * (pieces - 1));
     QCOMPARE(out.indexOf(u'\r'), perPiece);
     QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
