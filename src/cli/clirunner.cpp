@@ -308,6 +308,15 @@ int run(const QStringList &args, const CliStreams &io)
     j += QByteArray(",\"canUndo\":") + (surface.canUndo() ? "true" : "false");
     j += QByteArray(",\"ran\":") + (ran && !refused ? "true" : "false");
     j += QByteArray(",\"refused\":") + (refused ? "true" : "false");
+    if (const auto &shown = dialogs.lastShown()) {
+        j += ",\"dialog\":{\"name\":" + jsonString(shown->name);
+        j += ",\"caption\":" + jsonString(shown->caption) + ",\"fields\":{";
+        for (qsizetype i = 0; i < shown->fields.size(); ++i) {
+            j += (i ? "," : "") + jsonString(shown->fields[i].first) + ':'
+                 + jsonString(shown->fields[i].second);
+        }
+        j += "}}";
+    }
     j += "}\n";
     return output(j) ? status : outputFailed();
 }
