@@ -2,6 +2,7 @@
 
 #include "commandtable.h"
 #include "dialoghost.h"
+#include "display/displaystate.h"
 #include "timerhost.h"
 
 namespace vorlane {
@@ -32,6 +33,7 @@ CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letter
     : m_ports(ports), m_settings(loadViewSettings(ports.settings, letterShapeDefaults))
 {
     registerAllCommands(m_handlers);
+    attachDisplay(*this);
     m_ports.surface.setChangeHandler([this] { onTextChanged(); });
 }
 

@@ -1,0 +1,75 @@
+#include "visiblerows.h"
+
+#include "core/editsurface.h"
+
+#include <algorithm>
+
+namespace vorlane {
+
+int LineFeedCounter::before(QStringView text, int offset, quint64 version)
+{
+    offset = std::clamp(offset, 0, int(text.size()));
+    if (version != m_version || m_offset > text.size()) {
+        m_version = version;
+        m_offset = 0;
+        m_count = 0;
+    }
+    if (offset >= m_offset)
+        m_count += int(text.sliced(m_offset, offset - m_offset).count(u'\n'));
+    else
+        m_count -= int(text.sliced(offset, m_offset - offset).count(u'\n'));
+    m_offset = offset;
+    return m_count;
+}
+
+VisibleRows buildVisibleRows(const EditSurface &surface, const QString &text, int rowCapacity,
+                             LineFeedCounter &counter, quint64 textVersion)
+{
+    VisibleRows v;
+    v.rowCapacity = std::max(0, rowCapacity);
+    const int n = int(text.size());
+    const int lineCount = surface.lineCount();
+    const int first = std::clamp(surface.firstVisibleLine(), 0, std::max(0, lineCount - 1));
+    const int firstStart = first == 0 ? 0 : std::clamp(surface.lineStart(first), 0, n);
+
+    if (firstStart == 0) {
+        v.rows << QStringLiteral("\r\n");
+    } else {
+        const QStringView before = QStringView(text).first(firstStart);
+        qsizetype cut = before.lastIndexOf(u'\r');
+        if (cut < 0)
+            cut = before.lastIndexOf(u'\n');
+        v.rows << (cut < 0 ? before : before.sliced(cut)).toString();
+    }
+
+    int line = first;
+    int pos = firstStart;
+    for (; line < lineCount && line - first < v.rowCapacity; ++line) {
+        const int start = std::clamp(surface.lineStart(line), 0, n);
+        const int len = std::clamp(surface.lineLength(line), 0, n - start);
+        QString row = text.mid(start, len);
+        pos = start + len;
+        if (pos + 1 < n && text[pos] == u'\r' && text[pos + 1] == u'\n') {
+            row += QLatin1String("\r\n");
+            pos += 2;
+        }
+        v.rows << row;
+    }
+    if (line < lineCount) {
+        qsizetype end = text.indexOf(u'\r', pos);
+        if (end < 0)
+            end = n;
+        v.rows << text.mid(pos, end - pos);
+    } else {
+        v.rows << QString();
+    }
+
+    v.firstLineNumber = 1 + counter.before(text, firstStart, textVersion);
+    const int marks = int(v.rows.size()) - 2;
+    v.lineStartMarks.reserve(marks);
+    for (int i = 0; i < marks; ++i)
+        v.lineStartMarks += v.rows[i].endsWith(u'\n') ? u'*' : u'_';
+    return v;
+}
+
+} // namespace vorlane
