@@ -35,8 +35,10 @@ void attachDisplay(CVorlaneView &view)
 void refreshVisibleRows(CVorlaneView &view)
 {
     DisplayState &d = displayState(view);
-    d.rows = buildVisibleRows(view.surface(), view.surface().text(), d.rowCapacity, d.lineFeeds,
-                              d.textVersion);
+    const ScreenLines lines =
+        d.screenLines ? d.screenLines(d.rowCapacity) : surfaceLines(view.surface(), d.rowCapacity);
+    d.rows =
+        buildVisibleRows(view.surface().text(), lines, d.rowCapacity, d.lineFeeds, d.textVersion);
     if (!highlightsShown(view))
         return;
     const bool was = d.matchVisible;

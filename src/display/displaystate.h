@@ -33,6 +33,8 @@ struct DisplayState
     // again after the wrapping or the line-number strip was switched.
     std::function<void()> repaint;
     std::function<void()> applyLayout;
+    // The rows on screen from the window's own layout; without it the surface's lines.
+    std::function<ScreenLines(int rowCapacity)> screenLines;
 };
 
 DisplayState &displayState(CVorlaneView &view);

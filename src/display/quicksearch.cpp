@@ -10,6 +10,8 @@
 #include "core/vorlaneview.h"
 #include "displaystate.h"
 
+#include <algorithm>
+
 namespace vorlane {
 
 namespace {
@@ -149,7 +151,8 @@ void QuickSearch(CVorlaneView &view, const QString &input, SearchDirection direc
         return n - v - 1;
     };
     const int u = n - (sel.start + length);
-    int v = find(reversed, pattern, u + 1);
+    // Near the end of the text u goes below 0: search from the end rather than report a wrap.
+    int v = find(reversed, pattern, std::max(0, u + 1));
     if (v >= 0) {
         selectMatch(view, text, startInText(v), length, abm);
         return;

@@ -22,15 +22,28 @@ int LineFeedCounter::before(QStringView text, int offset, quint64 version)
     return m_count;
 }
 
-VisibleRows buildVisibleRows(const EditSurface &surface, const QString &text, int rowCapacity,
+ScreenLines surfaceLines(const EditSurface &surface, int rowCapacity)
+{
+    ScreenLines lines;
+    const int n = surface.length();
+    const int lineCount = surface.lineCount();
+    const int first = std::clamp(surface.firstVisibleLine(), 0, std::max(0, lineCount - 1));
+    int line = first;
+    for (; line < lineCount && line - first < rowCapacity; ++line) {
+        const int start = line == 0 ? 0 : std::clamp(surface.lineStart(line), 0, n);
+        lines.rows.push_back({start, std::clamp(surface.lineLength(line), 0, n - start)});
+    }
+    lines.moreBelow = line < lineCount;
+    return lines;
+}
+
+VisibleRows buildVisibleRows(const QString &text, const ScreenLines &lines, int rowCapacity,
                              LineFeedCounter &counter, quint64 textVersion)
 {
     VisibleRows v;
     v.rowCapacity = std::max(0, rowCapacity);
     const int n = int(text.size());
-    const int lineCount = surface.lineCount();
-    const int first = std::clamp(surface.firstVisibleLine(), 0, std::max(0, lineCount - 1));
-    const int firstStart = first == 0 ? 0 : std::clamp(surface.lineStart(first), 0, n);
+    const int firstStart = lines.rows.empty() ? 0 : std::clamp(lines.rows.front().start, 0, n);
 
     if (firstStart == 0) {
         v.rows << QStringLiteral("\r\n");
@@ -42,11 +55,10 @@ VisibleRows buildVisibleRows(const EditSurface &surface, const QString &text, in
         v.rows << (cut < 0 ? before : before.sliced(cut)).toString();
     }
 
-    int line = first;
     int pos = firstStart;
-    for (; line < lineCount && line - first < v.rowCapacity; ++line) {
-        const int start = std::clamp(surface.lineStart(line), 0, n);
-        const int len = std::clamp(surface.lineLength(line), 0, n - start);
+    for (const RowSpan &r : lines.rows) {
+        const int start = std::clamp(r.start, 0, n);
+        const int len = std::clamp(r.length, 0, n - start);
         QString row = text.mid(start, len);
         pos = start + len;
         if (pos + 1 < n && text[pos] == u'\r' && text[pos + 1] == u'\n') {
@@ -55,7 +67,7 @@ VisibleRows buildVisibleRows(const EditSurface &surface, const QString &text, in
         }
         v.rows << row;
     }
-    if (line < lineCount) {
+    if (lines.moreBelow) {
         qsizetype end = text.indexOf(u'\r', pos);
         if (end < 0)
             end = n;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <vector>
 
 namespace vorlane {
 
@@ -38,7 +39,23 @@ private:
     int m_count = 0;
 };
 
-VisibleRows buildVisibleRows(const EditSurface &surface, const QString &text, int rowCapacity,
+// The rows on screen as spans of the text: from the first visible row, at most the row capacity,
+// and whether more rows follow below them.
+struct RowSpan
+{
+    int start = 0;
+    int length = 0;
+};
+struct ScreenLines
+{
+    std::vector<RowSpan> rows;
+    bool moreBelow = false;
+};
+
+// The rows on screen as the surface's display lines tell them.
+ScreenLines surfaceLines(const EditSurface &surface, int rowCapacity);
+
+VisibleRows buildVisibleRows(const QString &text, const ScreenLines &lines, int rowCapacity,
                              LineFeedCounter &counter, quint64 textVersion);
 
 } // namespace vorlane

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace vorlane {
 
@@ -23,6 +24,7 @@ DisplayWindow::DisplayWindow(NoteEdit &edit, QtEditSurface &surface, CVorlaneVie
     DisplayState &d = displayState(m_view);
     d.repaint = [this] { repaint(); };
     d.applyLayout = [this] { applyLayout(); };
+    d.screenLines = [this](int capacity) { return screenLines(capacity); };
     connect(&m_edit, &QPlainTextEdit::updateRequest, this, [this] {
         if (m_strip)
             m_strip->update();
@@ -52,6 +54,32 @@ void DisplayWindow::applyLayout()
         m_edit.setLeftStrip(0);
     }
     updateRowCapacity();
+}
+
+ScreenLines DisplayWindow::screenLines(int capacity) const
+{
+    ScreenLines lines;
+    const std::vector<ScreenRow> rows = screenRows(m_edit, m_edit.viewport()->height());
+    int blockStart = -1;
+    int blockNumber = -1;
+    for (const ScreenRow &row : rows) {
+        if (int(lines.rows.size()) == capacity) {
+            lines.moreBelow = true;
+            return lines;
+        }
+        if (row.block.blockNumber() != blockNumber) {
+            blockNumber = row.block.blockNumber();
+            blockStart = m_surface.toModel(row.block.position());
+        }
+        const QTextLine tl = row.block.layout()->lineAt(row.line);
+        lines.rows.push_back({blockStart + tl.textStart(), tl.textLength()});
+    }
+    if (!rows.empty()) {
+        const ScreenRow &last = rows.back();
+        lines.moreBelow =
+            last.line + 1 < last.block.layout()->lineCount() || last.block.next().isValid();
+    }
+    return lines;
 }
 
 void DisplayWindow::repaint()

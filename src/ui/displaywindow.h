@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/visiblerows.h"
 #include "highlightpainter.h"
 #include "linenumberstrip.h"
 
@@ -35,6 +36,7 @@ protected:
 
 private:
     void updateRowCapacity();
+    ScreenLines screenLines(int capacity) const;
 
     NoteEdit &m_edit;
     QtEditSurface &m_surface;

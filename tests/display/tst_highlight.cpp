@@ -53,6 +53,7 @@ private slots:
     void wholeTextCheckFollowsEdits();
     void visibleRows_data();
     void visibleRows();
+    void wrappedRows();
     void refreshRepaintsOnlyWhenAMatchIsOnScreen();
     void optionRefreshFollowsSlots();
 };
@@ -171,11 +172,24 @@ void TestHighlight::visibleRows()
     MemoryEditSurface surface(text);
     surface.scrollLines(first);
     LineFeedCounter counter;
-    const VisibleRows v = buildVisibleRows(surface, text, capacity, counter, 1);
+    const VisibleRows v =
+        buildVisibleRows(text, surfaceLines(surface, capacity), capacity, counter, 1);
     QCOMPARE(v.rows, rows);
     QCOMPARE(v.firstLineNumber, firstNumber);
     QCOMPARE(v.lineStartMarks, marks);
     QCOMPARE(v.rowCapacity, capacity);
+}
+
+// Rows that continue a wrapped line: the piece above the screen starts element 0 and no row
+// but the one ending the line is marked as ending it.
+void TestHighlight::wrappedRows()
+{
+    const QString text = QStringLiteral("abcdef\r\nghij\r\nk");
+    LineFeedCounter counter;
+    const VisibleRows v = buildVisibleRows(text, {{{2, 2}, {4, 2}, {8, 2}}, true}, 3, counter, 1);
+    QCOMPARE(v.rows, (QStringList{"ab", "cd", "ef\r\n", "gh", "ij"}));
+    QCOMPARE(v.lineStartMarks, QStringLiteral("__*"));
+    QCOMPARE(v.firstLineNumber, 1);
 }
 
 void TestHighlight::refreshRepaintsOnlyWhenAMatchIsOnScreen()

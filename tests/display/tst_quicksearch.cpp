@@ -44,6 +44,9 @@ void TestQuickSearch::search_data()
     QTest::newRow("backward wraps to the end") << abc3 << 0 << 3 << ""
                                                << ""
                                                << "" << true << 8 << 11 << 4 << "abc";
+    QTest::newRow("backward from the caret at the end") << "abc abc" << 7 << 7 << "abc"
+                                                        << ""
+                                                        << "" << true << 4 << 7 << 0 << "abc";
     QTest::newRow("caret at the only occurrence: left as it is")
         << "xx abc" << 3 << 3 << "abc"
         << ""
