@@ -1,12 +1,15 @@
 #include "displaycommands.h"
 
 #include "core/columns.h"
+#include "core/commandhandlers.h"
+#include "core/commandids.h"
 #include "core/dialoghost.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
 #include "displaystate.h"
 #include "displayvalues.h"
 #include "linenumbers.h"
+#include "quicksearch.h"
 
 namespace vorlane {
 
@@ -129,6 +132,25 @@ void onKeywords(CVorlaneView &view)
     set.lineNumberColor = v.colours[11];
     store.writeInt(kOptions, QStringLiteral("lineNumberColor"), set.lineNumberColor);
     optionRefresh(view);
+}
+
+void registerDisplayCommands(CommandHandlers &handlers)
+{
+    handlers.add(ID_KEYWORDS, onKeywords);
+    handlers.add(ID_QUICK_FIND_NEXT, onQuickFindNext);
+    handlers.add(ID_QUICK_FIND_PREV, onQuickFindPrev);
+    handlers.add(ID_FIND_NEXT_INPUT, onFindNextInput);
+    handlers.add(ID_FIND_PREV_INPUT, onFindPrevInput);
+    handlers.add(ID_FIND_MATCH_CASE, onFindMatchCase);
+    handlers.add(ID_FIND_SEPARATED, onFindSeparated);
+    handlers.add(ID_LINE_NUMBERS, onLineNumbers);
+    handlers.add(ID_WORD_WRAP, onWordWrap);
+    handlers.add(ID_GUIDE_LINE, onGuideLine);
+    handlers.add(ID_GUIDE_AT_CARET, onGuideAtCaret);
+    const KeywordValues keywords;
+    handlers.describeDialog(keywords.dialogName(), keywords.fieldNames());
+    const GuideLineValues guide;
+    handlers.describeDialog(guide.dialogName(), guide.fieldNames());
 }
 
 } // namespace vorlane

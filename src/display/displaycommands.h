@@ -13,4 +13,7 @@ void onGuideLine(CVorlaneView &view);
 void onGuideAtCaret(CVorlaneView &view);
 void onKeywords(CVorlaneView &view);
 
+// Binds the display commands (these five and the search commands) to their handlers.
+void registerDisplayCommands(CommandHandlers &handlers);
+
 } // namespace vorlane

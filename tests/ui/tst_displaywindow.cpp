@@ -1,6 +1,7 @@
 // The display around the text in the real window: highlights, guide line, line-number strip,
 // wrapping, and the keyword and guide line dialogs.
 #include "core/clipboard.h"
+#include "core/commandids.h"
 #include "core/settingkeys.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
@@ -15,6 +16,7 @@
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
+#include "ui/tooldialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -116,6 +118,7 @@ private slots:
     void stripNumbersPast99999();
     void stripClickSelectsLines();
     void togglesKeepTextSelectionAndUndo();
+    void commandsFromTheWindow();
     void keywordDialog();
     void guideLineDialog();
 };
@@ -288,6 +291,65 @@ void TestDisplayWindow::togglesKeepTextSelectionAndUndo()
     QCOMPARE(w.edit()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(w.strip());
     QCOMPARE(w.store.readInt(kOptions, QStringLiteral("wordWrap"), -1), 0);
+}
+
+// Each command through the window's routing, with its dialog answered as a user would.
+void TestDisplayWindow::commandsFromTheWindow()
+{
+    Window w;
+    w.load(QStringLiteral("abc xyz abc"));
+    w.surface().setSelection(0, 3);
+    QVERIFY(w.frame->dispatch(ID_QUICK_FIND_NEXT));
+    QCOMPARE(w.surface().selection().start, 8);
+    QVERIFY(highlightsShown(w.view()));
+    QVERIFY(w.frame->dispatch(ID_QUICK_FIND_PREV));
+    QCOMPARE(w.surface().selection().start, 0);
+    QVERIFY(w.frame->dispatch(ID_QUICK_FIND_PREV));
+    QCOMPARE(w.surface().selection().start, 8);
+    QCOMPARE(w.view().statusMessageCode(), 4);
+
+    GuiDialogHost &host = w.frame->dialogs();
+    auto answer = [&host](std::function<void(ToolDialog &)> fill) {
+        host.autoRun = [fill](ToolDialog &d) {
+            fill(d);
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+    };
+    answer([](ToolDialog &d) { d.findChild<QLineEdit *>("1028")->setText(QStringLiteral("xyz")); });
+    QVERIFY(w.frame->dispatch(ID_FIND_NEXT_INPUT));
+    QCOMPARE(w.surface().selection().start, 4);
+    answer([](ToolDialog &d) { d.findChild<QLineEdit *>("1028")->setText(QStringLiteral("abc")); });
+    QVERIFY(w.frame->dispatch(ID_FIND_PREV_INPUT));
+    QCOMPARE(w.surface().selection().start, 0);
+
+    answer([](ToolDialog &d) { d.findChild<QLineEdit *>("1060")->setText(QStringLiteral("xyz")); });
+    QVERIFY(w.frame->dispatch(ID_KEYWORDS));
+    QCOMPARE(w.view().settings().keywords[0].text, QStringLiteral("xyz"));
+    QCOMPARE(w.store.readString(kKeyWords, QStringLiteral("keyWord0"), {}), QStringLiteral("xyz"));
+
+    answer([](ToolDialog &d) {
+        d.findChild<QCheckBox *>("1015")->setChecked(true);
+        d.findChild<QSpinBox *>("1016")->setValue(20);
+    });
+    QVERIFY(w.frame->dispatch(ID_GUIDE_LINE));
+    QVERIFY(w.frame->action(ID_GUIDE_LINE)->isChecked());
+    QCOMPARE(w.view().settings().posLine, 20);
+    QVERIFY(w.frame->display().painter().guideLineViewportX() > 0);
+    w.surface().setSelection(7, 7);
+    QVERIFY(w.frame->dispatch(ID_GUIDE_AT_CARET));
+    QCOMPARE(w.view().settings().posLine, 7);
+
+    QVERIFY(w.frame->dispatch(ID_FIND_MATCH_CASE));
+    QVERIFY(w.frame->action(ID_FIND_MATCH_CASE)->isChecked());
+    QVERIFY(w.frame->dispatch(ID_FIND_SEPARATED));
+    QVERIFY(w.view().settings().separate);
+    QVERIFY(w.frame->dispatch(ID_WORD_WRAP));
+    QCOMPARE(w.edit()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(w.frame->action(ID_WORD_WRAP)->isChecked());
+    QVERIFY(w.frame->dispatch(ID_LINE_NUMBERS));
+    QVERIFY(!w.strip());
+    QVERIFY(!w.frame->action(ID_LINE_NUMBERS)->isChecked());
 }
 
 void TestDisplayWindow::keywordDialog()
