@@ -1,7 +1,13 @@
 // Every dialog family registers its Qt dialogs here, one line each.
+<<<<<<< HEAD
 #include "displaydialogs.h"
+=======
+#include "countdlg.h"
+>>>>>>> main
 #include "filedialogs.h"
+#include "fontdlg.h"
 #include "guidialoghost.h"
+#include "lettershapedlg.h"
 #include "lineinsertdlgs.h"
 #include "nspacedlg.h"
 #include "statusbardlg.h"
@@ -16,7 +22,13 @@ void registerAllDialogs(DialogRegistry &registry)
     registerLineInsertDialogs(registry);
     registerFileDialogs(registry);
     registerNSpaceDialog(registry);
+<<<<<<< HEAD
     registerDisplayDialogs(registry);
+=======
+    registerFontDialog(registry);
+    registerCountDialog(registry);
+    registerLetterShapeDialog(registry);
+>>>>>>> main
 }
 
 } // namespace vorlane
