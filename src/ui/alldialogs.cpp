@@ -1,9 +1,6 @@
 // Every dialog family registers its Qt dialogs here, one line each.
-<<<<<<< HEAD
-#include "displaydialogs.h"
-=======
 #include "countdlg.h"
->>>>>>> main
+#include "displaydialogs.h"
 #include "filedialogs.h"
 #include "fontdlg.h"
 #include "guidialoghost.h"
@@ -22,13 +19,10 @@ void registerAllDialogs(DialogRegistry &registry)
     registerLineInsertDialogs(registry);
     registerFileDialogs(registry);
     registerNSpaceDialog(registry);
-<<<<<<< HEAD
-    registerDisplayDialogs(registry);
-=======
     registerFontDialog(registry);
     registerCountDialog(registry);
     registerLetterShapeDialog(registry);
->>>>>>> main
+    registerDisplayDialogs(registry);
 }
 
 } // namespace vorlane
