@@ -1,6 +1,7 @@
 // Every command family adds its handlers here.
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
+#include "display/displaycommands.h"
 #include "display/inspectcommands.h"
 #include "columndelete.h"
 #include "lineinsert.h"
@@ -27,6 +28,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
     registerInspectionCommands(handlers);
+    registerDisplayCommands(handlers);
 }
 
 } // namespace vorlane

@@ -3,6 +3,7 @@
 #include "commandtable.h"
 #include "display/lettershape.h"
 #include "dialoghost.h"
+#include "display/displaystate.h"
 #include "textmeasurer.h"
 #include "timerhost.h"
 
@@ -29,6 +30,7 @@ CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letter
     : m_ports(ports), m_settings(loadViewSettings(ports.settings, letterShapeDefaults))
 {
     registerAllCommands(m_handlers);
+    attachDisplay(*this);
     m_ports.surface.setChangeHandler([this] { onTextChanged(); });
 }
 

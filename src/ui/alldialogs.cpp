@@ -1,5 +1,6 @@
 // Every dialog family registers its Qt dialogs here, one line each.
 #include "countdlg.h"
+#include "displaydialogs.h"
 #include "filedialogs.h"
 #include "fontdlg.h"
 #include "guidialoghost.h"
@@ -21,6 +22,7 @@ void registerAllDialogs(DialogRegistry &registry)
     registerFontDialog(registry);
     registerCountDialog(registry);
     registerLetterShapeDialog(registry);
+    registerDisplayDialogs(registry);
 }
 
 } // namespace vorlane

@@ -10,6 +10,7 @@
 #include "display/statusbarsettings.h"
 #include "display/statustext.h"
 #include "document/documentsave.h"
+#include "displaywindow.h"
 #include "document/textfile.h"
 #include "filepickers.h"
 #include "filesearchingdlg.h"
@@ -106,6 +107,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_doc.readSettings(store);
     setCentralWidget(m_edit);
     applyViewSettings();
+    m_display = std::make_unique<DisplayWindow>(*m_edit, *m_surface, *m_view);
 
     const int w = readIntSetting(store, "wndWidth");
     const int h = readIntSetting(store, "wndHeight");

@@ -18,6 +18,7 @@ namespace vorlane {
 
 class CVorlaneView;
 class Clipboard;
+class DisplayWindow;
 class FontMeasurer;
 class GuiDialogHost;
 class NoteEdit;
@@ -54,6 +55,7 @@ public:
     QAction *action(int id) const { return m_actions.value(id); }
     QLabel *linePane() const { return m_linePane; }
     QLabel *indicatorPane() const { return m_indicatorPane; }
+    DisplayWindow &display() const { return *m_display; }
 
     // Routes a command: the view's handlers first, then the frame's; a command its rule disables
     // does nothing. Returns whether it ran.
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<GuiDialogHost> m_dialogs;
     QtTimerHost *m_timers;
     std::unique_ptr<CVorlaneView> m_view;
+    std::unique_ptr<DisplayWindow> m_display;
     std::unique_ptr<QPrinter> m_printer;
     QHash<int, QAction *> m_actions;
     QHash<int, std::function<void()>> m_frameCommands;

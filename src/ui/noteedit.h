@@ -3,6 +3,7 @@
 #include "core/wordrange.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 
 namespace vorlane {
@@ -28,6 +29,12 @@ public:
     std::function<void(QPainter &, const QRect &)> paintAboveText;
     // Room at the left of the text for the line-number strip (0: none).
     void setLeftStrip(int width) { setViewportMargins(width, 0, 0, 0); }
+    // The blocks on screen and where they stand in the viewport, for the display layer.
+    QTextBlock topBlock() const { return firstVisibleBlock(); }
+    QRectF blockArea(const QTextBlock &block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
 
 protected:
     bool event(QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "countdlg.h"
 #include "display/countdetail.h"
 #include "display/lettershapeviewer.h"
+#include "displayscreenshots.h"
 #include "fontdlg.h"
 #include "lettershapedlg.h"
 #include "mainframe.h"
@@ -141,7 +142,10 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
                     *ok &= takeInspectionScreenshots(frame, dir);
-                    QApplication::exit(*ok ? 0 : 1);
+                    takeDisplayScreenshot(frame, dir, [ok](bool shot) {
+                        *ok &= shot;
+                        QApplication::exit(*ok ? 0 : 1);
+                    });
                 });
             });
         });
