@@ -2,6 +2,7 @@
 #include "clidialoghost.h"
 #include "clioptions.h"
 #include "core/clipboard.h"
+#include "core/clock.h"
 #include "core/commandtable.h"
 #include "core/jsonwriter.h"
 #include "core/memoryeditsurface.h"
@@ -76,6 +77,8 @@ QString helpText()
         "mark); a failed save leaves the old file as it was.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
+        "program start and the current time.\n"
         "\nCommands available:\n");
     CommandHandlers handlers;
     registerAllCommands(handlers);
@@ -210,6 +213,9 @@ int main(int argc, char **argv)
     CliDialogHost dialogs(o.answers);
     NullTimerHost timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    FixedClock fixedClock(o.now.value_or(0));
+    if (o.now)
+        view.setClock(fixedClock);
 
     bool ran = true;
     for (int id : ids) {
