@@ -1,5 +1,6 @@
 #include "screenshots.h"
 
+#include "deskscreenshots.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
 
@@ -78,7 +79,9 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 frame.updateStatus();
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
-                    QApplication::exit(*ok ? 0 : 1);
+                    takeDeskScreenshots(&frame, dir, [ok](bool shot) {
+                        QApplication::exit(*ok && shot ? 0 : 1);
+                    });
                 });
             });
         });
