@@ -79,6 +79,9 @@ QString helpText()
         "--set changes a setting for this run only; --answer fills the next dialog.\n"
         "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
         "program start and the current time.\n"
+        "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
+        "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
+        "column tools can differ from it where a character is drawn at another width.\n"
         "\nCommands available:\n");
     CommandHandlers handlers;
     registerAllCommands(handlers);

@@ -240,8 +240,9 @@ void TestMainFrame::statusBarTexts_data()
                                 << " 1 行，4 列";
     QTest::newRow("emoji") << "\U0001F600" << 0 << 2 << sel + "2 (2) (ｺｰﾄﾞ 1F600)"
                            << " 1 行，3 列";
+    // Drawn as the replacement glyph of the fallback face the tests' fonts give: two columns.
     QTest::newRow("lone surrogate") << QString(QChar(0xDC01)) + "x" << 0 << 1 << sel + "1 (1)"
-                                    << " 1 行，2 列";
+                                    << " 1 行，3 列";
     QTest::newRow("caret inside a pair moves before it")
         << "a\U0001F600" << 2 << 2 << " \u3000\u3000\u3000\u3000\u3000\u3000\u3000 文字数 3 (2.5)"
         << " 1 行，2 列";
