@@ -1,4 +1,5 @@
 // Every command family adds its handlers here.
+#include "app/deskcommands.h"
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "columndelete.h"
@@ -25,6 +26,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
+    registerDeskCommands(handlers);
 }
 
 } // namespace vorlane

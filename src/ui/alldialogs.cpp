@@ -1,4 +1,5 @@
 // Every dialog family registers its Qt dialogs here, one line each.
+#include "deskdialogs.h"
 #include "filedialogs.h"
 #include "guidialoghost.h"
 #include "lineinsertdlgs.h"
@@ -15,6 +16,7 @@ void registerAllDialogs(DialogRegistry &registry)
     registerLineInsertDialogs(registry);
     registerFileDialogs(registry);
     registerNSpaceDialog(registry);
+    registerDeskDialogs(registry);
 }
 
 } // namespace vorlane
