@@ -1,7 +1,10 @@
 // Every dialog family registers its Qt dialogs here, one line each.
+#include "countdlg.h"
 #include "deskdialogs.h"
 #include "filedialogs.h"
+#include "fontdlg.h"
 #include "guidialoghost.h"
+#include "lettershapedlg.h"
 #include "lineinsertdlgs.h"
 #include "nspacedlg.h"
 #include "statusbardlg.h"
@@ -16,6 +19,9 @@ void registerAllDialogs(DialogRegistry &registry)
     registerLineInsertDialogs(registry);
     registerFileDialogs(registry);
     registerNSpaceDialog(registry);
+    registerFontDialog(registry);
+    registerCountDialog(registry);
+    registerLetterShapeDialog(registry);
     registerDeskDialogs(registry);
 }
 

@@ -3,7 +3,9 @@
 #include "app/options.h"
 #include "dialogcontrols.h"
 #include "filepickers.h"
+#include "fontdlg.h"
 #include "guidialoghost.h"
+#include "installedfonts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -260,6 +262,8 @@ void registerOptionDialog(DialogRegistry &registry)
 {
     registry.add(OptionValues::name(), [](DialogValues &v, const DialogContext &c) {
         auto d = std::make_unique<COptionDlg>(static_cast<OptionValues &>(v), c);
+        d->chooseFont = vorlane::chooseFont;
+        d->defaultFace = installedLetterShapeDefault;
         return d;
     });
 }

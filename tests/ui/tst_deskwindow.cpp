@@ -7,6 +7,7 @@
 #include "core/vorlaneview.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
+#include "ui/installedfonts.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
@@ -102,12 +103,16 @@ void TestDeskWindow::optionsRespaceTabs()
         QVERIFY(!control<QCheckBox>(d, 1132)->isEnabled());
         control<QCheckBox>(d, 1097)->setChecked(false);
         QVERIFY(control<QCheckBox>(d, 1132)->isEnabled());
+        control<QPushButton>(d, 1150)->click(); // the viewer's default second face
+        QCOMPARE(control<QLineEdit>(d, 1144)->text(), installedLetterShapeDefault(2).face);
         control<QRadioButton>(d, 1021)->click();
         control<QPushButton>(d, 1)->click();
     }));
     QCOMPARE(w.frame->edit()->tabStopDistance(), before / 8 * 12);
     QCOMPARE(w.store.readInt(kOptions, "tabStop", 0), 12);
     QVERIFY(!w.store.contains(kOptions, "wndWidth"));
+    QCOMPARE(w.store.readString(kOptions, "letterShapeFont2", {}),
+             installedLetterShapeDefault(2).face);
 }
 
 void TestDeskWindow::calendar()

@@ -98,7 +98,10 @@ private slots:
 void TestMainFrame::viewFontIsIpaGothic()
 {
     Window w;
-    QCOMPARE(QFontInfo(w.edit()->font()).family(), QStringLiteral("IPAGothic"));
+    // fontconfig names the face in the session's language when it can.
+    const QStringList ipaGothic{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
+    QVERIFY2(ipaGothic.contains(QFontInfo(w.edit()->font()).family()),
+             qPrintable(QFontInfo(w.edit()->font()).family()));
     QCOMPARE(w.view().measurer().referenceWidth(), 8);
     QCOMPARE(w.view().measurer().width(QStringLiteral("\u3042")), 16);
     QCOMPARE(w.frame->windowTitle(), QStringLiteral("無題 - vorlane"));
