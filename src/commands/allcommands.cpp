@@ -2,6 +2,7 @@
 #include "app/deskcommands.h"
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
+#include "display/inspectcommands.h"
 #include "columndelete.h"
 #include "lineinsert.h"
 #include "stringtools.h"
@@ -26,6 +27,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
+    registerInspectionCommands(handlers);
     registerDeskCommands(handlers);
 }
 
