@@ -1,4 +1,5 @@
 // vorlane: the notepad's window.
+#include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "ui/fonts.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    vorlane::SystemClock::markProgramStart(); // before any window exists
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tobarin Applications"));
     QApplication::setApplicationName(QStringLiteral("vorlane"));

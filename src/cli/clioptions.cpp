@@ -1,5 +1,6 @@
 #include "clioptions.h"
 
+#include <QDateTime>
 #include "document/textcodec.h"
 #include "document/textfile.h"
 
@@ -40,7 +41,8 @@ QString cliUsage()
     return QStringLiteral(
         "usage: vorlane-cli [--in FILE] [--utf16] [--save FILE [--bom]] [--select A:B]\n"
         "                   [--set KEY=VALUE]... [--answer FIELD=VALUE]...\n"
-        "                   [--clipboard TEXT | --clipboard-file FILE] [--json] COMMAND...\n");
+        "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
+        "                   [--now YYYY-MM-DDTHH:MM:SS] COMMAND...\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
@@ -124,6 +126,16 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
                 }
                 o.clipboard = decodeUtf8(bytes).text;
             }
+        } else if (a == u"--now") {
+            if (!value(v))
+                return std::nullopt;
+            // Local time, to the second.
+            const QDateTime t = QDateTime::fromString(v, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            if (!t.isValid()) {
+                error = QStringLiteral("bad time '%1' (expected YYYY-MM-DDTHH:MM:SS)").arg(v);
+                return std::nullopt;
+            }
+            o.now = t.toSecsSinceEpoch();
         } else if (a.startsWith(u"--")) {
             error = QStringLiteral("unknown option '%1'").arg(a);
             return std::nullopt;

@@ -18,6 +18,7 @@ struct CliOptions
     QList<QPair<QString, QString>> sets;
     QList<QPair<QString, QString>> answers;
     std::optional<QString> clipboard;
+    std::optional<qint64> now; // --now: the clock, fixed (seconds since the epoch)
     bool json = false;
     bool help = false;
     QStringList commands;

@@ -5,6 +5,7 @@
 #include "clidialoghost.h"
 #include "clioptions.h"
 #include "core/clipboard.h"
+#include "core/clock.h"
 #include "core/commandtable.h"
 #include "core/jsonwriter.h"
 #include "core/memoryeditsurface.h"
@@ -45,6 +46,8 @@ QString helpText()
         "mark); a failed save leaves the old file as it was.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
+        "program start and the current time.\n"
         "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
         "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
         "column tools can differ from it where a character is drawn at another width.\n"
@@ -257,6 +260,9 @@ int run(const QStringList &args, const CliStreams &io)
     CliDialogHost dialogs(o.answers);
     NullTimerHost timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    FixedClock fixedClock(o.now.value_or(0));
+    if (o.now)
+        view.setClock(fixedClock);
 
     bool ran = true;
     bool refused = false;

@@ -1,4 +1,5 @@
 // Every command family adds its handlers here.
+#include "app/deskcommands.h"
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
 #include "display/displaycommands.h"
@@ -29,6 +30,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerLineInsertCommands(handlers);
     registerInspectionCommands(handlers);
     registerDisplayCommands(handlers);
+    registerDeskCommands(handlers);
 }
 
 } // namespace vorlane

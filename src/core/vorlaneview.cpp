@@ -1,5 +1,6 @@
 #include "vorlaneview.h"
 
+#include "clock.h"
 #include "commandtable.h"
 #include "display/lettershape.h"
 #include "dialoghost.h"
@@ -145,7 +146,15 @@ void CVorlaneView::onTimer(int id)
             selectionChanged = true;
             RefreshVisible();
         }
+    } else if (const auto it = timerHandlers.find(id); it != timerHandlers.end() && it->second) {
+        it->second();
     }
+}
+
+Clock &CVorlaneView::clock() const
+{
+    static SystemClock system;
+    return m_clock ? *m_clock : system;
 }
 
 void CVorlaneView::startSelectionCheck()

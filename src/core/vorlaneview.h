@@ -14,6 +14,7 @@
 namespace vorlane {
 
 class Clipboard;
+class Clock;
 class DialogHost;
 class SettingsStore;
 class TextMeasurer;
@@ -46,6 +47,9 @@ public:
     Clipboard &clipboard() const { return m_ports.clipboard; }
     DialogHost &dialogs() const { return m_ports.dialogs; }
     TimerHost &timers() const { return m_ports.timers; }
+    // The clock of the time tools and the alarm: the system's unless one is set.
+    Clock &clock() const;
+    void setClock(Clock &clock) { m_clock = &clock; }
     ViewSettings &settings() { return m_settings; }
     const ViewSettings &settings() const { return m_settings; }
     CommandHandlers &handlers() { return m_handlers; }
@@ -115,6 +119,9 @@ public:
     // The file information lines for a list of files (pasting a copied file list); empty result
     // or no hook: nothing is pasted.
     std::function<QString(const QStringList &)> fileInfoTextHook;
+    // Handlers of timers other than 1 and 2 (the alarm's 3 and 4), set by the tool that starts
+    // them.
+    std::unordered_map<int, std::function<void()>> timerHandlers;
 
 private:
     Ports m_ports;
@@ -123,6 +130,7 @@ private:
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
     int m_capacityRefusals = 0;
+    Clock *m_clock = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
 };
 

@@ -1,6 +1,7 @@
 // Every dialog family registers its Qt dialogs here, one line each.
 #include "countdlg.h"
 #include "displaydialogs.h"
+#include "deskdialogs.h"
 #include "filedialogs.h"
 #include "fontdlg.h"
 #include "guidialoghost.h"
@@ -23,6 +24,7 @@ void registerAllDialogs(DialogRegistry &registry)
     registerCountDialog(registry);
     registerLetterShapeDialog(registry);
     registerDisplayDialogs(registry);
+    registerDeskDialogs(registry);
 }
 
 } // namespace vorlane

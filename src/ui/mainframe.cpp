@@ -1,5 +1,7 @@
 #include "mainframe.h"
 
+#include "deskwiring.h"
+
 #include "app/startup.h"
 #include "core/commandids.h"
 #include "core/menutree.h"
@@ -131,6 +133,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &CMainFrame::scheduleStatusUpdate);
     connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
     setWindowTitle(m_doc.caption());
+    connectDeskTools(*this);
 }
 
 CMainFrame::~CMainFrame()

@@ -3,6 +3,7 @@
 #include "core/cp932.h"
 #include "core/vorlaneview.h"
 #include "countdlg.h"
+#include "deskscreenshots.h"
 #include "display/countdetail.h"
 #include "display/lettershapeviewer.h"
 #include "displayscreenshots.h"
@@ -142,9 +143,11 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
                     *ok &= takeInspectionScreenshots(frame, dir);
-                    takeDisplayScreenshot(frame, dir, [ok](bool shot) {
+                    takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;
-                        QApplication::exit(*ok ? 0 : 1);
+                        takeDeskScreenshots(&frame, dir, [ok](bool deskShot) {
+                            QApplication::exit(*ok && deskShot ? 0 : 1);
+                        });
                     });
                 });
             });
