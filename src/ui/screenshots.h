@@ -10,4 +10,10 @@ class CMainFrame;
 // showing a character code), prints their paths and quits the application.
 void takeScreenshots(CMainFrame &frame, const QString &dir);
 
+// The calculation submenu open beside its popup ("menu-calculation.png").
+bool takeCalculationMenuShot(CMainFrame &frame, const QString &dir);
+// Every tool dialog with a drawn title bar ("dialog-<name>.png") and all of them on one sheet
+// ("dialogs.png").
+bool takeToolDialogShots(CMainFrame &frame, const QString &dir);
+
 } // namespace vorlane
