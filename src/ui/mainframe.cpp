@@ -13,6 +13,7 @@
 #include "filepickers.h"
 #include "filesearchingdlg.h"
 #include "fontmeasurer.h"
+#include "installedfonts.h"
 #include "fonts.h"
 #include "guidialoghost.h"
 #include "menustyle.h"
@@ -84,6 +85,8 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_edit->setFont(font);
     m_measurer = std::make_unique<FontMeasurer>(font);
     m_surface = std::make_unique<QtEditSurface>(m_edit);
+    // The text is drawn on the column grid the measurer measures with.
+    new CellPadding(m_edit->document(), m_measurer->grid());
     m_dialogs = std::make_unique<GuiDialogHost>(this);
     m_dialogs->setViewSelection([this] {
         const Selection sel = m_surface->selection();
@@ -95,8 +98,9 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
             scheduleStatusUpdate();
         },
         this);
-    m_view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
-        *m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers});
+    m_view = std::make_unique<CVorlaneView>(
+        CVorlaneView::Ports{*m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers},
+        installedLetterShapeDefault);
     m_view->textChangedHook = [this] { onTextChanged(); };
     fillFileHooks();
     m_doc.readSettings(store);
