@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -251,6 +252,18 @@ void NoteEdit::focusInEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusInEvent(e);
     m_frame.view().RefreshVisible();
+}
+
+void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Input methods on the desktop (ibus, fcitx) report no open or closed state through Qt, only
+    // the text they compose: a composition is what the status bar's colour shows.
+    const bool composing = !e->preeditString().isEmpty();
+    QPlainTextEdit::inputMethodEvent(e);
+    if (composing != m_composing) {
+        m_composing = composing;
+        m_frame.updateStatus();
+    }
 }
 
 void NoteEdit::paintEvent(QPaintEvent *e)

@@ -35,6 +35,8 @@ public:
     {
         return blockBoundingGeometry(block).translated(contentOffset());
     }
+    // Whether the input method is composing text here (preedit text shown, not yet committed).
+    bool isComposing() const { return m_composing; }
 
 protected:
     bool event(QEvent *event) override;
@@ -46,6 +48,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -62,6 +65,7 @@ private:
     CMainFrame &m_frame;
     MouseState m_mouse = MouseState::Idle;
     TextRange m_preClick;
+    bool m_composing = false;
 };
 
 } // namespace vorlane
