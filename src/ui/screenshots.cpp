@@ -1,10 +1,19 @@
 #include "screenshots.h"
 
+#include "core/cp932.h"
+#include "core/vorlaneview.h"
+#include "countdlg.h"
+#include "display/countdetail.h"
+#include "display/lettershapeviewer.h"
+#include "fontdlg.h"
+#include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -36,7 +45,60 @@ QPixmap withPopup(CMainFrame &frame, QMenu *menu, QMenu *submenu)
     return base;
 }
 
+// A dialog shown on its own, painted once its layout has settled.
+bool saveDialog(QDialog &dialog, const QString &dir, const QString &name)
+{
+    dialog.show();
+    QEventLoop wait;
+    QTimer::singleShot(150, &wait, &QEventLoop::quit);
+    wait.exec();
+    // A strip with the window title above the dialog, which has no frame of its own here.
+    const QPixmap body = dialog.grab();
+    QPixmap shot(body.width(), body.height() + 24);
+    shot.fill(QColor(0xDD, 0xDD, 0xDD));
+    QPainter p(&shot);
+    p.drawText(QRect(8, 0, body.width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft,
+               dialog.windowTitle());
+    p.drawPixmap(0, 24, body);
+    p.end();
+    const bool ok = save(shot, dir, name);
+    dialog.hide();
+    return ok;
+}
+
 } // namespace
+
+bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir)
+{
+    bool ok = true;
+    Cp932Codec codec;
+    const struct
+    {
+        const char *text;
+        const char *file;
+    } shapes[] = {{"漢", "letter-shape-kanji.png"},
+                  {"😀", "letter-shape-emoji.png"},
+                  {"#3399FF", "letter-shape-colour.png"}};
+    for (const auto &shape : shapes) {
+        LetterShapeValues values;
+        values.fill(frame.view().settings(), QString::fromUtf8(shape.text), false, codec);
+        CLetterShapeDlg dialog(values, &frame);
+        dialog.load();
+        ok &= saveDialog(dialog, dir, QString::fromLatin1(shape.file));
+    }
+    FontDlgValues font;
+    font.caption = QStringLiteral("文字形状確認用第１フォントの選択");
+    font.face = frame.view().settings().letterShapeFont1;
+    CFontDlg chooser(font, &frame);
+    chooser.load();
+    ok &= saveDialog(chooser, dir, QStringLiteral("font-chooser.png"));
+    CountDlgValues counts;
+    counts.counts = countCharacters(frame.surface().text());
+    CCountDlg dialog(counts, &frame);
+    dialog.load();
+    ok &= saveDialog(dialog, dir, QStringLiteral("count-detail.png"));
+    return ok;
+}
 
 void takeScreenshots(CMainFrame &frame, const QString &dir)
 {
@@ -78,6 +140,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 frame.updateStatus();
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
+                    *ok &= takeInspectionScreenshots(frame, dir);
                     QApplication::exit(*ok ? 0 : 1);
                 });
             });
