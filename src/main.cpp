@@ -37,8 +37,11 @@ int main(int argc, char **argv)
         QMessageBox::critical(nullptr, QStringLiteral("vorlane"), error);
         return 1;
     }
+    frame.startRecovery();
     frame.showWindow();
     if (parser.isSet(shots))
         vorlane::takeScreenshots(frame, parser.value(shots));
+    else
+        frame.offerRecovery();
     return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "printing.h"
 #include "qteditsurface.h"
 #include "qtports.h"
+#include "recoverycontroller.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -139,6 +140,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
 
 CMainFrame::~CMainFrame()
 {
+    m_recovery.reset();
     // The view talks to the surface until it goes.
     m_view.reset();
 }
@@ -338,6 +340,8 @@ void CMainFrame::addFrameCommands()
 void CMainFrame::onTextChanged()
 {
     m_doc.modified = true;
+    if (m_recovery)
+        m_recovery->noteChanged();
     if (m_surface->length() > 0) {
         const bool guide = m_view->settings().showLine;
         for (const CommandInfo &c : commandTable()) {
@@ -397,6 +401,8 @@ void CMainFrame::newNote()
     // A new note starts as the program does without an argument: from the clipboard.
     m_scrollPending = fillNote(StartupPlan{}, *m_view, m_doc, m_io).scrollPending;
     setWindowTitle(m_doc.caption());
+    if (m_recovery)
+        m_recovery->noteSettled();
     startupScroll();
 }
 
@@ -412,6 +418,8 @@ void CMainFrame::openFile()
         m_dialogs->message(r.error);
     setWindowTitle(m_doc.caption());
     noteGuessedEncoding();
+    if (m_recovery)
+        m_recovery->noteSettled();
 }
 
 bool CMainFrame::save(bool askName)
@@ -435,6 +443,8 @@ bool CMainFrame::save(bool askName)
         return false;
     }
     setWindowTitle(m_doc.caption());
+    if (m_recovery)
+        m_recovery->noteSettled();
     return true;
 }
 
@@ -552,7 +562,37 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Saved, or the changes were let go: either way the user chose, and the copy goes.
+    if (m_recovery)
+        m_recovery->noteClosed();
     event->accept();
+}
+
+void CMainFrame::startRecovery(const QString &folder)
+{
+    RecoveryController::Note note;
+    note.modified = [this] { return m_doc.modified; };
+    note.text = [this] { return m_surface->text(); };
+    note.path = [this] { return m_doc.path; };
+    note.restore = [this](const RecoveryNote &n) {
+        m_surface->load(n.text);
+        m_surface->forgetUndo();
+        m_surface->setSelection(0, 0);
+        m_doc.path = n.path;
+        m_doc.modified = true;
+        m_view->RecheckWholeText();
+        setWindowTitle(m_doc.caption());
+        scheduleStatusUpdate();
+    };
+    note.report = [this](const QString &message) { statusBar()->showMessage(message, 10000); };
+    m_recovery = std::make_unique<RecoveryController>(
+        std::move(note), folder.isEmpty() ? RecoveryStore::defaultFolder() : folder);
+}
+
+void CMainFrame::offerRecovery()
+{
+    if (m_recovery)
+        m_recovery->offerLeftNotes(this);
 }
 
 } // namespace vorlane

@@ -24,6 +24,7 @@ class GuiDialogHost;
 class NoteEdit;
 class QtEditSurface;
 class QtTimerHost;
+class RecoveryController;
 class SettingsStore;
 
 // The main window: menus, context menu and accelerators built from the command table, the view
@@ -81,6 +82,12 @@ public:
     // The choices of the file information and folder listing dialogs, kept for the run.
     FileToolsState &fileTools() { return m_fileTools; }
 
+    // Keeps a copy of the unsaved note in `folder` (the user's recovery folder when empty), and
+    // offers the notes that ended processes left there.
+    void startRecovery(const QString &folder = {});
+    void offerRecovery();
+    RecoveryController *recovery() const { return m_recovery.get(); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -122,6 +129,7 @@ private:
     StatusCounting m_counting;
     bool m_statusPending = false;
     bool m_scrollPending = false;
+    std::unique_ptr<RecoveryController> m_recovery;
 };
 
 } // namespace vorlane
