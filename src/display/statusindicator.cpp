@@ -32,6 +32,7 @@ QString code(quint32 v, bool decimal)
 }
 
 const QString kSelectedPrefix = QStringLiteral(" \u3000\u3000\u3000選択範囲");
+const QString kCodePrefix = QStringLiteral("選択範囲");
 const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
 
 } // namespace
@@ -171,7 +172,7 @@ QString indicatorText(QStringView text, int start, int end, StatusCounting &coun
         const QString code = codeText(counted, counting.decimalCodes, width);
         if (!code.isNull()) {
             return QStringLiteral("%1 文字数 %2 (%3%4) (ｺｰﾄﾞ %5)")
-                .arg(kSelectedPrefix, numberText(quint64(half + full)),
+                .arg(kCodePrefix, numberText(quint64(half + full)),
                      numberText(quint64(half / 2 + full)),
                      half % 2 ? QStringLiteral(".5") : QString(), code);
         }

@@ -16,6 +16,7 @@
 #include "installedfonts.h"
 #include "fonts.h"
 #include "guidialoghost.h"
+#include "menustyle.h"
 #include "noteedit.h"
 #include "printing.h"
 #include "qteditsurface.h"
@@ -230,6 +231,11 @@ void CMainFrame::buildMenus()
     m_contextMenu = new QMenu(QStringLiteral("編集"), this);
     if (const MenuNode *edit = editPopup(tree))
         fill(m_contextMenu, *edit);
+    // Menus keep room after their key texts.
+    auto *menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->setStyle(menuStyle);
 }
 
 QMenu *CMainFrame::popup(int index) const
@@ -316,7 +322,7 @@ void CMainFrame::addFrameCommands()
     });
     auto printer = [this]() -> QPrinter & {
         if (!m_printer)
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer = newNotePrinter();
         return *m_printer;
     };
     m_frameCommands.insert(ID_FILE_PRINT, [this, printer] { printNote(this, printer(), m_edit); });
@@ -417,7 +423,7 @@ bool CMainFrame::save(bool askName)
     }
     const QString failure = m_doc.OnSaveDocument(path, m_surface->text(), m_io);
     if (!failure.isEmpty()) {
-        m_dialogs->message(failure);
+        m_dialogs->warning(failure);
         return false;
     }
     setWindowTitle(m_doc.caption());
@@ -476,8 +482,9 @@ void CMainFrame::scheduleStatusUpdate()
 
 bool CMainFrame::statusBarImeOpen() const
 {
-    // Qt tells only whether an input panel is shown, not whether a desktop input method is on.
-    return QGuiApplication::inputMethod()->isVisible();
+    // Qt tells whether an input panel is shown and, through the edit, whether a composition is
+    // open; not whether a desktop input method is switched on.
+    return QGuiApplication::inputMethod()->isVisible() || m_edit->isComposing();
 }
 
 void CMainFrame::updateStatus()
