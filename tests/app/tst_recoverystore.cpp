@@ -2,6 +2,7 @@
 // own file, and only files whose owner no longer runs are offered, to one instance at a time.
 #include "app/recoverystore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
@@ -138,6 +139,9 @@ void TestRecoveryStore::lockOfFinishedOwner()
     QFile f(file.chopped(5) + QStringLiteral(".lock"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(lock);
+    // A lock left by a crash or a power cut is from an earlier run, never from this millisecond.
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                          QFileDevice::FileModificationTime));
     f.close();
 
     const QList<LeftNote> left = takeLeftNotes(dir.path());
