@@ -1,5 +1,6 @@
 #include "dialogtour.h"
 
+#include "core/commandids.h"
 #include "core/commandtable.h"
 #include "core/vorlaneview.h"
 #include "guidialoghost.h"
@@ -32,7 +33,8 @@ void tourToolDialogs(CMainFrame &frame, const std::function<void(ToolDialog &)> 
     host.autoAnswer = [](const QString &) { return DialogHost::Choice::Cancel; };
 
     for (const CommandInfo &c : commandTable()) {
-        if (!view.hasHandler(c.id))
+        // The external editor opens no dialog of ours: it starts another program.
+        if (!view.hasHandler(c.id) || c.id == ID_LAUNCH_EDITOR)
             continue;
         // One character selected: enough for every enabling rule but the undo one.
         frame.surface().load(QStringLiteral("abc\u3042\r\ndef\r\n"));
