@@ -52,7 +52,7 @@ void run(benchmark::State &state, int id, const QString &text, int anchor = 0, i
     Dialogs dialogs;
     Timers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    registerAllCommands(view.handlers());
+    setUpView(view);
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(text);

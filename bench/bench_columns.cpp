@@ -59,7 +59,7 @@ void runColumnCommand(benchmark::State &state, int id, const char *direction)
     dialogs.direction = QString::fromLatin1(direction);
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    registerAllCommands(view.handlers());
+    setUpView(view);
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(corpus());

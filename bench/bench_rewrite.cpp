@@ -45,7 +45,7 @@ void runCommand(benchmark::State &state, int id)
     NoDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    registerAllCommands(view.handlers());
+    setUpView(view);
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(corpus());
@@ -64,7 +64,7 @@ void registerAll()
     NoDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    registerAllCommands(view.handlers());
+    setUpView(view);
     for (const CommandInfo &c : commandTable()) {
         if (!view.hasHandler(c.id))
             continue;

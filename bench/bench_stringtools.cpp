@@ -64,7 +64,7 @@ void runCommand(benchmark::State &state, int id, const Answers &answers, int pos
     dialogs.answers = answers;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    registerAllCommands(view.handlers());
+    setUpView(view);
     const int middle = corpus().indexOf(u'\n', corpus().size() / 2) + 1;
     for (auto _ : state) {
         state.PauseTiming();

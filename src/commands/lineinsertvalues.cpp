@@ -3,6 +3,7 @@
 #include "core/settingsstore.h"
 #include "core/viewsettings.h"
 #include "dialogfields.h"
+#include "lineinsert.h"
 
 namespace vorlane {
 
@@ -49,6 +50,12 @@ const FieldTable<SequentialNumberValues> &SequentialNumberValues::fields()
         flagField<V>("lower", &V::lower),
     };
     return table;
+}
+
+QString SequentialNumberValues::validate() const
+{
+    const QString start = startNumberRefusal(startText, hex);
+    return start.isEmpty() ? DescribedValues::validate() : start;
 }
 
 // ---- CInsertDlg ----

@@ -33,6 +33,8 @@ public:
     static QString lowerText();
 
     bool lowerEnabled() const { return hex; }
+    // The start number is checked before the digit count.
+    QString validate() const override;
     // Only meaningful once validate() is empty.
     int digits() const { return digitsText.toInt(); }
 

@@ -1,5 +1,6 @@
 #include "vorlaneview.h"
 
+#include "clock.h"
 #include "commandtable.h"
 #include "display/lettershape.h"
 #include "dialoghost.h"
@@ -155,7 +156,15 @@ void CVorlaneView::onTimer(int id)
             selectionChanged = true;
             RefreshVisible();
         }
+    } else if (const auto it = timerHandlers.find(id); it != timerHandlers.end() && it->second) {
+        it->second();
     }
+}
+
+Clock &CVorlaneView::clock() const
+{
+    static SystemClock system;
+    return m_clock ? *m_clock : system;
 }
 
 void CVorlaneView::startSelectionCheck()
@@ -173,6 +182,7 @@ void CVorlaneView::onTextChanged()
 
 void CVorlaneView::reportCapacityExceeded()
 {
+    ++m_capacityRefusals;
     dialogs().message(QStringLiteral("結果が大きすぎるため、書き込めませんでした。"));
 }
 

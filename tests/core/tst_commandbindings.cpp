@@ -4,39 +4,11 @@
 #include "core/frameport.h"
 #include "support/viewfixture.h"
 
-#include <QSet>
 #include <QtTest>
 
 using namespace vorlane;
 
 namespace {
-
-// The commands still to be built. Whoever binds one of them deletes its line here; the list is
-// empty once every row of the table has its handler.
-// clang-format off
-const QSet<int> kStillToBuild = {
-    // display
-    ID_KEYWORDS,
-    ID_QUICK_FIND_NEXT,
-    ID_QUICK_FIND_PREV,
-    ID_FIND_NEXT_INPUT,
-    ID_FIND_PREV_INPUT,
-    ID_FIND_MATCH_CASE,
-    ID_FIND_SEPARATED,
-    ID_LINE_NUMBERS,
-    ID_WORD_WRAP,
-    ID_GUIDE_LINE,
-    ID_GUIDE_AT_CARET,
-    // desk tools
-    ID_OPTIONS,
-    ID_INSERT_DATE_TIME,
-    ID_INSERT_ELAPSED,
-    ID_INSERT_CALENDAR,
-    ID_ALARM,
-    ID_INSERT_WINDOW_TITLES,
-    ID_LAUNCH_EDITOR,
-};
-// clang-format on
 
 // Records the frame commands that reach the window.
 class RecordingFrame : public FramePort
@@ -75,27 +47,21 @@ private slots:
 };
 
 // What the window binds: the families of the view and the frame's own commands. Every row of
-// the table has a handler of the kind its owner needs, except the commands still to be built.
+// the table has a handler of the kind its owner needs.
 void TestCommandBindings::everyRowHasItsHandler()
 {
     CommandHandlers handlers;
     registerAllCommands(handlers);
     registerFrameCommands(handlers);
     QStringList missing;
-    QStringList builtButListed;
     for (const CommandInfo &c : commandTable()) {
         const bool bound = c.owner == Owner::View ? handlers.find(c.id) != nullptr
                                                   : handlers.findFrame(c.id) != nullptr;
-        if (!bound && !kStillToBuild.contains(c.id))
+        if (!bound)
             missing << QString::fromLatin1(c.name);
-        if (handlers.contains(c.id) && kStillToBuild.contains(c.id))
-            builtButListed << QString::fromLatin1(c.name);
     }
     QVERIFY2(missing.isEmpty(),
              qPrintable(QStringLiteral("without a handler: ") + missing.join(u", ")));
-    QVERIFY2(builtButListed.isEmpty(),
-             qPrintable(QStringLiteral("bound, so take them off the list: ")
-                        + builtButListed.join(u", ")));
 }
 
 void TestCommandBindings::frameCommandsGoThroughTheFramePort_data()

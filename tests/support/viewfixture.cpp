@@ -30,7 +30,7 @@ void ViewFixture::rebuild()
     view.reset();
     view = std::make_unique<CVorlaneView>(
         CVorlaneView::Ports{surface, store, measurer, clipboard, dialogs, timers});
-    registerAllCommands(view->handlers());
+    setUpView(*view);
 }
 
 void ViewFixture::setInt(const QString &key, int value)
