@@ -65,7 +65,7 @@ public:
     void setClock(Clock &clock) { m_clock = &clock; }
     ViewSettings &settings() { return m_settings; }
     const ViewSettings &settings() const { return m_settings; }
-    // The composition root binds the command families here (registerAllCommands(), and in the
+    // The composition root binds the command families here (setUpView(), and in the
     // window registerFrameCommands() with setFrame()).
     CommandHandlers &handlers() { return m_handlers; }
     const CommandHandlers &handlers() const { return m_handlers; }
