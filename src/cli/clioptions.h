@@ -20,6 +20,7 @@ struct CliOptions
     std::optional<QString> clipboard;
     bool json = false;
     bool help = false;
+    bool version = false;
     QStringList commands;
 };
 

@@ -146,6 +146,10 @@ int main(int argc, char **argv)
         writeAll(helpText().toUtf8());
         return 0;
     }
+    if (o.version) {
+        writeAll(QByteArrayLiteral("vorlane-cli " VORLANE_VERSION "\n"));
+        return 0;
+    }
 
     QList<int> ids;
     {

@@ -10,12 +10,13 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QUrl>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUrl>
 
 namespace vorlane {
 
@@ -109,6 +110,25 @@ void NoteEdit::keyPressEvent(QKeyEvent *e)
     }
     QPlainTextEdit::keyPressEvent(e);
     m_frame.scheduleStatusUpdate();
+}
+
+void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    // A commit that would pass the capacity is refused like a typed key; the pre-edit text still
+    // follows the input method.
+    if (!e->commitString().isEmpty() && e->replacementLength() == 0
+        && wouldPassCapacity(e->commitString())) {
+        QInputMethodEvent rest(e->preeditString(), e->attributes());
+        QtEditSurface::InputMethodScope scope(m_frame.surface());
+        QPlainTextEdit::inputMethodEvent(&rest);
+        return;
+    }
+    {
+        QtEditSurface::InputMethodScope scope(m_frame.surface());
+        QPlainTextEdit::inputMethodEvent(e);
+    }
+    if (!e->commitString().isEmpty())
+        m_frame.scheduleStatusUpdate();
 }
 
 bool NoteEdit::wouldPassCapacity(const QString &typed) const

@@ -11,9 +11,37 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace vorlane {
+
+namespace {
+
+// The view font is sized in screen pixels, which on a printer of 600 or 1200 dots per inch come
+// out a fraction of a millimetre high: the printed copy takes the same size in points.
+void printAtScreenSize(QPlainTextEdit *edit, QPrinter *printer)
+{
+    QFont font = edit->font();
+    if (font.pixelSize() <= 0) {
+        edit->print(printer);
+        return;
+    }
+    font.setPointSizeF(font.pixelSize() * 72.0 / edit->logicalDpiY());
+    const std::unique_ptr<QTextDocument> copy(edit->document()->clone());
+    copy->setDefaultFont(font);
+    if (printer->printRange() == QPrinter::Selection) {
+        QTextCursor selected = edit->textCursor();
+        copy->setPlainText(QString());
+        QTextCursor(copy.get()).insertFragment(selected.selection());
+    }
+    copy->print(printer);
+}
+
+} // namespace
 
 void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
 {
@@ -21,14 +49,14 @@ void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
     if (edit->textCursor().hasSelection())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (dialog.exec() == QDialog::Accepted)
-        edit->print(&printer);
+        printAtScreenSize(edit, &printer);
 }
 
 void previewNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
 {
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, edit,
-                     [edit](QPrinter *p) { edit->print(p); });
+                     [edit](QPrinter *p) { printAtScreenSize(edit, p); });
     preview.exec();
 }
 

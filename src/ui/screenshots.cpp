@@ -1,5 +1,6 @@
 #include "screenshots.h"
 
+#include "core/commandids.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
 
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace vorlane {
 
@@ -34,6 +37,54 @@ QPixmap withPopup(CMainFrame &frame, QMenu *menu, QMenu *submenu)
             p.drawPixmap(frame.mapFromGlobal(m->pos()), m->grab());
     }
     return base;
+}
+
+// A window with its title drawn above it (no window manager draws title bars under Xvfb).
+QPixmap withCaption(QWidget *window)
+{
+    const QPixmap body = window->grab();
+    const int band = 26;
+    QPixmap out(body.width(), body.height() + band);
+    out.fill(QColor(0x3c, 0x3f, 0x44));
+    QPainter p(&out);
+    p.setPen(Qt::white);
+    p.drawText(QRect(10, 0, out.width() - 20, band), Qt::AlignVCenter | Qt::AlignLeft,
+               window->windowTitle());
+    p.drawPixmap(0, band, body);
+    return out;
+}
+
+// Runs command `id`, whose dialog is modal; once the dialog shows, pictures it as `name`, closes
+// it and, after the command has returned, calls `then` with whether the picture was written.
+void shootCommandDialog(CMainFrame &frame, int id, const QString &dir, const QString &name,
+                        std::function<void(bool)> then)
+{
+    QTimer::singleShot(0, &frame, [&frame, id, dir, name, then] {
+        auto ok = std::make_shared<bool>(false);
+        QTimer::singleShot(800, &frame, [dir, name, ok] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                std::printf("screenshot failed: no dialog for %s\n", qPrintable(name));
+                return;
+            }
+            *ok = save(withCaption(dialog), dir, name);
+            dialog->close();
+        });
+        frame.dispatch(id);
+        then(*ok);
+    });
+}
+
+// The save-as dialog and the print preview, both Qt's own dialogs in Japanese.
+void shootSaveAsDialog(CMainFrame &frame, const QString &dir, std::function<void(bool)> then)
+{
+    shootCommandDialog(frame, ID_FILE_SAVE_AS, dir, QStringLiteral("save-as-dialog.png"), then);
+}
+
+void shootPrintPreview(CMainFrame &frame, const QString &dir, std::function<void(bool)> then)
+{
+    shootCommandDialog(frame, ID_FILE_PRINT_PREVIEW, dir, QStringLiteral("print-preview.png"),
+                       then);
 }
 
 } // namespace
@@ -78,7 +129,13 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 frame.updateStatus();
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
-                    QApplication::exit(*ok ? 0 : 1);
+                    shootSaveAsDialog(frame, dir, [&frame, dir, ok](bool saved) {
+                        *ok &= saved;
+                        shootPrintPreview(frame, dir, [ok](bool previewed) {
+                            *ok &= previewed;
+                            QApplication::exit(*ok ? 0 : 1);
+                        });
+                    });
                 });
             });
         });
