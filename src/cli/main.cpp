@@ -76,6 +76,9 @@ QString helpText()
         "mark); a failed save leaves the old file as it was.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
+        "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
+        "column tools can differ from it where a character is drawn at another width.\n"
         "\nCommands available:\n");
     CommandHandlers handlers;
     registerAllCommands(handlers);

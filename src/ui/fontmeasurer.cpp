@@ -1,105 +1,120 @@
 #include "fontmeasurer.h"
 
+#include "placeholders.h"
+
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtEndian>
+#include <vector>
 
 namespace vorlane {
 
 namespace {
 
-    // Whether a GSUB table holds a substitution the shaper applies to plain text by default.
-    bool joinsByDefault(const QByteArray& gsub)
-    {
-        if (gsub.size() < 10)
-            return false;
-        const auto* d = reinterpret_cast<const uchar*>(gsub.constData());
-        const qsizetype list = qFromBigEndian<quint16>(d + 6);
-        if (list + 2 > gsub.size())
-            return true;
-        const int count = qFromBigEndian<quint16>(d + list);
-        for (int i = 0; i < count; ++i) {
-            const qsizetype at = list + 2 + 6 * qsizetype(i);
-            if (at + 4 > gsub.size())
-                return true;
-            const QByteArray tag = gsub.mid(at, 4);
-            if (tag == "liga" || tag == "clig" || tag == "calt" || tag == "rlig")
-                return true;
-        }
+// Whether a GSUB table holds a substitution the shaper applies to plain text by default.
+bool joinsByDefault(const QByteArray &gsub)
+{
+    if (gsub.size() < 10)
         return false;
-    }
-
-    // Right-to-left text is reordered for display, so a caret's x is no longer a prefix's width.
-    bool reorders(QStringView run)
-    {
-        for (QChar c : run) {
-            switch (c.direction()) {
-            case QChar::DirR:
-            case QChar::DirAL:
-            case QChar::DirAN:
-            case QChar::DirRLE:
-            case QChar::DirRLO:
-            case QChar::DirRLI:
-                return true;
-            default:
-                break;
-            }
-        }
-        return false;
-    }
-
-    // Characters that the shaper neither combines nor reorders in a font without kerning: their
-    // advances add up to the width of the run.
-    bool simpleRun(QStringView run)
-    {
-        for (QChar c : run) {
-            if (c.isSurrogate())
-                return false;
-            switch (c.category()) {
-            case QChar::Mark_NonSpacing:
-            case QChar::Mark_SpacingCombining:
-            case QChar::Mark_Enclosing:
-            case QChar::Other_Format:
-            case QChar::Other_Control:
-            case QChar::Separator_Line:
-            case QChar::Separator_Paragraph:
-                return false;
-            default:
-                break;
-            }
-            switch (c.script()) {
-            case QChar::Script_Common:
-            case QChar::Script_Latin:
-            case QChar::Script_Greek:
-            case QChar::Script_Cyrillic:
-            case QChar::Script_Han:
-            case QChar::Script_Hiragana:
-            case QChar::Script_Katakana:
-                break;
-            default:
-                return false;
-            }
-        }
+    const auto *d = reinterpret_cast<const uchar *>(gsub.constData());
+    const qsizetype list = qFromBigEndian<quint16>(d + 6);
+    if (list + 2 > gsub.size())
         return true;
+    const int count = qFromBigEndian<quint16>(d + list);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = list + 2 + 6 * qsizetype(i);
+        if (at + 4 > gsub.size())
+            return true;
+        const QByteArray tag = gsub.mid(at, 4);
+        if (tag == "liga" || tag == "clig" || tag == "calt" || tag == "rlig")
+            return true;
     }
+    return false;
+}
+
+// Right-to-left text is reordered for display, so a caret's x is no longer a prefix's width.
+bool reorders(QStringView run)
+{
+    for (QChar c : run) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Characters that the shaper neither combines nor reorders in a font without kerning: their
+// advances add up to the width of the run.
+bool simpleRun(QStringView run)
+{
+    for (QChar c : run) {
+        if (c.isSurrogate())
+            return false;
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+        }
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
-FontMeasurer::FontMeasurer(const QFont& font)
-    : m_font(font)
-    , m_metrics(font)
-    , m_metricsF(font)
-    , m_reference(std::max(1, m_metrics.horizontalAdvance(QStringLiteral("m"))))
-    , m_height(std::max(1, m_metrics.lineSpacing())) // the height of one row as the widget draws it
+FontMeasurer::FontMeasurer(const QFont &font)
+    : m_font(font),
+      m_metrics(font),
+      m_metricsF(font),
+      m_grid(std::make_shared<CellGrid>(font)),
+      m_reference(std::max(1, m_metrics.horizontalAdvance(QStringLiteral("m")))),
+      m_height(std::max(1, m_metrics.lineSpacing())) // the height of one row as the widget draws it
 {
     const QRawFont raw = QRawFont::fromFont(font);
     m_advancesAdd = raw.isValid() && raw.fontTable("kern").isEmpty()
-        && raw.fontTable("GPOS").isEmpty() && !joinsByDefault(raw.fontTable("GSUB"));
+                    && raw.fontTable("GPOS").isEmpty() && !joinsByDefault(raw.fontTable("GSUB"));
 }
 
+// Measured as drawn: placeholders in place of the units they stand for, and the room the view
+// leaves after clusters that are off the column grid.
 int FontMeasurer::width(QStringView run) const
 {
-    return run.isEmpty() ? 0 : m_metrics.horizontalAdvance(run.toString());
+    if (run.isEmpty())
+        return 0;
+    const QString shown = shownText(run);
+    const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
+    if (padded.isEmpty())
+        return m_metrics.horizontalAdvance(shown);
+    qreal w = m_metricsF.horizontalAdvance(shown);
+    for (const CellGrid::PaddedCluster &c : padded)
+        w += c.room;
+    return qRound(w);
 }
 
 void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
@@ -108,30 +123,41 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
     if (n == 0)
         return;
     run = run.first(n);
-    if (m_advancesAdd && simpleRun(run)) {
-        qreal w = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            w += m_metricsF.horizontalAdvance(run[i]);
-            out[size_t(i)] = qRound(w);
-        }
-        return;
-    }
-    if (reorders(run)) {
+    const QString shown = shownText(run);
+    if (reorders(shown)) {
         TextMeasurer::prefixWidths(run, out.first(size_t(n)));
         return;
     }
-    // One shaping pass: the caret's x after each unit.
-    QTextLayout layout(run.toString(), m_font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e9);
-    layout.endLayout();
-    for (qsizetype i = 0; i < n; ++i)
-        out[size_t(i)] = qRound(line.cursorToX(int(i + 1)));
+    std::vector<qreal> x(static_cast<size_t>(n));
+    if (m_advancesAdd && simpleRun(shown)) {
+        qreal w = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            w += m_metricsF.horizontalAdvance(shown[i]);
+            x[size_t(i)] = w;
+        }
+    } else {
+        // One shaping pass: the caret's x after each unit (inside a cluster, at its end).
+        QTextLayout layout(shown, m_font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e9);
+        layout.endLayout();
+        for (qsizetype i = 0; i < n; ++i)
+            x[size_t(i)] = line.cursorToX(int(i + 1));
+    }
+    // A padded cluster's room counts from its first unit on.
+    const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
+    qreal room = 0;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        while (next < padded.size() && padded[next].start <= i)
+            room += padded[next++].room;
+        out[size_t(i)] = qRound(x[size_t(i)] + room);
+    }
 }
 
 } // namespace vorlane

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "cellgrid.h"
 #include "core/textmeasurer.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <memory>
 
 namespace vorlane {
 
-// Widths in the view font: the reference width is that of "m", the line height that of one row.
+// Widths in the view font as the view draws them: the reference width is that of "m", the line
+// height that of one row. A unit the view shows as a placeholder is measured as its placeholder,
+// and a cluster off the column grid as the whole columns the view gives it (cellgrid.h).
 class FontMeasurer : public TextMeasurer
 {
 public:
-    explicit FontMeasurer(const QFont& font);
+    explicit FontMeasurer(const QFont &font);
     int referenceWidth() const override { return m_reference; }
     int lineHeight() const override { return m_height; }
     int width(QStringView run) const override;
@@ -20,10 +24,14 @@ public:
     // advances where the font neither kerns nor joins them, otherwise one shaping pass.
     void prefixWidths(QStringView run, std::span<int> out) const override;
 
+    // The grid the view draws on; the view's document is drawn with it (CellPadding).
+    std::shared_ptr<const CellGrid> grid() const { return m_grid; }
+
 private:
     QFont m_font;
     QFontMetrics m_metrics;
     QFontMetricsF m_metricsF;
+    std::shared_ptr<const CellGrid> m_grid;
     bool m_advancesAdd = false; // the font has no kerning, positioning or default ligatures
     int m_reference;
     int m_height;

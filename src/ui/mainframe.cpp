@@ -83,6 +83,8 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_edit->setFont(font);
     m_measurer = std::make_unique<FontMeasurer>(font);
     m_surface = std::make_unique<QtEditSurface>(m_edit);
+    // The text is drawn on the column grid the measurer measures with.
+    new CellPadding(m_edit->document(), m_measurer->grid());
     m_dialogs = std::make_unique<GuiDialogHost>(this);
     m_dialogs->setViewSelection([this] {
         const Selection sel = m_surface->selection();

@@ -1,5 +1,7 @@
 #include "qteditsurface.h"
 
+#include "placeholders.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -27,50 +29,12 @@ QTextCharFormat markFormat(QChar unit)
     return f;
 }
 
-bool isPlaceholderGlyph(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2400:
-    case 0x240A:
-    case 0x240D:
-    case 0x2424:
-    case 0x204B:
-    case 0xFFFD:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isPair(const QString &s, int i)
 {
     return i >= 0 && i + 1 < s.size() && s[i] == u'\r' && s[i + 1] == u'\n';
 }
 
 } // namespace
-
-QChar QtEditSurface::placeholderFor(QChar unit)
-{
-    switch (unit.unicode()) {
-    case 0x0000:
-        return QChar(0x2400); // ␀
-    case 0x000A:
-        return QChar(0x240A); // ␊
-    case 0x000D:
-        return QChar(0x240D); // ␍
-    case 0x2028:
-        return QChar(0x2424); // ␤
-    case 0x2029:
-        return QChar(0x204B); // ⁋
-    case 0xFDD0: // the document's own frame markers
-    case 0xFDD1:
-        return QChar(0xFFFD);
-    default:
-        return QChar();
-    }
-}
 
 QtEditSurface::QtEditSurface(QPlainTextEdit *edit) : m_edit(edit), m_doc(edit->document())
 {

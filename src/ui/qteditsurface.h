@@ -16,7 +16,7 @@ namespace vorlane {
 //
 // The document shows each CR LF as a block break. Characters the document would turn into block
 // breaks or hide (lone CR and LF, U+2028, U+2029, NUL and the document's frame markers) stand in
-// it as visible placeholders whose character format records the original unit. The model text is
+// it as visible placeholders (placeholders.h) whose character format records the original unit. The model text is
 // kept beside the document and updated on every change, so reading it costs nothing; changes made
 // by the widget itself (typing, deleting, input methods, drops) are decoded from the document.
 // The undo is the note's own single step, so the document's undo stack is switched off.
@@ -68,9 +68,6 @@ public:
     private:
         QtEditSurface &m_s;
     };
-
-    // The placeholder shown for a unit the document cannot hold as it is, or a null QChar.
-    static QChar placeholderFor(QChar unit);
 
 protected:
     // Placeholder glyphs typed or committed by an input method go in as plain characters, never

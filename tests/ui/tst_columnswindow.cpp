@@ -2,6 +2,7 @@
 // blank dialog.
 #include "commands/nspacevalues.h"
 #include "core/clipboard.h"
+#include "core/columns.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
@@ -10,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
+#include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
 #include "ui/tooldialog.h"
 
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -38,8 +41,47 @@ struct Window
         frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::No; };
         QVERIFY(frame->startUp({}));
     }
-    EditSurface &surface() const { return frame->surface(); }
+    QtEditSurface &surface() const { return frame->surface(); }
+    void show()
+    {
+        frame->resize(900, 500);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    // Where the view draws the caret before the unit at `offset`, from the start of its line.
+    int drawnX(int lineStart, int offset) const
+    {
+        QTextCursor cur(frame->edit()->document());
+        cur.setPosition(surface().toDocument(lineStart));
+        const int x0 = frame->edit()->cursorRect(cur).x();
+        cur.setPosition(surface().toDocument(offset));
+        return frame->edit()->cursorRect(cur).x() - x0;
+    }
 };
+
+// Starts of lines the view draws with placeholders, fallback glyphs or clusters of several code
+// points, each followed in the tests by a tab.
+const QList<std::pair<const char *, QString>> &drawnHeads()
+{
+    static const QList<std::pair<const char *, QString>> heads = {
+        {"lone CR", QStringLiteral("c\r")},
+        {"lone LF", QStringLiteral("c\n")},
+        {"NUL", QStringLiteral("c") + QChar(0)},
+        {"line separator", QStringLiteral("c\u2028")},
+        {"paragraph separator", QStringLiteral("c\u2029")},
+        {"frame marker", QStringLiteral("c\uFDD0")},
+        {"lone high surrogate", QStringLiteral("c") + QChar(0xD83D)},
+        {"lone low surrogate", QStringLiteral("c") + QChar(0xDC01)},
+        {"emoji with modifier", QStringLiteral("c\U0001F44D\U0001F3FD")},
+        {"flag", QStringLiteral("c\U0001F1EF\U0001F1F5")},
+        {"emoji", QStringLiteral("c\U0001F600")},
+        {"kana and kanji", QStringLiteral("cあ漢")},
+        {"all at once", QStringLiteral("\r") + QChar(0)
+                            + QStringLiteral("\U0001F44D\U0001F3FDあ\u2029") + QChar(0xDC01)
+                            + QStringLiteral("\U0001F1EF\U0001F1F5\n")},
+    };
+    return heads;
+}
 
 } // namespace
 
@@ -53,6 +95,9 @@ private slots:
     void caretColumnUsesViewFontAndCaretSide_data();
     void caretColumnUsesViewFontAndCaretSide();
     void nSpaceDialog();
+    void headsMeasureAsDrawn_data();
+    void headsMeasureAsDrawn();
+    void tabsToSpacesKeepsDrawnColumns();
 };
 
 void TestColumnsWindow::prefixWidthsMatchWholeRuns_data()
@@ -158,6 +203,74 @@ void TestColumnsWindow::nSpaceDialog()
     QVERIFY(w.frame->dispatch(ID_DELETE_FROM_NTH_SPACE));
     QCOMPARE(runs, 2);
     QCOMPARE(w.surface().text(), QStringLiteral("c d"));
+}
+
+void TestColumnsWindow::headsMeasureAsDrawn_data()
+{
+    QTest::addColumn<QString>("head");
+    for (const auto &[name, head] : drawnHeads())
+        QTest::newRow(name) << head;
+}
+
+// The measurer gives every start the width the view draws it at, on whole columns, and the tab
+// after it reaches the stop the view draws it to.
+void TestColumnsWindow::headsMeasureAsDrawn()
+{
+    QFETCH(QString, head);
+    Window w;
+    w.show();
+    const QString line = head + QStringLiteral("\tz");
+    w.surface().load(line);
+    const TextMeasurer &m = w.frame->view().measurer();
+    const int drawn = w.drawnX(0, int(head.size()));
+    QCOMPARE(m.width(head), drawn);
+    QCOMPARE(drawn % m.referenceWidth(), 0);
+    std::vector<int> prefixes(size_t(head.size()));
+    m.prefixWidths(head, prefixes);
+    QCOMPARE(prefixes.back(), drawn);
+    const ColumnMeasure columns(m, w.frame->view().settings().tabStop);
+    QCOMPARE(columns.MeasureTextWidth(line, head.size() + 1), w.drawnX(0, int(head.size()) + 1));
+}
+
+// Tabs to spaces on lines starting with each kind: the character after the tab stays where the
+// view drew it before (the same pixel column on every line whose start is under one tab width),
+// and undo brings the tabs back.
+void TestColumnsWindow::tabsToSpacesKeepsDrawnColumns()
+{
+    Window w;
+    w.show();
+    QStringList lines{QStringLiteral("c\tz")};
+    for (const auto &[name, head] : drawnHeads())
+        lines << head + QStringLiteral("\tz");
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    w.surface().load(text);
+    // Where each line's "z" is drawn.
+    auto zColumns = [&w] {
+        QList<int> xs;
+        const QStringList now = w.surface().text().split(QStringLiteral("\r\n"));
+        int start = 0;
+        for (const QString &line : now) {
+            xs << w.drawnX(start, start + int(line.size()) - 1);
+            start += int(line.size()) + 2;
+        }
+        return xs;
+    };
+    const QList<int> before = zColumns();
+    QCOMPARE(before.size(), lines.size());
+    w.surface().setSelection(0, 0);
+    QVERIFY(w.frame->dispatch(ID_TABS_TO_SPACES));
+    QVERIFY(!w.surface().text().contains(u'\t'));
+    const QList<int> after = zColumns();
+    QCOMPARE(after.size(), lines.size());
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        QVERIFY2(after[l] == before[l], qPrintable(QStringLiteral("line %1: z moved from %2 to %3")
+                                                       .arg(l)
+                                                       .arg(before[l])
+                                                       .arg(after[l])));
+    }
+    QCOMPARE(before.mid(0, lines.size() - 1), QList<int>(lines.size() - 1, before[0]));
+    QVERIFY(w.surface().undo());
+    QCOMPARE(w.surface().text(), text);
 }
 
 QTEST_MAIN(TestColumnsWindow)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QString>
+#include <QStringView>
+#include <QSyntaxHighlighter>
+#include <array>
+#include <memory>
+
+namespace vorlane {
+
+// Keeps the view's text on the view font's column grid. The view font draws every character it
+// has in whole half-width columns; a character it lacks (an emoji, a symbol, a placeholder glyph,
+// the replacement glyph of a lone surrogate) comes from a fallback face whose advance is rarely a
+// whole number of columns. Such a character's cluster (the units drawn together as one, like
+// 👍🏽 or 🇯🇵) is given the next whole number of columns: the view draws the glyphs and leaves
+// the rest of the cell empty, and the window's measurer adds the same room, both reading it here.
+class CellGrid
+{
+public:
+    explicit CellGrid(const QFont &font);
+
+    int columnWidth() const { return m_column; }
+
+    // Whether the view font itself draws `unit` in whole columns (tabs count as such).
+    bool onGrid(QChar unit) const;
+
+    // A cluster that holds a unit off the grid, and the room added after its glyphs.
+    struct PaddedCluster
+    {
+        qsizetype start;
+        qsizetype length;
+        qreal room;
+    };
+    // Every cluster of `text` (as drawn: placeholders in place) that needs room, in order.
+    QList<PaddedCluster> paddedClusters(QStringView text) const;
+
+private:
+    // The first unit at or after `from` that is off the grid, or text.size().
+    qsizetype nextOffGrid(QStringView text, qsizetype from) const;
+    // The room that brings the cluster's advance to the next whole column.
+    qreal roomAfter(QStringView cluster) const;
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QRawFont m_raw;
+    int m_column;
+    // Per BMP unit: 0 not yet known, 1 on the grid, 2 off it.
+    mutable std::unique_ptr<std::array<unsigned char, 0x10000>> m_known;
+    mutable QHash<QString, qreal> m_room;
+};
+
+// Draws the view's document on the grid: letter spacing after every padded cluster. The formats
+// belong to the layout only, never to the document's text.
+class CellPadding : public QSyntaxHighlighter
+{
+public:
+    CellPadding(QTextDocument *document, std::shared_ptr<const CellGrid> grid);
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    std::shared_ptr<const CellGrid> m_grid;
+};
+
+} // namespace vorlane
