@@ -4,13 +4,19 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "corpus.h"
+#include "core/cp932.h"
+#include "core/vorlaneview.h"
+#include "display/lettershape.h"
+#include "display/lettershapeviewer.h"
 #include "ui/fonts.h"
+#include "ui/lettershapedlg.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -138,6 +144,54 @@ void BM_OffsetMapping(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OffsetMapping)->Unit(benchmark::kMicrosecond);
+
+// One "▷" of the letter shape viewer on a 10,000-character line of emoji sequences, marks and
+// surrogate pairs: the next character, its selection and the status bar, and the viewer opened
+// on it and painted.
+void BM_LetterShapeStep(benchmark::State &state)
+{
+    MemorySettingsStore store;
+    MemoryClipboard clipboard;
+    CMainFrame frame(store, clipboard);
+    frame.startUp({});
+    frame.resize(1000, 700);
+    frame.show();
+    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"), QStringLiteral("👍🏽"),
+                                QStringLiteral("👩\u200D💻"),    QStringLiteral("😀"),
+                                QStringLiteral("𠮷"),            QStringLiteral("e\u0301"),
+                                QStringLiteral("葛\U000E0100"),  QStringLiteral("か\u3099"),
+                                QStringLiteral("あ"),            QStringLiteral(" ")};
+    QRandomGenerator rng(5);
+    QString line;
+    for (int i = 0; i < 10000; ++i)
+        line += pieces[rng.bounded(int(pieces.size()))];
+    QtEditSurface &surface = frame.surface();
+    surface.load(line);
+    surface.setSelection(0, 0);
+    QApplication::processEvents();
+    Cp932Codec codec;
+    int at = 0;
+    for (auto _ : state) {
+        const QString text = surface.text();
+        auto span = stepForward(text, at);
+        if (!span)
+            span = stepForward(text, 0);
+        at = span->end;
+        surface.setSelection(span->start, span->end);
+        surface.scrollCaret();
+        frame.updateStatus();
+        benchmark::DoNotOptimize(frame.view().isEnabled(ID_LETTER_SHAPE));
+        LetterShapeValues values;
+        values.fill(frame.view().settings(),
+                    letterShapeText(QStringView(text).mid(span->start, span->end - span->start))
+                        .toString(),
+                    false, codec);
+        CLetterShapeDlg dialog(values, &frame);
+        dialog.load();
+        benchmark::DoNotOptimize(dialog.area()->grab());
+    }
+}
+BENCHMARK(BM_LetterShapeStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,16 @@
 #include "clidialoghost.h"
 
+#include "display/infodialog.h"
+
 namespace vorlane {
 
 bool CliDialogHost::run(DialogValues &values)
 {
+    if (const auto *info = dynamic_cast<const InformationValues *>(&values)) {
+        // It only shows: report what, and close it.
+        m_shown = Shown{info->dialogName(), info->caption(), info->shownFields()};
+        return false;
+    }
     if (m_answers.isEmpty())
         return false;
     const auto answers = std::exchange(m_answers, {});

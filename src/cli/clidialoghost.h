@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <optional>
 
 namespace vorlane {
 
@@ -25,6 +26,16 @@ public:
     }
 
     QString error() const { return m_error; }
+
+    // The last information dialog shown (count detail, letter shape): its name, caption and
+    // fields as displayed.
+    struct Shown
+    {
+        QString name;
+        QString caption;
+        QList<std::pair<QString, QString>> fields;
+    };
+    const std::optional<Shown> &lastShown() const { return m_shown; }
     QStringList takeMessages()
     {
         QStringList m = m_messages;
@@ -36,6 +47,7 @@ private:
     QList<QPair<QString, QString>> m_answers;
     QStringList m_messages;
     QString m_error;
+    std::optional<Shown> m_shown;
 };
 
 // The headless runner does not wait: timers never fire.

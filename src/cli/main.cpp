@@ -258,6 +258,15 @@ int main(int argc, char **argv)
     j += ",\"clipboard\":" + jsonString(clipboard.text());
     j += QByteArray(",\"canUndo\":") + (surface.canUndo() ? "true" : "false");
     j += QByteArray(",\"ran\":") + (ran ? "true" : "false");
+    if (const auto &shown = dialogs.lastShown()) {
+        j += ",\"dialog\":{\"name\":" + jsonString(shown->name);
+        j += ",\"caption\":" + jsonString(shown->caption) + ",\"fields\":{";
+        for (qsizetype i = 0; i < shown->fields.size(); ++i) {
+            j += (i ? "," : "") + jsonString(shown->fields[i].first) + ':'
+                 + jsonString(shown->fields[i].second);
+        }
+        j += "}}";
+    }
     j += "}\n";
     writeAll(j);
     return 0;

@@ -1,7 +1,9 @@
 #include "vorlaneview.h"
 
 #include "commandtable.h"
+#include "display/lettershape.h"
 #include "dialoghost.h"
+#include "textmeasurer.h"
 #include "timerhost.h"
 
 namespace vorlane {
@@ -21,11 +23,6 @@ bool selectionHasUnitAbove20(const QString &text, const Selection &sel)
     return false;
 }
 
-// One character: a single code unit, or a surrogate pair.
-bool isOneCharacter(QStringView s)
-{
-    return s.size() == 1 || (s.size() == 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate());
-}
 } // namespace
 
 CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letterShapeDefaults)
@@ -62,9 +59,12 @@ bool CVorlaneView::isEnabled(int id) const
     case EnableRule::EncodeNcr:
         return selectionHasUnitAbove20(s.text(), s.selection());
     case EnableRule::LetterShape: {
+        // One character or an HTML colour is at most nine units (with a line break).
         const Selection sel = s.selection();
+        if (sel.isEmpty() || sel.end - sel.start > 9)
+            return false;
         const QString sub = s.text().mid(sel.start, sel.end - sel.start);
-        return letterShapeRule ? letterShapeRule(sub) : isOneCharacter(sub);
+        return letterShapeAvailable(sub, [this](QStringView run) { return measurer().width(run); });
     }
     case EnableRule::CanUndo:
         return s.canUndo();

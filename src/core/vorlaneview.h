@@ -110,7 +110,6 @@ public:
     std::function<void()> refreshHook;
     std::function<void()> recheckHook;
     std::function<void()> textChangedHook;
-    std::function<bool(QStringView)> letterShapeRule;
     // The file information lines for a list of files (pasting a copied file list); empty result
     // or no hook: nothing is pasted.
     std::function<QString(const QStringList &)> fileInfoTextHook;

@@ -81,7 +81,8 @@ bool StatusBarValues::setField(const QString &name, const QString &value)
 QString StatusBarValues::validate() const
 {
     const QString refusal = QStringLiteral("0 から 9999 までの整数を入力してください。");
-    for (const QString &text : {field(QStringLiteral("total")), field(QStringLiteral("halfTotal"))}) {
+    for (const QString &text :
+         {field(QStringLiteral("total")), field(QStringLiteral("halfTotal"))}) {
         const auto v = leadingInt(text);
         if (!v || *v > 9999)
             return refusal;

@@ -31,8 +31,11 @@ QString code(quint32 v, bool decimal)
                    : QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-// A sequence draws as one glyph unless it is at least as wide as its first unit and the rest
-// drawn apart (and the rest has a width).
+const QString kSelectedPrefix = QStringLiteral(" \u3000\u3000\u3000選択範囲");
+const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
+
+} // namespace
+
 bool drawsAsOneGlyph(QStringView seq, const RunWidth &width)
 {
     const int whole = width(seq);
@@ -40,11 +43,6 @@ bool drawsAsOneGlyph(QStringView seq, const RunWidth &width)
     const int rest = width(seq.mid(1));
     return !(whole >= first + rest && rest != 0);
 }
-
-const QString kSelectedPrefix = QStringLiteral(" \u3000\u3000\u3000選択範囲");
-const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
-
-} // namespace
 
 std::optional<std::pair<int, int>> surrogateFixup(QStringView text, const Selection &sel)
 {

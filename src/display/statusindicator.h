@@ -22,6 +22,10 @@ struct StatusCounting
 // Pixel width of a run in the view font (measured as one run).
 using RunWidth = std::function<int(QStringView)>;
 
+// A sequence draws as one glyph unless it is at least as wide as its first unit and the rest drawn
+// apart (and the rest has a width).
+bool drawsAsOneGlyph(QStringView seq, const RunWidth &width);
+
 // The selection to set when a boundary stands between the halves of a surrogate pair (a low
 // surrogate at that index), as (anchor, caret); nothing when no boundary does.
 std::optional<std::pair<int, int>> surrogateFixup(QStringView text, const Selection &sel);

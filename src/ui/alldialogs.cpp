@@ -1,6 +1,9 @@
 // Every dialog family registers its Qt dialogs here, one line each.
+#include "countdlg.h"
 #include "filedialogs.h"
+#include "fontdlg.h"
 #include "guidialoghost.h"
+#include "lettershapedlg.h"
 #include "lineinsertdlgs.h"
 #include "nspacedlg.h"
 #include "statusbardlg.h"
@@ -15,6 +18,9 @@ void registerAllDialogs(DialogRegistry &registry)
     registerLineInsertDialogs(registry);
     registerFileDialogs(registry);
     registerNSpaceDialog(registry);
+    registerFontDialog(registry);
+    registerCountDialog(registry);
+    registerLetterShapeDialog(registry);
 }
 
 } // namespace vorlane

@@ -1,8 +1,11 @@
 #include "cellgrid.h"
 
+#include <QTextBlock>
+#include <QTextBlockUserData>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 
 namespace vorlane {
@@ -84,20 +87,46 @@ qreal CellGrid::roomAfter(QStringView cluster) const
 }
 
 CellPadding::CellPadding(QTextDocument *document, std::shared_ptr<const CellGrid> grid)
-    : QSyntaxHighlighter(document), m_grid(std::move(grid))
+    : QObject(document), m_doc(document), m_grid(std::move(grid))
 {
-    // Formatted now rather than on the highlighter's own delayed pass, which would report its
-    // formats to the document as a change of the text.
-    rehighlight();
+    connect(m_doc, &QTextDocument::contentsChange, this, &CellPadding::onContentsChange);
+    onContentsChange(0, 0, m_doc->characterCount());
 }
 
-void CellPadding::highlightBlock(const QString &text)
+namespace {
+
+// Marks a block whose layout carries padding, so a block that never had any is left alone
+// without creating its layout.
+class PaddedBlock : public QTextBlockUserData
 {
-    for (const CellGrid::PaddedCluster &c : m_grid->paddedClusters(text)) {
-        QTextCharFormat f;
-        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        f.setFontLetterSpacing(c.room);
-        setFormat(int(c.start), int(c.length), f);
+};
+
+} // namespace
+
+void CellPadding::onContentsChange(int position, int, int added)
+{
+    const int end = position + added;
+    for (QTextBlock b = m_doc->findBlock(position); b.isValid() && b.position() <= end;
+         b = b.next()) {
+        const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(b.text());
+        const bool had = dynamic_cast<PaddedBlock *>(b.userData()) != nullptr;
+        if (padded.isEmpty() && !had)
+            continue;
+        QList<QTextLayout::FormatRange> ranges;
+        ranges.reserve(padded.size());
+        for (const CellGrid::PaddedCluster &c : padded) {
+            QTextCharFormat f;
+            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            f.setFontLetterSpacing(c.room);
+            ranges.append({int(c.start), int(c.length), f});
+        }
+        b.layout()->setFormats(ranges);
+        if (padded.isEmpty())
+            b.setUserData(nullptr);
+        else if (!had)
+            b.setUserData(new PaddedBlock);
+        // Inside the document's change notice this only widens the range it lays out again.
+        m_doc->markContentsDirty(b.position(), b.length());
     }
 }
 

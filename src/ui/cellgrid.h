@@ -7,7 +7,9 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringView>
-#include <QSyntaxHighlighter>
+
+class QTextDocument;
+#include <QObject>
 #include <array>
 #include <memory>
 
@@ -17,8 +19,9 @@ namespace vorlane {
 // has in whole half-width columns; a character it lacks (an emoji, a symbol, a placeholder glyph,
 // the replacement glyph of a lone surrogate) comes from a fallback face whose advance is rarely a
 // whole number of columns. Such a character's cluster (the units drawn together as one, like
-// 👍🏽 or 🇯🇵) is given the next whole number of columns: the view draws the glyphs and leaves
-// the rest of the cell empty, and the window's measurer adds the same room, both reading it here.
+// 👍🏽 or 🇯🇵) is given the next whole number of columns: the view draws the glyphs and
+// leaves the rest of the cell empty, and the window's measurer adds the same room, both reading it
+// here.
 class CellGrid
 {
 public:
@@ -54,17 +57,18 @@ private:
     mutable QHash<QString, qreal> m_room;
 };
 
-// Draws the view's document on the grid: letter spacing after every padded cluster. The formats
-// belong to the layout only, never to the document's text.
-class CellPadding : public QSyntaxHighlighter
+// Draws the view's document on the grid: letter spacing after every padded cluster of the blocks
+// a change touches. The formats belong to the blocks' layouts only, never to the document's text,
+// and a block with nothing off the grid costs one scan of its text.
+class CellPadding : public QObject
 {
 public:
     CellPadding(QTextDocument *document, std::shared_ptr<const CellGrid> grid);
 
-protected:
-    void highlightBlock(const QString &text) override;
-
 private:
+    void onContentsChange(int position, int removed, int added);
+
+    QTextDocument *m_doc;
     std::shared_ptr<const CellGrid> m_grid;
 };
 

@@ -5,7 +5,6 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtEndian>
-#include <vector>
 
 namespace vorlane {
 
@@ -107,7 +106,7 @@ int FontMeasurer::width(QStringView run) const
 {
     if (run.isEmpty())
         return 0;
-    const QString shown = shownText(run);
+    const QString shown = hasPlaceholders(run) ? shownText(run) : run.toString();
     const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
     if (padded.isEmpty())
         return m_metrics.horizontalAdvance(shown);
@@ -123,41 +122,41 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
     if (n == 0)
         return;
     run = run.first(n);
-    const QString shown = shownText(run);
+    const QString shownCopy = hasPlaceholders(run) ? shownText(run) : QString();
+    const QStringView shown = shownCopy.isNull() ? run : QStringView(shownCopy);
     if (reorders(shown)) {
         TextMeasurer::prefixWidths(run, out.first(size_t(n)));
         return;
     }
-    std::vector<qreal> x(static_cast<size_t>(n));
+    // A padded cluster's room counts from its first unit on.
+    const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
+    qsizetype next = 0;
+    qreal room = 0;
+    auto roomThrough = [&](qsizetype i) {
+        while (next < padded.size() && padded[next].start <= i)
+            room += padded[next++].room;
+        return room;
+    };
     if (m_advancesAdd && simpleRun(shown)) {
         qreal w = 0;
         for (qsizetype i = 0; i < n; ++i) {
             w += m_metricsF.horizontalAdvance(shown[i]);
-            x[size_t(i)] = w;
+            out[size_t(i)] = qRound(w + roomThrough(i));
         }
-    } else {
-        // One shaping pass: the caret's x after each unit (inside a cluster, at its end).
-        QTextLayout layout(shown, m_font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e9);
-        layout.endLayout();
-        for (qsizetype i = 0; i < n; ++i)
-            x[size_t(i)] = line.cursorToX(int(i + 1));
+        return;
     }
-    // A padded cluster's room counts from its first unit on.
-    const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
-    qreal room = 0;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        while (next < padded.size() && padded[next].start <= i)
-            room += padded[next++].room;
-        out[size_t(i)] = qRound(x[size_t(i)] + room);
-    }
+    // One shaping pass: the caret's x after each unit (inside a cluster, at its end).
+    QTextLayout layout(shown.toString(), m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    layout.endLayout();
+    for (qsizetype i = 0; i < n; ++i)
+        out[size_t(i)] = qRound(line.cursorToX(int(i + 1)) + roomThrough(i));
 }
 
 } // namespace vorlane

@@ -13,6 +13,7 @@
 #include "filepickers.h"
 #include "filesearchingdlg.h"
 #include "fontmeasurer.h"
+#include "installedfonts.h"
 #include "fonts.h"
 #include "guidialoghost.h"
 #include "noteedit.h"
@@ -96,8 +97,9 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
             scheduleStatusUpdate();
         },
         this);
-    m_view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
-        *m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers});
+    m_view = std::make_unique<CVorlaneView>(
+        CVorlaneView::Ports{*m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers},
+        installedLetterShapeDefault);
     m_view->textChangedHook = [this] { onTextChanged(); };
     fillFileHooks();
     m_doc.readSettings(store);

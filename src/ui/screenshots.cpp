@@ -1,11 +1,19 @@
 #include "screenshots.h"
 
 #include "core/commandids.h"
+#include "core/cp932.h"
+#include "core/vorlaneview.h"
+#include "countdlg.h"
+#include "display/countdetail.h"
+#include "display/lettershapeviewer.h"
+#include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -87,7 +95,45 @@ void shootPrintPreview(CMainFrame &frame, const QString &dir, std::function<void
                        then);
 }
 
+// A dialog shown on its own, painted once its layout has settled.
+bool saveDialog(QDialog &dialog, const QString &dir, const QString &name)
+{
+    dialog.show();
+    QEventLoop wait;
+    QTimer::singleShot(150, &wait, &QEventLoop::quit);
+    wait.exec();
+    const bool ok = save(dialog.grab(), dir, name);
+    dialog.hide();
+    return ok;
+}
+
 } // namespace
+
+bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir)
+{
+    bool ok = true;
+    Cp932Codec codec;
+    const struct
+    {
+        const char *text;
+        const char *file;
+    } shapes[] = {{"漢", "letter-shape-kanji.png"},
+                  {"😀", "letter-shape-emoji.png"},
+                  {"#3399FF", "letter-shape-colour.png"}};
+    for (const auto &shape : shapes) {
+        LetterShapeValues values;
+        values.fill(frame.view().settings(), QString::fromUtf8(shape.text), false, codec);
+        CLetterShapeDlg dialog(values, &frame);
+        dialog.load();
+        ok &= saveDialog(dialog, dir, QString::fromLatin1(shape.file));
+    }
+    CountDlgValues counts;
+    counts.counts = countCharacters(frame.surface().text());
+    CCountDlg dialog(counts, &frame);
+    dialog.load();
+    ok &= saveDialog(dialog, dir, QStringLiteral("count-detail.png"));
+    return ok;
+}
 
 void takeScreenshots(CMainFrame &frame, const QString &dir)
 {
@@ -129,6 +175,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 frame.updateStatus();
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
+                    *ok &= takeInspectionScreenshots(frame, dir);
                     shootSaveAsDialog(frame, dir, [&frame, dir, ok](bool saved) {
                         *ok &= saved;
                         shootPrintPreview(frame, dir, [ok](bool previewed) {

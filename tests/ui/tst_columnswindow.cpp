@@ -98,6 +98,7 @@ private slots:
     void headsMeasureAsDrawn_data();
     void headsMeasureAsDrawn();
     void tabsToSpacesKeepsDrawnColumns();
+    void gridFollowsEdits();
 };
 
 void TestColumnsWindow::prefixWidthsMatchWholeRuns_data()
@@ -271,6 +272,29 @@ void TestColumnsWindow::tabsToSpacesKeepsDrawnColumns()
     QCOMPARE(before.mid(0, lines.size() - 1), QList<int>(lines.size() - 1, before[0]));
     QVERIFY(w.surface().undo());
     QCOMPARE(w.surface().text(), text);
+}
+
+// The room after a cluster off the grid comes and goes with the cluster as the text is edited.
+void TestColumnsWindow::gridFollowsEdits()
+{
+    Window w;
+    w.show();
+    const TextMeasurer &m = w.frame->view().measurer();
+    w.surface().load(QStringLiteral("a\U0001F44D\U0001F3FDb\r\nc"));
+    auto drawnMatches = [&] {
+        const QString line = w.surface().text().section(QStringLiteral("\r\n"), 0, 0);
+        return w.drawnX(0, int(line.size())) == m.width(line);
+    };
+    QVERIFY(drawnMatches());
+    w.surface().setSelection(1, 5);
+    QVERIFY(w.surface().typeText(QStringLiteral("x")));
+    QCOMPARE(w.drawnX(0, 3), 3 * m.referenceWidth()); // no room left behind
+    w.surface().setSelection(2, 2);
+    QVERIFY(w.surface().typeText(QStringLiteral("\U0001F600\u2029")));
+    QVERIFY(drawnMatches());
+    w.surface().setSelection(0, 0);
+    QVERIFY(w.surface().typeText(QStringLiteral("\r\n"))); // the line moves to a new block
+    QCOMPARE(w.drawnX(2, 2 + 6), m.width(w.surface().text().mid(2, 6)));
 }
 
 QTEST_MAIN(TestColumnsWindow)

@@ -1,0 +1,69 @@
+#include "countdlg.h"
+
+#include "display/countdetail.h"
+#include "guidialoghost.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorlane {
+
+CCountDlg::CCountDlg(CountDlgValues &values, QWidget *parent)
+    : ToolDialog(values, parent, {}), m_v(values)
+{
+    setWindowTitle(countCaption(false));
+    const QStringList labels = countRowLabels();
+    auto *top = new QVBoxLayout(this);
+    // Rows 1 to 5 count characters, 6 to 13 the units that are not counted, 14 and 15 lines.
+    const int groups[][2] = {{0, 5}, {5, 13}, {13, 15}};
+    for (const auto &g : groups) {
+        auto *box = new QGroupBox(this);
+        auto *grid = new QGridLayout(box);
+        for (int row = g[0]; row < g[1]; ++row) {
+            auto *value = new QLabel(box);
+            value->setObjectName(QString::number(1000 + row));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Sized for "99,999 *".
+            value->setMinimumWidth(
+                value->fontMetrics().horizontalAdvance(QStringLiteral("99,999 *")) + 8);
+            grid->addWidget(new QLabel(labels[row], box), row - g[0], 0);
+            grid->addWidget(value, row - g[0], 1);
+            m_values << value;
+        }
+        top->addWidget(box);
+    }
+    auto *back = new QPushButton(QStringLiteral("戻る"), this);
+    back->setObjectName(QStringLiteral("2"));
+    // A hidden default button, so that Enter closes the dialog too.
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    ok->hide();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(back);
+    top->addLayout(buttons);
+    connect(back, &QPushButton::clicked, this, &ToolDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &ToolDialog::accept);
+}
+
+void CCountDlg::load()
+{
+    setWindowTitle(m_v.caption());
+    const QStringList rows = countRowTexts(m_v.counts);
+    for (int i = 0; i < m_values.size(); ++i)
+        m_values[i]->setText(rows[i]);
+}
+
+void registerCountDialog(DialogRegistry &registry)
+{
+    registry.add(CountDlgValues::name(), [](DialogValues &v, const DialogContext &c) {
+        return std::make_unique<CCountDlg>(static_cast<CountDlgValues &>(v), c.parent);
+    });
+}
+
+} // namespace vorlane
