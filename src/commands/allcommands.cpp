@@ -1,6 +1,7 @@
 // Every command family adds its handlers here.
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
+#include "display/inspectcommands.h"
 #include "columndelete.h"
 #include "lineinsert.h"
 #include "stringtools.h"
@@ -25,6 +26,7 @@ void registerAllCommands(CommandHandlers &handlers)
     registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
+    registerInspectionCommands(handlers);
 }
 
 } // namespace vorlane

@@ -6,6 +6,7 @@
 #include "countdlg.h"
 #include "display/countdetail.h"
 #include "display/lettershapeviewer.h"
+#include "fontdlg.h"
 #include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
@@ -102,7 +103,16 @@ bool saveDialog(QDialog &dialog, const QString &dir, const QString &name)
     QEventLoop wait;
     QTimer::singleShot(150, &wait, &QEventLoop::quit);
     wait.exec();
-    const bool ok = save(dialog.grab(), dir, name);
+    // A strip with the window title above the dialog, which has no frame of its own here.
+    const QPixmap body = dialog.grab();
+    QPixmap shot(body.width(), body.height() + 24);
+    shot.fill(QColor(0xDD, 0xDD, 0xDD));
+    QPainter p(&shot);
+    p.drawText(QRect(8, 0, body.width() - 16, 24), Qt::AlignVCenter | Qt::AlignLeft,
+               dialog.windowTitle());
+    p.drawPixmap(0, 24, body);
+    p.end();
+    const bool ok = save(shot, dir, name);
     dialog.hide();
     return ok;
 }
@@ -127,6 +137,12 @@ bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir)
         dialog.load();
         ok &= saveDialog(dialog, dir, QString::fromLatin1(shape.file));
     }
+    FontDlgValues font;
+    font.caption = QStringLiteral("文字形状確認用第１フォントの選択");
+    font.face = frame.view().settings().letterShapeFont1;
+    CFontDlg chooser(font, &frame);
+    chooser.load();
+    ok &= saveDialog(chooser, dir, QStringLiteral("font-chooser.png"));
     CountDlgValues counts;
     counts.counts = countCharacters(frame.surface().text());
     CCountDlg dialog(counts, &frame);

@@ -11,8 +11,8 @@ class CMainFrame;
 // the application.
 void takeScreenshots(CMainFrame &frame, const QString &dir);
 
-// Pictures of the letter shape viewer (a kanji, a colour emoji, an HTML colour) and of the
-// character count detail of the note; false when one could not be written.
+// Pictures of the letter shape viewer (a kanji, a colour emoji, an HTML colour), the font chooser
+// and the character count detail of the note; false when one could not be written.
 bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir);
 
 } // namespace vorlane
