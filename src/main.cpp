@@ -1,4 +1,5 @@
 // vorlane: the notepad's window.
+#include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "ui/fonts.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
         std::printf("vorlane %s\n", VORLANE_VERSION);
         return 0;
     }
+    vorlane::SystemClock::markProgramStart(); // before any window exists
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tobarin Applications"));
     QApplication::setApplicationName(QStringLiteral("vorlane"));
@@ -46,8 +48,11 @@ int main(int argc, char **argv)
         QMessageBox::critical(nullptr, QStringLiteral("vorlane"), error);
         return 1;
     }
+    frame.startRecovery();
     frame.showWindow();
     if (parser.isSet(shots))
         vorlane::takeScreenshots(frame, parser.value(shots));
+    else
+        frame.offerRecovery();
     return app.exec();
 }

@@ -8,13 +8,14 @@ DocumentIo DocumentIo::files()
 {
     DocumentIo io;
     io.open = openTextFile;
-    io.save = [](const QString& path, const QString& text, bool withBom) {
+    io.save = [](const QString &path, const QString &text, bool withBom) {
         return writeUtf8Text(path, text, withBom);
     };
     return io;
 }
 
-LoadResult::Status openTextFile(const QString& path, EditSurface& surface, QString* error)
+LoadResult::Status openTextFile(const QString &path, EditSurface &surface, QString *error,
+                                bool *guessedUtf16)
 {
     LoadResult loaded = loadTextFile(path);
     if (loaded.status == LoadResult::Status::Loaded && !surface.load(loaded.text)) {
@@ -23,6 +24,8 @@ LoadResult::Status openTextFile(const QString& path, EditSurface& surface, QStri
     }
     if (loaded.status == LoadResult::Status::Failed && error)
         *error = loaded.error;
+    if (guessedUtf16)
+        *guessedUtf16 = loaded.ok() && loaded.guessedUtf16;
     return loaded.status;
 }
 

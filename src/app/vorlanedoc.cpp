@@ -21,45 +21,55 @@ QString CVorlaneDoc::caption() const
     return windowCaption(title());
 }
 
-void CVorlaneDoc::readSettings(const SettingsStore& store)
+void CVorlaneDoc::readSettings(const SettingsStore &store)
 {
     noConfirm = readIntSetting(store, "noConfirm") != 0;
     bom = bomSetting(store);
 }
 
-LoadResult::Status CVorlaneDoc::OnOpenDocument(
-    const QString& file, CVorlaneView& view, const DocumentIo& io, QString* error)
+LoadResult::Status CVorlaneDoc::OnOpenDocument(const QString &file, CVorlaneView &view,
+                                               const DocumentIo &io, QString *error)
 {
     if (!io.open) {
         if (error)
             *error = file;
         return LoadResult::Status::Failed;
     }
-    const LoadResult::Status status = io.open(file, view.surface(), error);
+    bool guessed = false;
+    const LoadResult::Status status = io.open(file, view.surface(), error, &guessed);
     if (status == LoadResult::Status::Loaded) {
         path = file;
+        guessedUtf16 = guessed;
         modified = false;
         view.RecheckWholeText();
     }
     return status;
 }
 
-QString CVorlaneDoc::OnSaveDocument(const QString& file, const QString& text, const DocumentIo& io)
+QString CVorlaneDoc::OnSaveDocument(const QString &file, const QString &text, const DocumentIo &io)
 {
     const QString failure = io.save ? io.save(file, text, bom) : file;
     if (!failure.isEmpty())
         return failure;
     path = file;
     modified = false;
+    guessedUtf16 = false; // the file now holds UTF-8
     return {};
 }
 
-void CVorlaneDoc::applySaveAsFilter(SettingsStore& store, int index)
+bool CVorlaneDoc::confirmOverwrite(const QString &file, DialogHost &dialogs) const
+{
+    if (!guessedUtf16 || file != path)
+        return true;
+    return dialogs.ask(overwriteGuessedUtf16Question());
+}
+
+void CVorlaneDoc::applySaveAsFilter(SettingsStore &store, int index)
 {
     bom = vorlane::applySaveAsFilter(store, index);
 }
 
-bool CVorlaneDoc::SaveModified(DialogHost& dialogs, const std::function<bool()>& save) const
+bool CVorlaneDoc::SaveModified(DialogHost &dialogs, const std::function<bool()> &save) const
 {
     if (saveModifiedQuestion(modified, noConfirm) == SaveQuestion::GoOn)
         return true;
@@ -78,6 +88,7 @@ void CVorlaneDoc::reset()
 {
     path.clear();
     modified = false;
+    guessedUtf16 = false;
 }
 
 } // namespace vorlane

@@ -17,34 +17,41 @@ struct DocumentIo;
 class CVorlaneDoc
 {
 public:
-    QString path; // empty for an untitled note
-    bool modified = false; // set by every change of the text
-    bool bom = true; // write a byte-order mark when saving
+    QString path;           // empty for an untitled note
+    bool modified = false;  // set by every change of the text
+    bool bom = true;        // write a byte-order mark when saving
     bool noConfirm = false; // drop changes without asking
+    // The file at `path` was read as raw UTF-16 only because its encoding could not be told; the
+    // first save over it asks first.
+    bool guessedUtf16 = false;
 
-    QString title() const; // the file name, or "無題"
+    QString title() const;   // the file name, or "無題"
     QString caption() const; // "<title> - vorlane"
 
     // noConfirm, and the byte-order-mark choice the last save-as dialog left in the settings.
-    void readSettings(const SettingsStore& store);
+    void readSettings(const SettingsStore &store);
 
     // Opens `path` as the note through `io.open`; on success the document takes the path, is not
     // modified and the highlights are rechecked. Folder and Failed change nothing here.
-    LoadResult::Status OnOpenDocument(
-        const QString& path, CVorlaneView& view, const DocumentIo& io, QString* error);
+    LoadResult::Status OnOpenDocument(const QString &path, CVorlaneView &view, const DocumentIo &io,
+                                      QString *error);
 
     // Writes `text` to `path` with the byte-order-mark choice; on success the document takes the
     // path and is no longer modified. Returns an empty string on success, else the message (the
     // document then stays modified).
-    QString OnSaveDocument(const QString& path, const QString& text, const DocumentIo& io);
+    QString OnSaveDocument(const QString &path, const QString &text, const DocumentIo &io);
+
+    // Before writing `file`: asks whether to overwrite a file that was read as UTF-16 only by
+    // guess; true to go on.
+    bool confirmOverwrite(const QString &file, DialogHost &dialogs) const;
 
     // The save-as dialog was accepted with filter `index`: the second and fourth invert the
     // choice, which the settings keep at once.
-    void applySaveAsFilter(SettingsStore& store, int index);
+    void applySaveAsFilter(SettingsStore &store, int index);
 
     // Asks whether to save the changes before they are lost; true to go on. Yes runs `save`
     // (going on only when it succeeded), No drops the changes, Cancel stops.
-    bool SaveModified(DialogHost& dialogs, const std::function<bool()>& save) const;
+    bool SaveModified(DialogHost &dialogs, const std::function<bool()> &save) const;
 
     // A fresh untitled note.
     void reset();

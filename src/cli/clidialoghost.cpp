@@ -21,14 +21,15 @@ bool CliDialogHost::run(DialogValues &values)
             return false;
         }
         if (!values.setField(name, value)) {
-            m_error = QStringLiteral("bad value '%1' for %2.%3")
-                          .arg(value, values.dialogName(), name);
+            m_error =
+                QStringLiteral("bad value '%1' for %2.%3").arg(value, values.dialogName(), name);
             return false;
         }
     }
     const QString refusal = values.validate();
     if (!refusal.isEmpty()) {
-        m_error = QStringLiteral("dialog %1 refused the answers: %2").arg(values.dialogName(), refusal);
+        m_error =
+            QStringLiteral("dialog %1 refused the answers: %2").arg(values.dialogName(), refusal);
         return false;
     }
     return true;

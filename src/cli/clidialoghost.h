@@ -15,7 +15,8 @@ namespace vorlane {
 class CliDialogHost : public DialogHost
 {
 public:
-    explicit CliDialogHost(QList<QPair<QString, QString>> answers) : m_answers(std::move(answers)) {}
+    explicit CliDialogHost(QList<QPair<QString, QString>> answers) : m_answers(std::move(answers))
+    {}
 
     bool run(DialogValues &values) override;
     void message(const QString &text) override { m_messages.append(text); }
@@ -26,6 +27,14 @@ public:
     }
 
     QString error() const { return m_error; }
+    // The names of the answers that no dialog took.
+    QStringList unusedAnswers() const
+    {
+        QStringList names;
+        for (const auto &a : m_answers)
+            names << a.first;
+        return names;
+    }
 
     // The last information dialog shown (count detail, letter shape): its name, caption and
     // fields as displayed.

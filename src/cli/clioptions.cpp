@@ -1,5 +1,9 @@
 #include "clioptions.h"
 
+#include <QDateTime>
+#include "document/textcodec.h"
+#include "document/textfile.h"
+
 #include <QFile>
 
 namespace vorlane {
@@ -16,6 +20,20 @@ bool splitPair(const QString &arg, QChar sep, QString &a, QString &b)
     return true;
 }
 
+// A unit index as typed: digits only (no sign, no blanks) that fit an int.
+bool parseIndex(const QString &text, int &out)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    bool ok = false;
+    out = text.toInt(&ok);
+    return ok;
+}
+
 } // namespace
 
 QString cliUsage()
@@ -23,7 +41,8 @@ QString cliUsage()
     return QStringLiteral(
         "usage: vorlane-cli [--in FILE] [--utf16] [--save FILE [--bom]] [--select A:B]\n"
         "                   [--set KEY=VALUE]... [--answer FIELD=VALUE]...\n"
-        "                   [--clipboard TEXT | --clipboard-file FILE] [--json] COMMAND...\n");
+        "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
+        "                   [--now YYYY-MM-DDTHH:MM:SS] COMMAND...\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
@@ -52,22 +71,25 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         } else if (a == u"--save") {
             if (!value(o.savePath))
                 return std::nullopt;
+            if (o.savePath.isEmpty()) {
+                error = a + QStringLiteral(" needs a file name");
+                return std::nullopt;
+            }
         } else if (a == u"--json") {
             o.json = true;
         } else if (a == u"--in") {
             if (!value(o.inPath))
                 return std::nullopt;
+            if (o.inPath.isEmpty()) {
+                error = a + QStringLiteral(" needs a file name");
+                return std::nullopt;
+            }
         } else if (a == u"--select") {
             if (!value(v))
                 return std::nullopt;
             QString sa, sb;
-            bool okA = false, okB = false;
             int na = 0, nb = 0;
-            if (splitPair(v, u':', sa, sb)) {
-                na = sa.toInt(&okA);
-                nb = sb.toInt(&okB);
-            }
-            if (!okA || !okB || na < 0 || nb < 0) {
+            if (!splitPair(v, u':', sa, sb) || !parseIndex(sa, na) || !parseIndex(sb, nb)) {
                 error = QStringLiteral("bad selection '%1' (expected A:B)").arg(v);
                 return std::nullopt;
             }
@@ -93,12 +115,29 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
                 o.clipboard = v;
             } else {
                 QFile f(v);
-                if (!f.open(QIODevice::ReadOnly)) {
+                QByteArray bytes;
+                if (v.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
                     error = QStringLiteral("cannot read '%1'").arg(v);
                     return std::nullopt;
                 }
-                o.clipboard = QString::fromUtf8(f.readAll());
+                if (f.size() > kLargestInputBytes || readAtMost(f, bytes) != ReadOutcome::Read) {
+                    error = QStringLiteral("cannot read '%1' whole: at most %2 bytes fit")
+                                .arg(v)
+                                .arg(kLargestInputBytes);
+                    return std::nullopt;
+                }
+                o.clipboard = decodeUtf8(bytes).text;
             }
+        } else if (a == u"--now") {
+            if (!value(v))
+                return std::nullopt;
+            // Local time, to the second.
+            const QDateTime t = QDateTime::fromString(v, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            if (!t.isValid()) {
+                error = QStringLiteral("bad time '%1' (expected YYYY-MM-DDTHH:MM:SS)").arg(v);
+                return std::nullopt;
+            }
+            o.now = t.toSecsSinceEpoch();
         } else if (a.startsWith(u"--")) {
             error = QStringLiteral("unknown option '%1'").arg(a);
             return std::nullopt;

@@ -10,14 +10,15 @@ namespace vorlane {
 
 struct CliOptions
 {
-    QString inPath;            // empty: standard input
+    QString inPath; // empty: standard input
     bool utf16 = false;
-    QString savePath;          // empty: the result goes to standard output
-    bool bom = false;          // with savePath: write a UTF-8 byte-order mark first
+    QString savePath; // empty: the result goes to standard output
+    bool bom = false; // with savePath: write a UTF-8 byte-order mark first
     std::optional<QPair<int, int>> select;
     QList<QPair<QString, QString>> sets;
     QList<QPair<QString, QString>> answers;
     std::optional<QString> clipboard;
+    std::optional<qint64> now; // --now: the clock, fixed (seconds since the epoch)
     bool json = false;
     bool help = false;
     bool version = false;

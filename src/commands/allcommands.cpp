@@ -1,6 +1,8 @@
 // Every command family adds its handlers here.
+#include "app/deskcommands.h"
 #include "calc/calccommands.h"
 #include "core/commandhandlers.h"
+#include "display/displaycommands.h"
 #include "display/inspectcommands.h"
 #include "columndelete.h"
 #include "lineinsert.h"
@@ -27,6 +29,8 @@ void registerAllCommands(CommandHandlers &handlers)
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
     registerInspectionCommands(handlers);
+    registerDisplayCommands(handlers);
+    registerDeskCommands(handlers);
 }
 
 } // namespace vorlane

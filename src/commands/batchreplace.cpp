@@ -1,5 +1,6 @@
 #include "batchreplace.h"
 
+#include "core/capacity.h"
 #include "core/charclass.h"
 #include "core/matcher.h"
 
@@ -17,14 +18,15 @@ int replacePlain(QString &text, QStringView oldString, QStringView newString)
     out.reserve(text.size());
     qsizetype from = 0;
     int count = 0;
-    while (at >= 0) {
+    while (at >= 0 && !pastCapacity(out)) {
         out += in.sliced(from, at - from);
         out += newString;
         ++count;
         from = at + oldString.size();
         at = in.indexOf(oldString, from);
     }
-    out += in.sliced(from);
+    if (at < 0)
+        out += in.sliced(from);
     text = std::move(out);
     return count;
 }
@@ -42,7 +44,7 @@ int replaceScanning(bool separatedOnly, QString &text, QStringView upper, QStrin
     int count = 0;
     qsizetype copied = 0; // text before this has been handled
     qsizetype pos = 0;
-    while (pos < n) {
+    while (pos < n && !pastCapacity(out)) {
         const QChar c = in[pos];
         if (unitMatches(0, c)) {
             qsizetype k = 1;
@@ -69,7 +71,8 @@ int replaceScanning(bool separatedOnly, QString &text, QStringView upper, QStrin
     }
     if (count == 0)
         return 0;
-    out += in.sliced(copied);
+    if (!pastCapacity(out))
+        out += in.sliced(copied);
     text = std::move(out);
     return count;
 }

@@ -1,11 +1,12 @@
 #include "clipboardcommands.h"
 
+#include "core/capacity.h"
 #include "core/clipboard.h"
+#include "core/columns.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/linebreaks.h"
 #include "core/textmeasurer.h"
-#include "core/columns.h"
 #include "core/vorlaneview.h"
 
 namespace vorlane {
@@ -47,8 +48,13 @@ void paste(CVorlaneView &view)
     } else {
         t = normalizeLineBreaks(view.clipboard().text());
     }
-    if (!t.isEmpty() && s.replaceSelection(t))
-        s.scrollCaret();
+    if (t.isEmpty())
+        return;
+    if (!s.replaceSelection(t)) {
+        view.reportCapacityExceeded();
+        return;
+    }
+    s.scrollCaret();
 }
 
 void pasteAll(CVorlaneView &view)
@@ -57,9 +63,13 @@ void pasteAll(CVorlaneView &view)
     if (t.isEmpty())
         return;
     EditSurface &s = view.surface();
+    const Selection before = s.selection();
     s.setSelection(0, -1);
-    if (!s.replaceSelection(t))
+    if (!s.replaceSelection(t)) {
+        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        view.reportCapacityExceeded();
         return;
+    }
     s.setSelection(0, 0);
     s.scrollCaret();
     view.RefreshVisible();
@@ -68,8 +78,13 @@ void pasteAll(CVorlaneView &view)
 void pasteMarkingCrLf(CVorlaneView &view)
 {
     const QString t = markLoneLineBreaks(view.clipboard().text());
-    if (!t.isEmpty() && view.surface().replaceSelection(t))
-        view.surface().scrollCaret();
+    if (t.isEmpty())
+        return;
+    if (!view.surface().replaceSelection(t)) {
+        view.reportCapacityExceeded();
+        return;
+    }
+    view.surface().scrollCaret();
 }
 
 void pasteAndMoveDown(CVorlaneView &view)
@@ -79,12 +94,14 @@ void pasteAndMoveDown(CVorlaneView &view)
         return;
     EditSurface &s = view.surface();
     const int i = s.selection().start;
-    if (!s.replaceSelection(t))
+    if (!s.replaceSelection(t)) {
+        view.reportCapacityExceeded();
         return;
+    }
     const QString text = s.text();
     const int d = lineStartBefore(text, i, true);
-    const int column
-        = measureTextWidth(view, QStringView(text).mid(d, i - d)) / view.measurer().referenceWidth();
+    const int column =
+        measureTextWidth(view, QStringView(text).mid(d, i - d)) / view.measurer().referenceWidth();
     if (text.size() < 2)
         return;
     const QString copy = text + kCrLf;
@@ -116,13 +133,17 @@ void pasteRightOfGuideCommand(CVorlaneView &view)
         const qsizetype lf = text.indexOf(u'\n', te);
         te = lf < 0 ? int(text.size()) : int(lf) + 1;
     }
-    const QString r = pasteRightOfGuide(QStringView(text).mid(ts, te - ts), p,
-                                        view.settings().posLine,
-                                        view.measurer().referenceWidth(),
-                                        [&view](QStringView l) { return measureTextWidth(view, l); });
+    const QString r =
+        pasteRightOfGuide(QStringView(text).mid(ts, te - ts), p, view.settings().posLine,
+                          view.measurer().referenceWidth(),
+                          [&view](QStringView l) { return measureTextWidth(view, l); });
+    const Selection before = s.selection();
     s.setSelection(ts, te);
-    if (!s.replaceSelection(r))
+    if (!s.replaceSelection(r)) {
+        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        view.reportCapacityExceeded();
         return;
+    }
     s.setSelection(ts, ts);
     s.scrollCaret();
 }
@@ -184,8 +205,8 @@ void swapWithCopied(CVorlaneView &view)
     const bool selectionFirst = b <= c;
     const int spanStart = selectionFirst ? a : c;
     const int spanEnd = selectionFirst ? e : b;
-    const QString swapped = selectionFirst ? mid(c, e) + mid(b, c) + mid(a, b)
-                                           : mid(a, b) + mid(e, a) + mid(c, e);
+    const QString swapped =
+        selectionFirst ? mid(c, e) + mid(b, c) + mid(a, b) : mid(a, b) + mid(e, a) + mid(c, e);
     s.setSelection(spanStart, spanEnd);
     if (!s.replaceSelection(swapped))
         return;
@@ -245,21 +266,20 @@ QString pasteRightOfGuide(QStringView target, QStringView paste, int posLine, in
         noFinalBreak = true;
     }
     QString r;
-    r.reserve(t.size() + paste.size() + 64);
+    r.reserve(cappedReserve(t.size() + paste.size() + 64));
     qsizetype p = 0;
     const qsizetype pn = paste.size();
     qsizetype pos = 0;
-    while (pos < t.size()) {
+    while (pos < t.size() && !pastCapacity(r)) {
         qsizetype eol = t.indexOf(kCrLf, pos);
         if (eol < 0)
             eol = t.size();
         const QStringView line = QStringView(t).mid(pos, eol - pos);
         r += line;
         if (p < pn) {
-            const int x = measure(line);
-            const int pad = (posLine * columnWidth - x + columnWidth / 2) / columnWidth;
-            if (pad > 0)
-                r += QString(pad, u' ');
+            const qint64 x = measure(line);
+            appendCapped(r, (qint64(posLine) * columnWidth - x + columnWidth / 2) / columnWidth,
+                         u' ');
             qsizetype pe = paste.indexOf(kCrLf, p);
             if (pe < 0)
                 pe = pn;
@@ -270,9 +290,9 @@ QString pasteRightOfGuide(QStringView target, QStringView paste, int posLine, in
         pos = eol + 2;
     }
     if (p < pn) {
-        while (p < pn) {
+        while (p < pn && !pastCapacity(r)) {
             qsizetype pe = paste.indexOf(kCrLf, p);
-            r += QString(std::max(0, posLine), u' ');
+            appendCapped(r, posLine, u' ');
             if (pe < 0) {
                 r += paste.mid(p);
                 break;

@@ -3,6 +3,7 @@
 #include "core/settingsstore.h"
 #include "core/viewsettings.h"
 #include "dialogfields.h"
+#include "lineinsert.h"
 
 namespace vorlane {
 
@@ -81,15 +82,15 @@ bool SequentialNumberValues::setField(const QString &name, const QString &value)
 
 QString SequentialNumberValues::validate() const
 {
-    return unsignedRangeRefusal(digitsText, kMinDigits, kMaxDigits);
+    const QString start = startNumberRefusal(startText, hex);
+    return start.isEmpty() ? unsignedRangeRefusal(digitsText, kMinDigits, kMaxDigits) : start;
 }
 
 // ---- CInsertDlg ----
 
 InsertValues::InsertValues(const SettingsStore &store)
     : string(readStringSetting(store, "stringIns"))
-{
-}
+{}
 
 void InsertValues::accept(SettingsStore &store) const
 {

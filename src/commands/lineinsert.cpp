@@ -1,5 +1,6 @@
 #include "lineinsert.h"
 
+#include "core/capacity.h"
 #include "core/charclass.h"
 #include "core/columns.h"
 #include "core/editsurface.h"
@@ -26,13 +27,15 @@ QString walkLines(QStringView text, qsizetype reserve, PerLine perLine)
         text = padded;
     }
     QString out;
-    out.reserve(reserve);
+    out.reserve(cappedReserve(reserve));
     const qsizetype n = text.size();
     qsizetype pos = 0;
     while (pos < n) {
         const qsizetype br = text.indexOf(kCrLf, pos);
         perLine(text.sliced(pos, br - pos), out);
         out += kCrLf;
+        if (pastCapacity(out))
+            return out;
         pos = br + 2;
     }
     if (appended)
@@ -58,10 +61,9 @@ qsizetype firstCharacterLength(QStringView s)
     return s.size();
 }
 
-void appendBlanks(QString &out, int count)
+void appendBlanks(QString &out, qint64 count)
 {
-    if (count > 0)
-        out += QString(count, u' ');
+    appendCapped(out, count, u' ');
 }
 
 } // namespace
@@ -90,11 +92,11 @@ QString addToLines(QStringView text, QStringView s, bool atEnd)
     if (text.isEmpty())
         return {};
     QString out;
-    out.reserve(text.size() + (text.size() / 8 + 1) * s.size());
+    out.reserve(cappedReserve(text.size() + (text.size() / 8 + 1) * qint64(s.size())));
     if (!atEnd)
         out += s;
     qsizetype pos = 0;
-    for (qsizetype br; (br = text.indexOf(kCrLf, pos)) >= 0; pos = br + 2) {
+    for (qsizetype br; (br = text.indexOf(kCrLf, pos)) >= 0 && !pastCapacity(out); pos = br + 2) {
         out += text.sliced(pos, br - pos);
         if (atEnd)
             out += s;
@@ -111,8 +113,18 @@ QString addToLines(QStringView text, QStringView s, bool atEnd)
     return out;
 }
 
-qint64 parseStartNumber(QStringView text, bool hex)
+namespace {
+
+struct StartNumber
 {
+    qint64 value = 0;
+    bool digits = false;  // at least one digit was read
+    bool clamped = false; // the digits went past the 32-bit limits
+};
+
+StartNumber readStartNumber(QStringView text, bool hex)
+{
+    StartNumber r;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i].isSpace())
@@ -136,11 +148,31 @@ qint64 parseStartNumber(QStringView text, bool hex)
             d = u - u'A' + 10;
         else
             break;
+        r.digits = true;
+        if (value * base + d > kLimit)
+            r.clamped = true;
         value = std::min(value * base + d, kLimit);
     }
-    if (negative)
-        return -value;
-    return std::min(value, kLimit - 1);
+    r.clamped = r.clamped || (value == kLimit && !negative);
+    r.value = negative ? -value : std::min(value, kLimit - 1);
+    return r;
+}
+
+} // namespace
+
+qint64 parseStartNumber(QStringView text, bool hex)
+{
+    return readStartNumber(text, hex).value;
+}
+
+QString startNumberRefusal(QStringView text, bool hex)
+{
+    const StartNumber r = readStartNumber(text, hex);
+    if (r.digits && !r.clamped)
+        return {};
+    return QStringLiteral("%1 から %2 までの整数を入力してください。")
+        .arg(std::numeric_limits<qint32>::min())
+        .arg(std::numeric_limits<qint32>::max());
 }
 
 QString formatNumber(qint64 n, const NumberFormat &format)
@@ -231,7 +263,7 @@ QString padToColumn(QStringView text, const ColumnMeasure &columns, int column)
         out += line;
         const int w = columns.MeasureTextWidth(line);
         if (w < target)
-            appendBlanks(out, int((target - w) / ref));
+            appendBlanks(out, (target - w) / ref);
     });
 }
 
@@ -245,7 +277,7 @@ QString padMatchingLines(QStringView text, const ColumnMeasure &columns, int col
             const int w = columns.MeasureTextWidth(head);
             if (w < budget) {
                 out += head;
-                appendBlanks(out, int((budget - w) / ref));
+                appendBlanks(out, (budget - w) / ref);
                 out += s;
                 return;
             }

@@ -31,6 +31,9 @@ struct NumberFormat
 // character, 0 without any), or in hexadecimal mode hexadecimal with an optional "0x"; values
 // beyond 32 bits stop at the 32-bit limits.
 qint64 parseStartNumber(QStringView text, bool hex);
+// The refusal of a start text without digits or beyond the 32-bit limits (which the reading
+// above would turn into 0 or a limit without a word), or an empty string.
+QString startNumberRefusal(QStringView text, bool hex);
 // One number as the format writes it; hexadecimal shows a negative number in 32-bit two's
 // complement.
 QString formatNumber(qint64 n, const NumberFormat &format);

@@ -1,5 +1,6 @@
 #include "tabspace.h"
 
+#include "core/capacity.h"
 #include "core/charclass.h"
 #include "core/columns.h"
 #include "core/commandids.h"
@@ -12,10 +13,9 @@ namespace vorlane {
 
 namespace {
 
-void appendRepeated(QString &out, qsizetype count, QChar c)
+void appendRepeated(QString &out, qint64 count, QChar c)
 {
-    if (count > 0)
-        out.resize(out.size() + count, c);
+    appendCapped(out, count, c);
 }
 
 // Calls `convert(line, out)` for every line of `target` without its CR LF, and appends the CR LF.
@@ -23,14 +23,14 @@ template <typename Convert>
 QString eachLine(QStringView target, qsizetype reserve, Convert convert)
 {
     QString out;
-    out.reserve(reserve);
+    out.reserve(cappedReserve(reserve));
     const qsizetype n = target.size();
     qsizetype pos = 0;
     while (pos < n) {
         const qsizetype br = target.indexOf(u"\r\n", pos);
         const qsizetype end = br < 0 ? n : br;
         convert(target.sliced(pos, end - pos), out);
-        if (br < 0)
+        if (br < 0 || pastCapacity(out))
             break;
         out += u"\r\n";
         pos = br + 2;
@@ -43,7 +43,7 @@ QString eachLine(QStringView target, qsizetype reserve, Convert convert)
 template <typename OnTab>
 void eachTab(QStringView line, const ColumnMeasure &columns, QString &out, OnTab onTab)
 {
-    for (;;) {
+    while (!pastCapacity(out)) {
         const qsizetype k = line.indexOf(u'\t');
         if (k < 0) {
             out += line;

@@ -12,22 +12,24 @@ namespace vorlane {
 ColumnMeasure::ColumnMeasure(const TextMeasurer &measurer, int tabStop)
     : m_measurer(measurer), m_ref(std::max(1, measurer.referenceWidth()))
 {
-    m_tab = m_ref * std::max(1, tabStop);
+    m_tab = int(std::min<qint64>(qint64(m_ref) * saneTabStop(tabStop), INT_MAX / 4));
 }
 
 int ColumnMeasure::MeasureTextWidth(QStringView line, qsizetype count) const
 {
     if (count >= 0 && count < line.size())
         line = line.first(count);
-    int total = 0;
+    qint64 total = 0; // many wide tabs can pass the range of int
     while (!line.isEmpty()) {
         const qsizetype tab = line.indexOf(u'\t');
-        if (tab < 0)
-            return total + m_measurer.width(line);
+        if (tab < 0) {
+            total += m_measurer.width(line);
+            break;
+        }
         total += nextTabStop(tab == 0 ? 0 : m_measurer.width(line.first(tab)));
         line = line.sliced(tab + 1);
     }
-    return total;
+    return int(std::min<qint64>(total, INT_MAX));
 }
 
 void ColumnMeasure::positions(QStringView line, std::vector<int> &out) const
@@ -50,7 +52,7 @@ void ColumnMeasure::positions(QStringView line, std::vector<int> &out) const
         }
         if (tab < 0)
             break;
-        base += nextTabStop(w);
+        base = int(std::min<qint64>(qint64(base) + nextTabStop(w), INT_MAX / 2));
         out[size_t(tab) + 1] = base;
         start = tab + 1;
     }
@@ -63,24 +65,24 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
     int w = 0;               // width of the current segment through its last measured unit
     qsizetype segStart = 0;  // the current segment begins after the previous tab
     qsizetype held = -1;     // first of the unmeasured units directly before the current one
-    qsizetype segEnd = 0;    // its tab, or the end of the line
     std::vector<int> widths; // prefix widths of the first widths.size() units of the segment
 
     // The segment's prefixes are measured in one pass, over a prefix that doubles when the walk
-    // passes it: a line is usually cut near its start, and a long one need not be measured whole.
+    // passes it: a line is usually cut near its start, and a long one need not be measured (or
+    // searched for its next tab) whole, so cutting a long line again and again stays linear.
     auto startSegment = [&](qsizetype from) {
         segStart = from;
-        const qsizetype tab = line.indexOf(u'\t', from);
-        segEnd = tab < 0 ? n : tab;
         widths.clear();
     };
     auto widthThrough = [&](qsizetype i) {
         const qsizetype k = i - segStart;
         if (k >= qsizetype(widths.size())) {
-            const qsizetype len
-                = std::min(segEnd - segStart, std::max<qsizetype>(256, 2 * (k + 1)));
-            widths.resize(size_t(len));
-            m_measurer.prefixWidths(line.sliced(segStart, len), widths);
+            QStringView run = line.sliced(segStart);
+            run = run.first(std::min(run.size(), std::max<qsizetype>(256, 2 * (k + 1))));
+            if (const qsizetype tab = run.indexOf(u'\t'); tab >= 0)
+                run = run.first(tab); // the walk meets the tab before it passes `i`
+            widths.resize(size_t(run.size()));
+            m_measurer.prefixWidths(run, widths);
         }
         return widths[size_t(k)];
     };
@@ -125,8 +127,8 @@ int ColumnMeasure::widestLineWidth(const EditSurface &surface) const
     int widest = 0;
     const int lines = surface.lineCount();
     for (int l = 0; l < lines; ++l) {
-        const QStringView line
-            = QStringView(text).sliced(surface.lineStart(l), surface.lineLength(l));
+        const QStringView line =
+            QStringView(text).sliced(surface.lineStart(l), surface.lineLength(l));
         widest = std::max(widest, MeasureTextWidth(line));
     }
     return widest;

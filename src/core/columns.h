@@ -48,6 +48,15 @@ private:
     int m_tab;
 };
 
+// The tab stop to use for a stored `tabStop`: values outside 1 to 256 (no tab stops at all, or
+// stops so far apart that pixel positions overflow) are read as the default 8.
+constexpr int kDefaultTabStop = 8;
+constexpr int kLargestTabStop = 256;
+constexpr int saneTabStop(int tabStop)
+{
+    return tabStop >= 1 && tabStop <= kLargestTabStop ? tabStop : kDefaultTabStop;
+}
+
 // The column measure of a view: its measurer and its tab stop setting.
 ColumnMeasure viewColumns(const CVorlaneView &view);
 

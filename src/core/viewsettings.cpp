@@ -1,5 +1,6 @@
 #include "viewsettings.h"
 
+#include "columns.h"
 #include "settingkeys.h"
 #include "settingsstore.h"
 
@@ -84,8 +85,7 @@ ViewSettings loadViewSettings(SettingsStore &store, const LetterShapeDefaults &d
 
     if (s.posLine < 2 || s.posLine > 200)
         s.posLine = 72; // not written back
-    if (s.tabStop < 1)
-        s.tabStop = 8; // a zero or negative tab width would leave no tab stops at all
+    s.tabStop = saneTabStop(s.tabStop);
     return s;
 }
 

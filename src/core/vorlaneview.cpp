@@ -1,8 +1,10 @@
 #include "vorlaneview.h"
 
+#include "clock.h"
 #include "commandtable.h"
 #include "display/lettershape.h"
 #include "dialoghost.h"
+#include "display/displaystate.h"
 #include "textmeasurer.h"
 #include "timerhost.h"
 
@@ -29,6 +31,7 @@ CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letter
     : m_ports(ports), m_settings(loadViewSettings(ports.settings, letterShapeDefaults))
 {
     registerAllCommands(m_handlers);
+    attachDisplay(*this);
     m_ports.surface.setChangeHandler([this] { onTextChanged(); });
 }
 
@@ -143,7 +146,15 @@ void CVorlaneView::onTimer(int id)
             selectionChanged = true;
             RefreshVisible();
         }
+    } else if (const auto it = timerHandlers.find(id); it != timerHandlers.end() && it->second) {
+        it->second();
     }
+}
+
+Clock &CVorlaneView::clock() const
+{
+    static SystemClock system;
+    return m_clock ? *m_clock : system;
 }
 
 void CVorlaneView::startSelectionCheck()
@@ -161,6 +172,7 @@ void CVorlaneView::onTextChanged()
 
 void CVorlaneView::reportCapacityExceeded()
 {
+    ++m_capacityRefusals;
     dialogs().message(QStringLiteral("結果が大きすぎるため、書き込めませんでした。"));
 }
 

@@ -14,6 +14,7 @@
 namespace vorlane {
 
 class Clipboard;
+class Clock;
 class DialogHost;
 class SettingsStore;
 class TextMeasurer;
@@ -46,6 +47,9 @@ public:
     Clipboard &clipboard() const { return m_ports.clipboard; }
     DialogHost &dialogs() const { return m_ports.dialogs; }
     TimerHost &timers() const { return m_ports.timers; }
+    // The clock of the time tools and the alarm: the system's unless one is set.
+    Clock &clock() const;
+    void setClock(Clock &clock) { m_clock = &clock; }
     ViewSettings &settings() { return m_settings; }
     const ViewSettings &settings() const { return m_settings; }
     CommandHandlers &handlers() { return m_handlers; }
@@ -85,9 +89,9 @@ public:
         int start = 0;
         int end = 0;
     };
-    Range doubleClickCopy;     // what the last double-click copied; emptied by any change
-    bool allHex = false;       // calculations read every number as hexadecimal
-    bool alwaysOnTop = false;  // kept by the main frame
+    Range doubleClickCopy;    // what the last double-click copied; emptied by any change
+    bool allHex = false;      // calculations read every number as hexadecimal
+    bool alwaysOnTop = false; // kept by the main frame
     bool statusBarVisible = true;
     bool alarmArmed = false;
     bool selectionChanged = false; // set by the selection check when the selection's length moved
@@ -105,6 +109,8 @@ public:
 
     // Tells the user that a result was not written because it would not fit the capacity.
     void reportCapacityExceeded();
+    // How many results were refused that way so far (the headless runner's exit status).
+    int capacityRefusals() const { return m_capacityRefusals; }
 
     // Hooks for the display layer and the frame; empty until they are set.
     std::function<void()> refreshHook;
@@ -113,6 +119,9 @@ public:
     // The file information lines for a list of files (pasting a copied file list); empty result
     // or no hook: nothing is pasted.
     std::function<QString(const QStringList &)> fileInfoTextHook;
+    // Handlers of timers other than 1 and 2 (the alarm's 3 and 4), set by the tool that starts
+    // them.
+    std::unordered_map<int, std::function<void()>> timerHandlers;
 
 private:
     Ports m_ports;
@@ -120,6 +129,8 @@ private:
     CommandHandlers m_handlers;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
+    int m_capacityRefusals = 0;
+    Clock *m_clock = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
 };
 

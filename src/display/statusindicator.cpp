@@ -9,8 +9,14 @@ namespace vorlane {
 
 namespace {
 
-bool isHigh(QChar c) { return c.unicode() >= 0xD800 && c.unicode() <= 0xDBFF; }
-bool isLow(QChar c) { return c.unicode() >= 0xDC00 && c.unicode() <= 0xDFFF; }
+bool isHigh(QChar c)
+{
+    return c.unicode() >= 0xD800 && c.unicode() <= 0xDBFF;
+}
+bool isLow(QChar c)
+{
+    return c.unicode() >= 0xDC00 && c.unicode() <= 0xDFFF;
+}
 bool isSupplementarySelector(QChar a, QChar b)
 {
     return a.unicode() == 0xDB40 && b.unicode() >= 0xDD00 && b.unicode() < 0xDDF0;
@@ -32,6 +38,7 @@ QString code(quint32 v, bool decimal)
 }
 
 const QString kSelectedPrefix = QStringLiteral(" \u3000\u3000\u3000選択範囲");
+const QString kCodePrefix = QStringLiteral("選択範囲");
 const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
 
 } // namespace
@@ -144,8 +151,8 @@ QString codeText(QStringView s, bool decimal, const RunWidth &width)
     case 7:
         if (isHigh(s[0]) && isLow(s[1]) && isSkin(s[2], s[3]) && s[4].unicode() == 0x200D
             && isHigh(s[5]) && isLow(s[6]))
-            return c(cp(s[0], s[1])) + u'(' + c(cp(s[2], s[3])) + QStringLiteral(")(") + c(0x200D) + u')'
-                   + c(cp(s[5], s[6]));
+            return c(cp(s[0], s[1])) + u'(' + c(cp(s[2], s[3])) + QStringLiteral(")(") + c(0x200D)
+                   + u')' + c(cp(s[5], s[6]));
         break;
     default:
         break;
@@ -171,7 +178,7 @@ QString indicatorText(QStringView text, int start, int end, StatusCounting &coun
         const QString code = codeText(counted, counting.decimalCodes, width);
         if (!code.isNull()) {
             return QStringLiteral("%1 文字数 %2 (%3%4) (ｺｰﾄﾞ %5)")
-                .arg(kSelectedPrefix, numberText(quint64(half + full)),
+                .arg(kCodePrefix, numberText(quint64(half + full)),
                      numberText(quint64(half / 2 + full)),
                      half % 2 ? QStringLiteral(".5") : QString(), code);
         }

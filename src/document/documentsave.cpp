@@ -18,6 +18,10 @@ QString proposedSaveName(const QString &documentTitle)
     if (cut >= 0)
         name.truncate(cut);
     name.truncate(256);
+    // The save dialog adds the default extension to a bare name only, so "memo.txt" stays as it is.
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0 && dot < name.size() - 1)
+        return name;
     return name + DocumentStrings::defaultExtension();
 }
 

@@ -21,7 +21,7 @@ struct DocumentStrings
 QString windowCaption(const QString &documentTitle);
 
 // The name the save-as dialog proposes: the title cut before its first ":", "/" or "\", at most
-// 256 characters, with ".txt".
+// 256 characters, with ".txt" when it has no extension of its own.
 QString proposedSaveName(const QString &documentTitle);
 
 // The four filters of the save-as dialog ("description (pattern)" pairs); the first shows the

@@ -78,8 +78,8 @@ Utf8Score scoreUtf8(const uchar *b, qsizetype n, qsizetype first)
 
 constexpr bool isBadSjisLead(uchar b)
 {
-    return b == 0x80 || b == 0x85 || b == 0x86 || b == 0xA0 || b == 0xEB || b == 0xEC ||
-           b == 0xEF || b >= 0xFD;
+    return b == 0x80 || b == 0x85 || b == 0x86 || b == 0xA0 || b == 0xEB || b == 0xEC || b == 0xEF
+           || b >= 0xFD;
 }
 
 // The Shift_JIS score of the bytes from `first`, or -1 when they are not Shift_JIS.
@@ -111,12 +111,29 @@ int scoreShiftJis(const uchar *b, qsizetype n, qsizetype first)
     return score;
 }
 
+// The length of `b[0..n)` without a UTF-8 sequence that its end cuts short: a lead byte whose
+// continuation bytes, as far as they go, are all there but fewer than it needs.
+qsizetype withoutCutSequence(const uchar *b, qsizetype n)
+{
+    qsizetype lead = n;
+    while (lead > 0 && n - lead < 3 && b[lead - 1] >= 0x80 && b[lead - 1] <= 0xBF)
+        --lead;
+    if (lead == 0)
+        return n;
+    const uchar c = b[lead - 1];
+    const int need = c >= 0xC2 && c <= 0xDF   ? 1
+                     : c >= 0xE0 && c <= 0xEF ? 2
+                     : c >= 0xF0 && c <= 0xF4 ? 3
+                                              : 0;
+    return need > n - lead ? lead - 1 : n;
+}
+
 } // namespace
 
-DetectedEncoding DetectEncoding(QByteArrayView sample)
+DetectedEncoding DetectEncoding(QByteArrayView sample, bool cutShort)
 {
     const auto *b = reinterpret_cast<const uchar *>(sample.data());
-    const qsizetype n = sample.size();
+    const qsizetype n = cutShort ? withoutCutSequence(b, sample.size()) : sample.size();
     if (n == 0)
         return DetectedEncoding::Unknown;
     qsizetype first = 0;
@@ -136,9 +153,9 @@ DetectedEncoding DetectEncoding(QByteArrayView sample)
     return s < 0 ? DetectedEncoding::Unknown : DetectedEncoding::ShiftJis;
 }
 
-LoadMethod chooseLoadMethod(QByteArrayView sample)
+LoadMethod chooseLoadMethod(QByteArrayView bytes)
 {
-    sample = sample.first(qMin(sample.size(), kSampleSize));
+    const QByteArrayView sample = bytes.first(qMin(bytes.size(), kSampleSize));
     const qsizetype n = sample.size();
     if (n >= 3 && sample.startsWith("\xEF\xBB\xBF"))
         return LoadMethod::Utf8;
@@ -153,7 +170,9 @@ LoadMethod chooseLoadMethod(QByteArrayView sample)
             }
         }
     }
-    switch (DetectEncoding(sample.first(used))) {
+    // The end of a sample that stops inside the file may split a character.
+    const bool cutShort = used == kSampleSize && bytes.size() > kSampleSize;
+    switch (DetectEncoding(sample.first(used), cutShort)) {
     case DetectedEncoding::Ascii:
     case DetectedEncoding::Utf8:
         return LoadMethod::Utf8;
@@ -163,6 +182,13 @@ LoadMethod chooseLoadMethod(QByteArrayView sample)
         break;
     }
     return LoadMethod::RawUtf16;
+}
+
+bool rawWithoutEvidence(QByteArrayView bytes)
+{
+    const QByteArrayView sample = bytes.first(qMin(bytes.size(), kSampleSize));
+    return !sample.startsWith("\xFF\xFE") && !sample.contains('\0')
+           && chooseLoadMethod(bytes) == LoadMethod::RawUtf16;
 }
 
 } // namespace vorlane

@@ -45,8 +45,8 @@ QRegularExpression wildcardRegex(const QString &pattern)
     if (optionalExtension)
         rx += QStringLiteral("(?:\\..*)?");
     rx += QStringLiteral("\\z");
-    return QRegularExpression(rx, QRegularExpression::CaseInsensitiveOption |
-                                      QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression(rx, QRegularExpression::CaseInsensitiveOption
+                                      | QRegularExpression::DotMatchesEverythingOption);
 }
 
 bool sortsBefore(const QString &a, const QString &b)
@@ -81,6 +81,18 @@ QString timeText(qint64 seconds)
 
 } // namespace
 
+// A name as one line: its line breaks become visible symbols.
+QString oneLine(QString name)
+{
+    for (QChar &c : name) {
+        if (c == u'\r')
+            c = QChar(0x240D); // ␍
+        else if (c == u'\n')
+            c = QChar(0x240A); // ␊
+    }
+    return name;
+}
+
 QStringList splitSkipList(const QString &text)
 {
     QStringList out;
@@ -99,8 +111,8 @@ QString stoppedListingLine()
 
 FolderLister::FolderLister(FolderSearchRequest request) : m_req(std::move(request))
 {
-    m_checkFiles = m_req.showTime || m_req.showSize || m_req.timeFrom || m_req.timeTo ||
-                   m_req.sizeFrom || m_req.sizeTo;
+    m_checkFiles = m_req.showTime || m_req.showSize || m_req.timeFrom || m_req.timeTo
+                   || m_req.sizeFrom || m_req.sizeTo;
     const QString cleaned = QDir::cleanPath(QDir(m_req.root).absolutePath());
     m_req.root = cleaned;
 }
@@ -122,7 +134,7 @@ void FolderLister::listFolder(const QString &path, std::vector<Entry> &files,
     const QRegularExpression rx =
         everyFile || pattern.isEmpty() ? QRegularExpression() : wildcardRegex(pattern);
     QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (!stopped() && it.hasNext()) {
+    while (!done() && it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
         const QString name = info.fileName();
         if (info.isDir()) {
@@ -137,9 +149,20 @@ void FolderLister::listFolder(const QString &path, std::vector<Entry> &files,
     std::sort(folders.begin(), folders.end(), byName);
 }
 
+void FolderLister::countKept(qsizetype length)
+{
+    // The joined listing ends at the first line that reaches the limit; once the lines that are
+    // sure to stay reach it, nothing found later can be shown.
+    m_keptTotal += length + 2;
+    if (m_keptTotal >= kListingLimit)
+        m_full = true;
+}
+
 void FolderLister::run()
 {
     m_lines.clear();
+    m_keptTotal = 0;
+    m_full = false;
     if (m_req.subfolderPattern.isEmpty()) {
         search(m_req.root, 0, nullptr, true);
         return;
@@ -148,7 +171,7 @@ void FolderLister::run()
     const QRegularExpression rx = wildcardRegex(m_req.subfolderPattern.mid(1));
     std::vector<Entry> matched;
     QDirIterator it(m_req.root, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (!stopped() && it.hasNext()) {
+    while (!done() && it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
         if (rx.match(info.fileName()).hasMatch())
             matched.push_back({info.filePath(), info.fileName(), info.isSymLink()});
@@ -174,10 +197,10 @@ void FolderLister::search(const QString &path, int depth, const std::vector<Entr
     Line folderLine;
     if (tree) {
         const QString name = QFileInfo(path).fileName();
-        folderLine.text = depth == 0 && name.isEmpty() ? path : indent + u'\\' + name;
+        folderLine.text = oneLine(depth == 0 && name.isEmpty() ? path : indent + u'\\' + name);
         folderLine.folderDepth = depth;
     } else {
-        folderLine.text = path;
+        folderLine.text = oneLine(path);
     }
     if (m_req.showTime || m_req.showSize) {
         folderLine.align = true;
@@ -186,20 +209,26 @@ void FolderLister::search(const QString &path, int depth, const std::vector<Entr
         if (m_req.showSize)
             folderLine.tail += sizePart(true, 0);
     }
-    if (tree || !m_req.onlyFolders)
+    if (tree || !m_req.onlyFolders) {
+        // Only lines that pruning cannot remove count toward the limit.
+        if (!tree || depth == 0)
+            countKept(folderLine.text.size());
         m_lines.push_back(std::move(folderLine));
+    }
 
     const QString contentIndent = indent + QStringLiteral("    ");
     for (const Entry &f : files) {
         Line line;
-        line.text = tree ? contentIndent + f.name : f.path;
+        if (done())
+            return;
+        line.text = oneLine(tree ? contentIndent + f.name : f.path);
         if (m_checkFiles) {
             qint64 seconds = 0, size = 0;
             statEntry(QFileInfo(f.path), seconds, size);
-            if ((m_req.timeFrom && seconds < *m_req.timeFrom) ||
-                (m_req.timeTo && seconds > *m_req.timeTo) ||
-                (m_req.sizeFrom && size < *m_req.sizeFrom) ||
-                (m_req.sizeTo && size > *m_req.sizeTo))
+            if ((m_req.timeFrom && seconds < *m_req.timeFrom)
+                || (m_req.timeTo && seconds > *m_req.timeTo)
+                || (m_req.sizeFrom && size < *m_req.sizeFrom)
+                || (m_req.sizeTo && size > *m_req.sizeTo))
                 continue;
             line.align = true;
             if (m_req.showTime)
@@ -207,10 +236,11 @@ void FolderLister::search(const QString &path, int depth, const std::vector<Entr
             if (m_req.showSize)
                 line.tail += sizePart(false, size);
         }
+        countKept(line.text.size());
         m_lines.push_back(std::move(line));
     }
     for (const Entry &sub : folders) {
-        if (stopped())
+        if (done())
             break;
         search(sub.path, depth + 1, nullptr, !sub.symlink);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/editsurface.h"
 #include "document/encodingdetect.h"
 
+#include <QIODevice>
 #include <QString>
 
 namespace vorlane {
@@ -20,9 +22,27 @@ struct LoadResult
     LoadMethod method = LoadMethod::RawUtf16;
     // Bytes that could not be decoded and stand as U+FFFD in the text.
     qsizetype invalidBytes = 0;
+    // Loaded as raw UTF-16 only because the detector could not tell (no FF FE, no NUL byte): the
+    // text may well be something else, and saving it as UTF-8 would make that final.
+    bool guessedUtf16 = false;
 
     bool ok() const { return status == Status::Loaded; }
 };
+
+// The most bytes any input may have: a decoded text has at least one unit for every three bytes
+// (and a byte-order mark), so a longer input can never fit the note.
+constexpr qint64 kLargestInputBytes = qint64(kCapacity) * 3 + 3;
+
+// Reads `device` to its end into `out`, but never more than kLargestInputBytes + 1 bytes: an
+// endless or huge input (a device, a pipe, a sparse file) is refused as soon as it passes the
+// limit instead of being read whole.
+enum class ReadOutcome { Read, TooLarge, Failed };
+ReadOutcome readAtMost(QIODevice &device, QByteArray &out);
+
+// The status pane's notice after a file was read as raw UTF-16 only because its encoding could
+// not be told, and the question before the first save over such a file.
+QString guessedUtf16Notice();
+QString overwriteGuessedUtf16Question();
 
 // The message for a file whose text would not fit in the note.
 QString fileTooLargeMessage();
@@ -32,12 +52,16 @@ QString fileTooLargeMessage();
 // longer than the note's capacity is refused.
 LoadResult loadTextFile(const QString &path);
 
-// Decodes file contents with a given reader (the part of loadTextFile after the choice).
+// Decodes file contents with a given reader (the part of loadTextFile after the choice). The raw
+// reader drops a leading FF FE: it names the encoding and is not part of the text.
 LoadResult decodeTextFile(const QByteArray &bytes, LoadMethod method);
 
 // Writes the text as UTF-8 through a temporary file that replaces the old one only when the whole
-// text was written, so a failed save leaves the old file as it was. Returns an empty string on
-// success, otherwise the message to show.
+// text was written, so a failed save (a full disk included) leaves the old file as it was. A
+// symbolic link is followed to the file it names; a path that is neither a regular file nor
+// missing (a device, a FIFO, a folder, a link loop) is refused. The new file keeps the old one's
+// mode, and its owner where the process may set it. Returns an empty string on success,
+// otherwise the message to show.
 QString writeUtf8Text(const QString &path, QStringView text, bool withBom);
 
 } // namespace vorlane

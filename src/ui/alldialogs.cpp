@@ -1,5 +1,7 @@
 // Every dialog family registers its Qt dialogs here, one line each.
 #include "countdlg.h"
+#include "displaydialogs.h"
+#include "deskdialogs.h"
 #include "filedialogs.h"
 #include "fontdlg.h"
 #include "guidialoghost.h"
@@ -21,6 +23,8 @@ void registerAllDialogs(DialogRegistry &registry)
     registerFontDialog(registry);
     registerCountDialog(registry);
     registerLetterShapeDialog(registry);
+    registerDisplayDialogs(registry);
+    registerDeskDialogs(registry);
 }
 
 } // namespace vorlane

@@ -67,6 +67,16 @@ void GuiDialogHost::message(const QString &text)
     QMessageBox::information(m_context.parent, QStringLiteral("vorlane"), text);
 }
 
+void GuiDialogHost::warning(const QString &text)
+{
+    shownTexts << text;
+    if (autoAnswer) {
+        autoAnswer(text);
+        return;
+    }
+    QMessageBox::warning(m_context.parent, QStringLiteral("vorlane"), text);
+}
+
 bool GuiDialogHost::ask(const QString &text)
 {
     shownTexts << text;

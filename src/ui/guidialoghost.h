@@ -56,6 +56,8 @@ public:
 
     bool run(DialogValues &values) override;
     void message(const QString &text) override;
+    // A message box that reports a failure, with the warning icon.
+    void warning(const QString &text);
     bool ask(const QString &text) override;
     Choice askYesNoCancel(const QString &text) override;
 

@@ -1,5 +1,7 @@
 #include "mainframe.h"
 
+#include "deskwiring.h"
+
 #include "app/startup.h"
 #include "core/commandids.h"
 #include "core/menutree.h"
@@ -10,16 +12,20 @@
 #include "display/statusbarsettings.h"
 #include "display/statustext.h"
 #include "document/documentsave.h"
+#include "displaywindow.h"
+#include "document/textfile.h"
 #include "filepickers.h"
 #include "filesearchingdlg.h"
 #include "fontmeasurer.h"
 #include "installedfonts.h"
 #include "fonts.h"
 #include "guidialoghost.h"
+#include "menustyle.h"
 #include "noteedit.h"
 #include "printing.h"
 #include "qteditsurface.h"
 #include "qtports.h"
+#include "recoverycontroller.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -105,6 +111,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_doc.readSettings(store);
     setCentralWidget(m_edit);
     applyViewSettings();
+    m_display = std::make_unique<DisplayWindow>(*m_edit, *m_surface, *m_view);
 
     const int w = readIntSetting(store, "wndWidth");
     const int h = readIntSetting(store, "wndHeight");
@@ -128,10 +135,12 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &CMainFrame::scheduleStatusUpdate);
     connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
     setWindowTitle(m_doc.caption());
+    connectDeskTools(*this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    m_recovery.reset();
     // The view talks to the surface until it goes.
     m_view.reset();
 }
@@ -228,6 +237,11 @@ void CMainFrame::buildMenus()
     m_contextMenu = new QMenu(QStringLiteral("編集"), this);
     if (const MenuNode *edit = editPopup(tree))
         fill(m_contextMenu, *edit);
+    // Menus keep room after their key texts.
+    auto *menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->setStyle(menuStyle);
 }
 
 QMenu *CMainFrame::popup(int index) const
@@ -314,7 +328,7 @@ void CMainFrame::addFrameCommands()
     });
     auto printer = [this]() -> QPrinter & {
         if (!m_printer)
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer = newNotePrinter();
         return *m_printer;
     };
     m_frameCommands.insert(ID_FILE_PRINT, [this, printer] { printNote(this, printer(), m_edit); });
@@ -326,6 +340,8 @@ void CMainFrame::addFrameCommands()
 void CMainFrame::onTextChanged()
 {
     m_doc.modified = true;
+    if (m_recovery)
+        m_recovery->noteChanged();
     if (m_surface->length() > 0) {
         const bool guide = m_view->settings().showLine;
         for (const CommandInfo &c : commandTable()) {
@@ -349,7 +365,14 @@ bool CMainFrame::startUp(const QStringList &arguments, QString *error)
     for (QAction *a : m_actions)
         updateAction(a);
     updateStatus();
+    noteGuessedEncoding();
     return true;
+}
+
+void CMainFrame::noteGuessedEncoding()
+{
+    if (m_doc.guessedUtf16)
+        statusBar()->showMessage(guessedUtf16Notice(), 10000);
 }
 
 void CMainFrame::showWindow()
@@ -378,6 +401,8 @@ void CMainFrame::newNote()
     // A new note starts as the program does without an argument: from the clipboard.
     m_scrollPending = fillNote(StartupPlan{}, *m_view, m_doc, m_io).scrollPending;
     setWindowTitle(m_doc.caption());
+    if (m_recovery)
+        m_recovery->noteSettled();
     startupScroll();
 }
 
@@ -392,6 +417,9 @@ void CMainFrame::openFile()
     if (!r.ok)
         m_dialogs->message(r.error);
     setWindowTitle(m_doc.caption());
+    noteGuessedEncoding();
+    if (m_recovery)
+        m_recovery->noteSettled();
 }
 
 bool CMainFrame::save(bool askName)
@@ -407,12 +435,16 @@ bool CMainFrame::save(bool askName)
         m_doc.applySaveAsFilter(m_store, choice.filterIndex);
         path = choice.path;
     }
+    if (!m_doc.confirmOverwrite(path, *m_dialogs))
+        return false;
     const QString failure = m_doc.OnSaveDocument(path, m_surface->text(), m_io);
     if (!failure.isEmpty()) {
-        m_dialogs->message(failure);
+        m_dialogs->warning(failure);
         return false;
     }
     setWindowTitle(m_doc.caption());
+    if (m_recovery)
+        m_recovery->noteSettled();
     return true;
 }
 
@@ -466,8 +498,9 @@ void CMainFrame::scheduleStatusUpdate()
 
 bool CMainFrame::statusBarImeOpen() const
 {
-    // Qt tells only whether an input panel is shown, not whether a desktop input method is on.
-    return QGuiApplication::inputMethod()->isVisible();
+    // Qt tells whether an input panel is shown and, through the edit, whether a composition is
+    // open; not whether a desktop input method is switched on.
+    return QGuiApplication::inputMethod()->isVisible() || m_edit->isComposing();
 }
 
 void CMainFrame::updateStatus()
@@ -529,7 +562,37 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Saved, or the changes were let go: either way the user chose, and the copy goes.
+    if (m_recovery)
+        m_recovery->noteClosed();
     event->accept();
+}
+
+void CMainFrame::startRecovery(const QString &folder)
+{
+    RecoveryController::Note note;
+    note.modified = [this] { return m_doc.modified; };
+    note.text = [this] { return m_surface->text(); };
+    note.path = [this] { return m_doc.path; };
+    note.restore = [this](const RecoveryNote &n) {
+        m_surface->load(n.text);
+        m_surface->forgetUndo();
+        m_surface->setSelection(0, 0);
+        m_doc.path = n.path;
+        m_doc.modified = true;
+        m_view->RecheckWholeText();
+        setWindowTitle(m_doc.caption());
+        scheduleStatusUpdate();
+    };
+    note.report = [this](const QString &message) { statusBar()->showMessage(message, 10000); };
+    m_recovery = std::make_unique<RecoveryController>(
+        std::move(note), folder.isEmpty() ? RecoveryStore::defaultFolder() : folder);
+}
+
+void CMainFrame::offerRecovery()
+{
+    if (m_recovery)
+        m_recovery->offerLeftNotes(this);
 }
 
 } // namespace vorlane

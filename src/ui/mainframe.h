@@ -18,11 +18,13 @@ namespace vorlane {
 
 class CVorlaneView;
 class Clipboard;
+class DisplayWindow;
 class FontMeasurer;
 class GuiDialogHost;
 class NoteEdit;
 class QtEditSurface;
 class QtTimerHost;
+class RecoveryController;
 class SettingsStore;
 
 // The main window: menus, context menu and accelerators built from the command table, the view
@@ -54,6 +56,7 @@ public:
     QAction *action(int id) const { return m_actions.value(id); }
     QLabel *linePane() const { return m_linePane; }
     QLabel *indicatorPane() const { return m_indicatorPane; }
+    DisplayWindow &display() const { return *m_display; }
 
     // Routes a command: the view's handlers first, then the frame's; a command its rule disables
     // does nothing. Returns whether it ran.
@@ -67,6 +70,8 @@ public:
     // The idle update of the status bar, run soon after every input and command.
     void scheduleStatusUpdate();
     void updateStatus();
+    // Tells in the status bar that the open file was read as UTF-16 only by guess.
+    void noteGuessedEncoding();
 
     // The right click on the status bar.
     void runStatusBarDialog();
@@ -76,6 +81,12 @@ public:
     void dropFiles(const QStringList &paths);
     // The choices of the file information and folder listing dialogs, kept for the run.
     FileToolsState &fileTools() { return m_fileTools; }
+
+    // Keeps a copy of the unsaved note in `folder` (the user's recovery folder when empty), and
+    // offers the notes that ended processes left there.
+    void startRecovery(const QString &folder = {});
+    void offerRecovery();
+    RecoveryController *recovery() const { return m_recovery.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -107,6 +118,7 @@ private:
     std::unique_ptr<GuiDialogHost> m_dialogs;
     QtTimerHost *m_timers;
     std::unique_ptr<CVorlaneView> m_view;
+    std::unique_ptr<DisplayWindow> m_display;
     std::unique_ptr<QPrinter> m_printer;
     QHash<int, QAction *> m_actions;
     QHash<int, std::function<void()>> m_frameCommands;
@@ -117,6 +129,7 @@ private:
     StatusCounting m_counting;
     bool m_statusPending = false;
     bool m_scrollPending = false;
+    std::unique_ptr<RecoveryController> m_recovery;
 };
 
 } // namespace vorlane

@@ -273,6 +273,18 @@ void NoteEdit::focusInEvent(QFocusEvent *e)
     m_frame.view().RefreshVisible();
 }
 
+void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Input methods on the desktop (ibus, fcitx) report no open or closed state through Qt, only
+    // the text they compose: a composition is what the status bar's colour shows.
+    const bool composing = !e->preeditString().isEmpty();
+    QPlainTextEdit::inputMethodEvent(e);
+    if (composing != m_composing) {
+        m_composing = composing;
+        m_frame.updateStatus();
+    }
+}
+
 void NoteEdit::paintEvent(QPaintEvent *e)
 {
     if (paintBelowText) {
@@ -299,7 +311,9 @@ void NoteEdit::insertFromMimeData(const QMimeData *source)
     QMetaObject::invokeMethod(
         this,
         [this, text] {
-            if (!wouldPassCapacity(text))
+            if (wouldPassCapacity(text))
+                m_frame.view().reportCapacityExceeded(); // say why nothing was pasted
+            else
                 m_frame.surface().typeText(text);
         },
         Qt::QueuedConnection);

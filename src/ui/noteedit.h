@@ -3,6 +3,7 @@
 #include "core/wordrange.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 
 namespace vorlane {
@@ -28,6 +29,14 @@ public:
     std::function<void(QPainter &, const QRect &)> paintAboveText;
     // Room at the left of the text for the line-number strip (0: none).
     void setLeftStrip(int width) { setViewportMargins(width, 0, 0, 0); }
+    // The blocks on screen and where they stand in the viewport, for the display layer.
+    QTextBlock topBlock() const { return firstVisibleBlock(); }
+    QRectF blockArea(const QTextBlock &block) const
+    {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
+    // Whether the input method is composing text here (preedit text shown, not yet committed).
+    bool isComposing() const { return m_composing; }
 
 protected:
     bool event(QEvent *event) override;
@@ -40,6 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -56,6 +66,7 @@ private:
     CMainFrame &m_frame;
     MouseState m_mouse = MouseState::Idle;
     TextRange m_preClick;
+    bool m_composing = false;
 };
 
 } // namespace vorlane

@@ -1,47 +1,124 @@
 #include "printing.h"
 
+#include "tooldialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
-#include <memory>
+#include <algorithm>
 
 namespace vorlane {
 
 namespace {
 
-// The view font is sized in screen pixels, which on a printer of 600 or 1200 dots per inch come
-// out a fraction of a millimetre high: the printed copy takes the same size in points.
-void printAtScreenSize(QPlainTextEdit *edit, QPrinter *printer)
+constexpr qreal kScreenDpi = 96;
+
+// The lines of a text, whatever breaks separate them (CR LF, CR, LF, U+2028, U+2029).
+QStringList linesOf(const QString &text)
 {
-    QFont font = edit->font();
-    if (font.pixelSize() <= 0) {
-        edit->print(printer);
-        return;
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n' && c != 0x2028 && c != 0x2029)
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
-    font.setPointSizeF(font.pixelSize() * 72.0 / edit->logicalDpiY());
-    const std::unique_ptr<QTextDocument> copy(edit->document()->clone());
-    copy->setDefaultFont(font);
-    if (printer->printRange() == QPrinter::Selection) {
-        QTextCursor selected = edit->textCursor();
-        copy->setPlainText(QString());
-        QTextCursor(copy.get()).insertFragment(selected.selection());
-    }
-    copy->print(printer);
+    lines << text.mid(start);
+    return lines;
 }
 
 } // namespace
+
+PrintJob printJobOf(const QPlainTextEdit *edit, bool selectionOnly)
+{
+    PrintJob job;
+    job.text = selectionOnly ? edit->textCursor().selectedText() : edit->toPlainText();
+    job.viewFont = edit->font();
+    job.tabStopDistance = edit->tabStopDistance();
+    return job;
+}
+
+QFont printFont(const QFont &viewFont)
+{
+    QFont font = viewFont;
+    if (viewFont.pointSizeF() <= 0)
+        font.setPointSizeF(viewFont.pixelSize() * 72.0 / kScreenDpi);
+    return font;
+}
+
+int printPages(QPrinter &printer, const PrintJob &job)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    const QFont font = printFont(job.viewFont);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    // The painter's origin is the top left of the area inside the margins.
+    const qreal width = printer.width();
+    const qreal height = printer.height();
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    if (job.tabStopDistance > 0) {
+        // The same number of half-width columns as on screen.
+        const qreal viewColumn = QFontMetricsF(job.viewFont).horizontalAdvance(QLatin1Char('m'));
+        const qreal printColumn = QFontMetricsF(font, &printer).horizontalAdvance(QLatin1Char('m'));
+        // The layout scales tab stops by the device's resolution over the screen's.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const qreal screenDpi = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+        const qreal scale = printer.logicalDpiY() / screenDpi;
+        if (viewColumn > 0 && scale > 0)
+            option.setTabStopDistance(job.tabStopDistance / viewColumn * printColumn / scale);
+    }
+
+    int pages = 1;
+    qreal y = 0;
+    for (const QString &line : linesOf(job.text)) {
+        QTextLayout layout(line, font, &printer);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+            row.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            QTextLine row = layout.lineAt(i);
+            if (y > 0 && y + row.height() > height) {
+                printer.newPage();
+                ++pages;
+                y = 0;
+            }
+            row.draw(&painter, QPointF(0, y - row.y()));
+            y += row.height();
+        }
+    }
+    painter.end();
+    return pages;
+}
+
+std::unique_ptr<QPrinter> newNotePrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+    return printer;
+}
 
 void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
 {
@@ -49,14 +126,15 @@ void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
     if (edit->textCursor().hasSelection())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (dialog.exec() == QDialog::Accepted)
-        printAtScreenSize(edit, &printer);
+        printPages(printer, printJobOf(edit, printer.printRange() == QPrinter::Selection));
 }
 
 void previewNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
 {
     QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, edit,
-                     [edit](QPrinter *p) { printAtScreenSize(edit, p); });
+    const PrintJob job = printJobOf(edit, false);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&job](QPrinter *p) { printPages(*p, job); });
     preview.exec();
 }
 
@@ -71,6 +149,7 @@ void showAboutDialog(QWidget *parent)
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("100"));
     dialog.setWindowTitle(QStringLiteral("vorlaneのバージョン情報"));
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *icon = new QLabel(&dialog);
     const QIcon appIcon = QApplication::windowIcon().isNull()
                               ? dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation)
@@ -86,6 +165,10 @@ void showAboutDialog(QWidget *parent)
     row->addWidget(ok);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);
+    layout->activate();
+    dialog.setFixedSize(
+        std::max(dialog.sizeHint().width(), ToolDialog::captionWidth(dialog.windowTitle())),
+        dialog.sizeHint().height());
     dialog.exec();
 }
 

@@ -4,12 +4,16 @@
 #include "core/cp932.h"
 #include "core/vorlaneview.h"
 #include "countdlg.h"
+#include "deskscreenshots.h"
+#include "dialogtour.h"
 #include "display/countdetail.h"
 #include "display/lettershapeviewer.h"
+#include "displayscreenshots.h"
 #include "fontdlg.h"
 #include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
+#include "tooldialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -48,19 +53,26 @@ QPixmap withPopup(CMainFrame &frame, QMenu *menu, QMenu *submenu)
     return base;
 }
 
-// A window with its title drawn above it (no window manager draws title bars under Xvfb).
-QPixmap withCaption(QWidget *window)
+// A title bar like a window manager's (the screenshots run without one): the caption in bold and
+// a close box, as wide as the dialog.
+QPixmap withTitleBar(QWidget &dialog)
 {
-    const QPixmap body = window->grab();
-    const int band = 26;
-    QPixmap out(body.width(), body.height() + band);
-    out.fill(QColor(0x3c, 0x3f, 0x44));
-    QPainter p(&out);
+    const QPixmap body = dialog.grab();
+    if (!(dialog.windowFlags() & Qt::WindowTitleHint))
+        return body;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = QFontMetrics(font).height() + 10;
+    QPixmap shot(body.width() + 2, body.height() + bar + 1);
+    shot.fill(QColor(0x60, 0x70, 0x90));
+    QPainter p(&shot);
+    p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRect(10, 0, out.width() - 20, band), Qt::AlignVCenter | Qt::AlignLeft,
-               window->windowTitle());
-    p.drawPixmap(0, band, body);
-    return out;
+    p.drawText(QRect(8, 0, body.width() - bar - 8, bar), Qt::AlignVCenter | Qt::AlignLeft,
+               dialog.windowTitle());
+    p.drawText(QRect(body.width() - bar, 0, bar, bar), Qt::AlignCenter, QStringLiteral("×"));
+    p.drawPixmap(1, bar, body);
+    return shot;
 }
 
 // Runs command `id`, whose dialog is modal; once the dialog shows, pictures it as `name`, closes
@@ -76,7 +88,7 @@ void shootCommandDialog(CMainFrame &frame, int id, const QString &dir, const QSt
                 std::printf("screenshot failed: no dialog for %s\n", qPrintable(name));
                 return;
             }
-            *ok = save(withCaption(dialog), dir, name);
+            *ok = save(withTitleBar(*dialog), dir, name);
             dialog->close();
         });
         frame.dispatch(id);
@@ -118,6 +130,87 @@ bool saveDialog(QDialog &dialog, const QString &dir, const QString &name)
 }
 
 } // namespace
+
+bool takeCalculationMenuShot(CMainFrame &frame, const QString &dir)
+{
+    // The calculation submenu, whose item for the caret's line has the longest key text.
+    QMenu *sub = nullptr;
+    QMenu *top = nullptr;
+    for (QMenu *popup : frame.findChildren<QMenu *>()) {
+        for (QAction *a : popup->actions()) {
+            if (!a->menu())
+                continue;
+            for (QAction *item : a->menu()->actions()) {
+                if (item->text().contains(QChar(0x29F9))) {
+                    top = popup;
+                    sub = a->menu();
+                }
+            }
+        }
+    }
+    if (!sub)
+        return false;
+    const QRect item = frame.menuBar()->actionGeometry(top->menuAction());
+    top->popup(frame.menuBar()->mapToGlobal(item.bottomLeft()));
+    for (QAction *a : top->actions()) {
+        if (a->menu() == sub) {
+            top->setActiveAction(a);
+            sub->popup(top->mapToGlobal(top->actionGeometry(a).topRight()));
+        }
+    }
+    QApplication::processEvents();
+    // On a canvas that holds the popups whole, even where they pass the window's edge.
+    QRect area(QPoint(0, 0), frame.size());
+    for (QMenu *m : {top, sub})
+        area |= QRect(frame.mapFromGlobal(m->pos()), m->size());
+    QPixmap canvas(area.size());
+    canvas.fill(Qt::darkGray);
+    QPainter p(&canvas);
+    p.drawPixmap(-area.topLeft(), frame.grab());
+    for (QMenu *m : {top, sub})
+        p.drawPixmap(frame.mapFromGlobal(m->pos()) - area.topLeft(), m->grab());
+    p.end();
+    const bool ok = save(canvas, dir, QStringLiteral("menu-calculation.png"));
+    sub->hide();
+    top->hide();
+    return ok;
+}
+
+bool takeToolDialogShots(CMainFrame &frame, const QString &dir)
+{
+    // Every tool dialog as it first shows, one picture each and all of them on one sheet.
+    QList<QPixmap> shots;
+    bool ok = true;
+    tourToolDialogs(frame, [&](ToolDialog &dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        const QPixmap shot = withTitleBar(dialog);
+        ok &= save(shot, dir, QStringLiteral("dialog-%1.png").arg(dialog.objectName()));
+        shots << shot;
+        dialog.hide();
+    });
+    const int sheetWidth = 1600;
+    int x = 0, y = 0, rowHeight = 0, height = 0;
+    QList<QPoint> places;
+    for (const QPixmap &s : shots) {
+        if (x > 0 && x + s.width() > sheetWidth) {
+            x = 0;
+            y += rowHeight + 12;
+            rowHeight = 0;
+        }
+        places << QPoint(x, y);
+        x += s.width() + 12;
+        rowHeight = std::max(rowHeight, s.height());
+        height = y + rowHeight;
+    }
+    QPixmap sheet(sheetWidth, std::max(1, height));
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    for (qsizetype i = 0; i < shots.size(); ++i)
+        p.drawPixmap(places[i], shots[i]);
+    p.end();
+    return ok && !shots.isEmpty() && save(sheet, dir, QStringLiteral("dialogs.png"));
+}
 
 bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir)
 {
@@ -192,11 +285,19 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
                     *ok &= takeInspectionScreenshots(frame, dir);
-                    shootSaveAsDialog(frame, dir, [&frame, dir, ok](bool saved) {
-                        *ok &= saved;
-                        shootPrintPreview(frame, dir, [ok](bool previewed) {
-                            *ok &= previewed;
-                            QApplication::exit(*ok ? 0 : 1);
+                    *ok &= takeCalculationMenuShot(frame, dir);
+                    *ok &= takeToolDialogShots(frame, dir);
+                    takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
+                        *ok &= shot;
+                        takeDeskScreenshots(&frame, dir, [&frame, dir, ok](bool deskShot) {
+                            *ok &= deskShot;
+                            shootSaveAsDialog(frame, dir, [&frame, dir, ok](bool saved) {
+                                *ok &= saved;
+                                shootPrintPreview(frame, dir, [ok](bool previewed) {
+                                    *ok &= previewed;
+                                    QApplication::exit(*ok ? 0 : 1);
+                                });
+                            });
                         });
                     });
                 });

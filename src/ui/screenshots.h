@@ -11,6 +11,11 @@ class CMainFrame;
 // the application.
 void takeScreenshots(CMainFrame &frame, const QString &dir);
 
+// The calculation submenu open beside its popup ("menu-calculation.png").
+bool takeCalculationMenuShot(CMainFrame &frame, const QString &dir);
+// Every tool dialog with a drawn title bar ("dialog-<name>.png") and all of them on one sheet
+// ("dialogs.png").
+bool takeToolDialogShots(CMainFrame &frame, const QString &dir);
 // Pictures of the letter shape viewer (a kanji, a colour emoji, an HTML colour), the font chooser
 // and the character count detail of the note; false when one could not be written.
 bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir);

@@ -2,6 +2,7 @@
 
 #include "core/dialoghost.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
 
 namespace vorlane {
 
@@ -19,6 +22,60 @@ ToolDialog::ToolDialog(DialogValues &values, QWidget *parent,
     : QDialog(parent), m_values(values), m_viewSelection(std::move(viewSelection))
 {
     setObjectName(values.dialogName());
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+}
+
+int ToolDialog::captionWidth(const QString &caption)
+{
+    // Window managers draw titles in a bold face about the size of the dialog font; the icon, the
+    // close button and the frame take about three title-bar heights besides.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                             metrics.height() + 8);
+    return metrics.horizontalAdvance(caption) + 3 * bar;
+}
+
+void ToolDialog::fitToContents()
+{
+    // A dialog that fixed its own size keeps it.
+    if (!m_fitted && minimumSize() == maximumSize() && !minimumSize().isEmpty()) {
+        m_fitted = true;
+        return;
+    }
+    // A line edit for text (no validator, not right-aligned and not holding a number like the
+    // number fields): room for about thirty half-width letters.
+    static const QRegularExpression number(QStringLiteral("^[0-9.]+$"));
+    const int field = fontMetrics().horizontalAdvance(QLatin1Char('m')) * 32;
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!edit->validator() && !(edit->alignment() & Qt::AlignRight)
+            && !number.match(edit->text()).hasMatch() && edit->minimumWidth() < field
+            && edit->maximumWidth() >= field)
+            edit->setMinimumWidth(field);
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QLayout *l = layout()) {
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
+        l->invalidate();
+        l->activate();
+    }
+    const QSize hint = sizeHint().expandedTo(minimumSizeHint());
+    const int captionRoom = windowTitle().isEmpty() ? 0 : captionWidth(windowTitle());
+    const int width = std::max(hint.width(), captionRoom);
+    const int height =
+        hasHeightForWidth() ? std::max(hint.height(), heightForWidth(width)) : hint.height();
+    setFixedSize(width, height);
+    m_fitted = true;
+}
+
+void ToolDialog::setVisible(bool visible)
+{
+    if (visible && !m_fitted)
+        fitToContents();
+    QDialog::setVisible(visible);
 }
 
 void ToolDialog::accept()

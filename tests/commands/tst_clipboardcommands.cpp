@@ -26,6 +26,8 @@ private slots:
     void swapWithCopied();
     void swapDisabledAfterTyping();
     void undoCollapsesSelection();
+    void pastePastCapacityTellsSo_data();
+    void pastePastCapacityTellsSo();
 };
 
 void TestClipboardCommands::pasteNormalisesLineBreaks_data()
@@ -248,6 +250,31 @@ void TestClipboardCommands::undoCollapsesSelection()
     QVERIFY(f.run(ID_EDIT_SELECT_ALL));
     QCOMPARE(f.selection().end, 3);
     QVERIFY(f.timers.running.contains(2));
+}
+
+// A paste whose result would not fit changes nothing and says why.
+void TestClipboardCommands::pastePastCapacityTellsSo_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("paste") << int(ID_EDIT_PASTE);
+    QTest::newRow("paste all") << int(ID_PASTE_ALL);
+    QTest::newRow("paste marking CR LF") << int(ID_PASTE_MARKING_CR_LF);
+    QTest::newRow("paste right of the guide") << int(ID_PASTE_RIGHT_OF_GUIDE);
+}
+
+void TestClipboardCommands::pastePastCapacityTellsSo()
+{
+    QFETCH(int, command);
+    ViewFixture f;
+    f.setInt(QStringLiteral("showLine"), 1);
+    f.rebuild();
+    const QString note(600000, u'n');
+    f.load(note, 3, 5);
+    f.clipboard.setText(QString(0xFFFFF + 1 - (command == ID_PASTE_ALL ? 0 : 590000), u'p'));
+    QVERIFY(f.run(command));
+    QCOMPARE(f.text(), note);
+    QCOMPARE(f.dialogs.messages,
+             QStringList{QStringLiteral("結果が大きすぎるため、書き込めませんでした。")});
 }
 
 QTEST_GUILESS_MAIN(TestClipboardCommands)

@@ -1,6 +1,8 @@
 #include "commands/insertdialogs.h"
 #include "commands/lineinsert.h"
+#include "core/columns.h"
 #include "core/commandids.h"
+#include "core/textmeasurer.h"
 #include "support/viewfixture.h"
 
 #include <QtTest>
@@ -26,6 +28,8 @@ private slots:
     void guide_data();
     void guide();
     void breakEndsOnCharactersWiderThanTheColumn();
+    void breakLongLinesInLinearTime_data();
+    void breakLongLinesInLinearTime();
     void padMatchingRemembersItsString();
     void dialogRangeChecks();
     void guideCommandsNeedTheGuideLine();
@@ -131,15 +135,21 @@ void TestLineInsert::startNumber_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("hex");
     QTest::addColumn<qint64>("expected");
+    QTest::addColumn<bool>("refused"); // the dialog refuses the text instead of guessing
 
-    QTest::newRow("digits up to another character") << "12ab" << false << qint64(12);
-    QTest::newRow("no digits") << "x" << false << qint64(0);
-    QTest::newRow("empty") << "" << false << qint64(0);
-    QTest::newRow("sign") << "-7" << false << qint64(-7);
-    QTest::newRow("stops at the 32-bit limit") << "99999999999" << false << qint64(2147483647);
-    QTest::newRow("and below") << "-99999999999" << false << qint64(-2147483648LL);
-    QTest::newRow("hex with prefix") << "0x1F" << true << qint64(31);
-    QTest::newRow("hex stops at a non-digit") << "fg" << true << qint64(15);
+    QTest::newRow("digits up to another character") << "12ab" << false << qint64(12) << false;
+    QTest::newRow("no digits") << "x" << false << qint64(0) << true;
+    QTest::newRow("empty") << "" << false << qint64(0) << true;
+    QTest::newRow("sign") << "-7" << false << qint64(-7) << false;
+    QTest::newRow("stops at the 32-bit limit")
+        << "99999999999" << false << qint64(2147483647) << true;
+    QTest::newRow("and below") << "-99999999999" << false << qint64(-2147483648LL) << true;
+    QTest::newRow("lowest 32-bit number")
+        << "-2147483648" << false << qint64(-2147483648LL) << false;
+    QTest::newRow("highest 32-bit number") << "2147483647" << false << qint64(2147483647) << false;
+    QTest::newRow("hex with prefix") << "0x1F" << true << qint64(31) << false;
+    QTest::newRow("hex stops at a non-digit") << "fg" << true << qint64(15) << false;
+    QTest::newRow("hex past 32 bits") << "100000000" << true << qint64(2147483647) << true;
 }
 
 void TestLineInsert::startNumber()
@@ -147,7 +157,12 @@ void TestLineInsert::startNumber()
     QFETCH(QString, text);
     QFETCH(bool, hex);
     QFETCH(qint64, expected);
+    QFETCH(bool, refused);
     QCOMPARE(parseStartNumber(text, hex), expected);
+    SequentialNumberValues values;
+    QVERIFY(values.setField("hex", hex ? "1" : "0"));
+    QVERIFY(values.setField("start", text));
+    QCOMPARE(!values.validate().isEmpty(), refused);
 }
 
 void TestLineInsert::addToLinesRemembersItsString()
@@ -282,6 +297,34 @@ void TestLineInsert::breakEndsOnCharactersWiderThanTheColumn()
     f.load("ab\tcd\t\tef");
     QVERIFY(f.run(ID_BREAK_AT_GUIDE));
     QCOMPARE(f.text(), crlf("ab\n\t\ncd\n\t\n\t\nef"));
+}
+
+// A line of about a million units without tabs is cut thousands of times; each cut must not look at
+// the whole rest of the line again (that took half a minute).
+void TestLineInsert::breakLongLinesInLinearTime_data()
+{
+    QTest::addColumn<QChar>("unit");
+    QTest::addColumn<int>("perPiece");
+    QTest::newRow("half-width") << QChar(u'a') << 80;
+    QTest::newRow("full-width") << QChar(u'あ') << 40;
+}
+
+void TestLineInsert::breakLongLinesInLinearTime()
+{
+    QFETCH(QChar, unit);
+    QFETCH(int, perPiece);
+    constexpr int kUnits = 960000; // the broken line still fits the note
+    const QString line(kUnits, unit);
+    FixedPitchMeasurer measurer;
+    const ColumnMeasure columns(measurer, 8);
+    QElapsedTimer t;
+    t.start();
+    const QString out = breakAtColumn(line, columns, 80);
+    const qint64 ms = t.elapsed();
+    const qsizetype pieces = (kUnits + perPiece - 1) / perPiece;
+    QCOMPARE(out.size(), kUnits + 2 * (pieces - 1));
+    QCOMPARE(out.indexOf(u'\r'), perPiece);
+    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TestLineInsert::padMatchingRemembersItsString()

@@ -10,8 +10,13 @@ using namespace vorlane;
 namespace {
 const QString kWhole = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u3000\u3000");
 const QString kSel = QStringLiteral(" \u3000\u3000\u3000選択範囲");
+// With a character code the text is longer and starts with the bare word.
+const QString kCode = QStringLiteral("選択範囲");
 FixedPitchMeasurer fixedPitch;
-int width(QStringView s) { return fixedPitch.width(s); }
+int width(QStringView s)
+{
+    return fixedPitch.width(s);
+}
 } // namespace
 
 class TestStatusIndicator : public QObject
@@ -41,28 +46,30 @@ void TestStatusIndicator::indicator_data()
     QTest::newRow("CR not counted, LF half-width")
         << "ab\r\nc" << 0 << 0 << false << kWhole + " 文字数 4 (2)";
     QTest::newRow("hiragana, hexadecimal")
-        << "\u3042" << 0 << 1 << false << kSel + " 文字数 1 (1) (ｺｰﾄﾞ 3042)";
+        << "\u3042" << 0 << 1 << false << kCode + " 文字数 1 (1) (ｺｰﾄﾞ 3042)";
     QTest::newRow("hiragana, decimal")
-        << "\u3042" << 0 << 1 << true << kSel + " 文字数 1 (1) (ｺｰﾄﾞ 12354)";
-    QTest::newRow("A with CR LF") << "A\r\nx" << 0 << 3 << false << kSel + " 文字数 2 (1) (ｺｰﾄﾞ 41)";
+        << "\u3042" << 0 << 1 << true << kCode + " 文字数 1 (1) (ｺｰﾄﾞ 12354)";
+    QTest::newRow("A with CR LF") << "A\r\nx" << 0 << 3 << false << kCode + " 文字数 2 (1) (ｺｰﾄﾞ 41)";
+    QTest::newRow("hyphen: odd half-width count")
+        << "-" << 0 << 1 << false << kCode + " 文字数 1 (0.5) (ｺｰﾄﾞ 2D)";
     QTest::newRow("control code padded to two digits")
-        << "\t" << 0 << 1 << false << kSel + " 文字数 1 (0.5) (ｺｰﾄﾞ 09)";
+        << "\t" << 0 << 1 << false << kCode + " 文字数 1 (0.5) (ｺｰﾄﾞ 09)";
     QTest::newRow("lone surrogate: no code")
         << QString(QChar(0xD800)) << 0 << 1 << false << kSel + " 文字数 1 (1)";
     QTest::newRow("emoji: two full-width units and its code point")
-        << "\U0001F600" << 0 << 2 << false << kSel + " 文字数 2 (2) (ｺｰﾄﾞ 1F600)";
+        << "\U0001F600" << 0 << 2 << false << kCode + " 文字数 2 (2) (ｺｰﾄﾞ 1F600)";
     QTest::newRow("letter with combining mark")
-        << "e\u0301" << 0 << 2 << false << kSel + " 文字数 2 (1.5) (ｺｰﾄﾞ 65(301))";
+        << "e\u0301" << 0 << 2 << false << kCode + " 文字数 2 (1.5) (ｺｰﾄﾞ 65(301))";
     QTest::newRow("supplementary variation selector")
-        << "\u845B\U000E0100" << 0 << 3 << false << kSel + " 文字数 3 (3) (ｺｰﾄﾞ 845B(E0100))";
+        << "\u845B\U000E0100" << 0 << 3 << false << kCode + " 文字数 3 (3) (ｺｰﾄﾞ 845B(E0100))";
     QTest::newRow("skin tone")
-        << "\U0001F44D\U0001F3FD" << 0 << 4 << false << kSel + " 文字数 4 (4) (ｺｰﾄﾞ 1F44D(1F3FD))";
+        << "\U0001F44D\U0001F3FD" << 0 << 4 << false << kCode + " 文字数 4 (4) (ｺｰﾄﾞ 1F44D(1F3FD))";
     QTest::newRow("ZWJ sequence")
         << "\U0001F468\u200D\U0001F469" << 0 << 5 << false
-        << kSel + " 文字数 5 (5) (ｺｰﾄﾞ 1F468(200D)1F469)";
+        << kCode + " 文字数 5 (5) (ｺｰﾄﾞ 1F468(200D)1F469)";
     QTest::newRow("skin and ZWJ, decimal")
         << "\U0001F468\U0001F3FB\u200D\U0001F469" << 0 << 7 << true
-        << kSel + " 文字数 7 (7) (ｺｰﾄﾞ 128104(127995)(8205)128105)";
+        << kCode + " 文字数 7 (7) (ｺｰﾄﾞ 128104(127995)(8205)128105)";
     QTest::newRow("two plain letters: no code")
         << "ab" << 0 << 2 << false << kSel + " 文字数 2 (1)";
     QTest::newRow("thousands") << QString(1234, u'x') << 0 << 0 << false

@@ -77,6 +77,9 @@ void TestDocumentSave::proposedName_data()
     QTest::newRow("cut at a slash") << "a/b" << "a.txt";
     QTest::newRow("cut at a backslash") << "a\\b" << "a.txt";
     QTest::newRow("at most 256 characters") << QString(300, u'x') << QString(256, u'x') + ".txt";
+    QTest::newRow("opened file keeps its extension") << "save16.txt" << "save16.txt";
+    QTest::newRow("other extension kept") << "data.csv" << "data.csv";
+    QTest::newRow("dot in a cut-off part") << "memo: v1.2" << "memo.txt";
 }
 
 void TestDocumentSave::proposedName()

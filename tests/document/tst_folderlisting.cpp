@@ -30,6 +30,7 @@ private slots:
     void stopFromAnotherThread();
     void workerThreadHandsOverTheListing();
     void tooManyFilesEndsWithMessage();
+    void lineBreaksInNamesStayVisible();
     void wideNamesAlignByColumns();
     void rangeTime_data();
     void rangeTime();
@@ -334,10 +335,40 @@ void TestFolderListing::tooManyFilesEndsWithMessage()
     }
     FolderSearchRequest request;
     request.root = dir.path();
-    const QString text = listFolderTree(request, FixedPitchMeasurer()).text;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("zzz/deeper")));
+    FolderLister lister(request);
+    QStringList walked;
+    lister.onFolder = [&walked](const QString &path) { walked << QFileInfo(path).fileName(); };
+    lister.run();
+    const QString text = lister.finish(FixedPitchMeasurer()).text;
     QVERIFY(text.endsWith(QStringLiteral("nn\r\nファイルが多過ぎます。\r\n")));
     QVERIFY(text.size() < 0xFFFE7 + 13);
     QVERIFY(text.size() > 0xFFFE7 - 300);
+    // The files already fill the listing: the walk does not go on into the subfolders.
+    QCOMPARE(walked, QStringList{QFileInfo(dir.path()).fileName()});
+}
+
+// A name holding CR or LF stays on one line, its breaks shown as symbols.
+void TestFolderListing::lineBreaksInNamesStayVisible()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("f\nold")));
+    QFile f(dir.filePath(QStringLiteral("f\nold/a\rb\r\nc.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    FolderSearchRequest request;
+    request.root = dir.path();
+    const QStringList tree
+        = listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
+    QCOMPARE(tree.mid(1), (QStringList{QStringLiteral("    \\f\u240Aold"),
+                                       QStringLiteral("        a\u240Db\u240D\u240Ac.txt"),
+                                       QString()}));
+    request.fullPaths = true;
+    request.onlyFolders = false;
+    const QStringList paths
+        = listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
+    QCOMPARE(paths.size(), 4);
+    QVERIFY(paths[2].endsWith(QStringLiteral("/f\u240Aold/a\u240Db\u240D\u240Ac.txt")));
 }
 
 void TestFolderListing::wideNamesAlignByColumns()

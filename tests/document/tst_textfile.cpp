@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <optional>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace vorlane;
 
@@ -38,8 +43,14 @@ private slots:
     void tooLarge_data();
     void tooLarge();
     void missingFileAndFolder();
+    void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void saveIntoMissingFolderFails();
+    void saveRefusesSpecialFiles_data();
+    void saveRefusesSpecialFiles();
+    void saveFollowsLinksAndKeepsMode();
+    void cutSampleStaysUtf8_data();
+    void cutSampleStaysUtf8();
 
 private:
     QTemporaryDir m_dir;
@@ -94,8 +105,9 @@ void TestTextFile::detect_data()
     QTest::newRow("UTF-8 four-byte emoji") << QByteArray("\xf0\x9f\x98\x80") << E::Utf8;
     QTest::newRow("UTF-8 lead F5 is invalid, Shift_JIS pair F5 40")
         << QByteArray("\xf5\x40") << E::ShiftJis;
-    QTest::newRow("UTF-8 sequence cut by an ASCII byte")
-        << QByteArray("\xe3\x81" "a") << E::ShiftJis;
+    QTest::newRow("UTF-8 sequence cut by an ASCII byte") << QByteArray("\xe3\x81"
+                                                                       "a")
+                                                         << E::ShiftJis;
 }
 
 void TestTextFile::detect()
@@ -112,7 +124,10 @@ void TestTextFile::chooseReader_data()
 
     QTest::newRow("UTF-8 byte-order mark wins over a NUL")
         << QByteArray("\xef\xbb\xbf\0x", 5) << LoadMethod::Utf8;
-    QTest::newRow("FF FE") << QByteArray("\xff\xfe" "a\0", 4) << LoadMethod::RawUtf16;
+    QTest::newRow("FF FE") << QByteArray("\xff\xfe"
+                                         "a\0",
+                                         4)
+                           << LoadMethod::RawUtf16;
     QTest::newRow("NUL byte anywhere in the sample")
         << QByteArray("abc\0def", 7) << LoadMethod::RawUtf16;
     QTest::newRow("ASCII loads as UTF-8") << QByteArray("plain\n") << LoadMethod::Utf8;
@@ -148,29 +163,36 @@ void TestTextFile::realFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<LoadMethod>("method");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("guessed");
 
     const QString jp = QStringLiteral("ｱｲｳｴｵ 半角カナと漢字、ＡＢＣ\n二行目 ~\\\n");
     const QString jpCrLf = QString(jp).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QTest::newRow("Shift_JIS with half-width kana")
-        << iconvFromUtf8("CP932", jp) << LoadMethod::Ansi << jpCrLf;
+        << iconvFromUtf8("CP932", jp) << LoadMethod::Ansi << jpCrLf << false;
     QTest::newRow("UTF-8 without byte-order mark")
-        << iconvFromUtf8("UTF-8", jp) << LoadMethod::Utf8 << jpCrLf;
+        << iconvFromUtf8("UTF-8", jp) << LoadMethod::Utf8 << jpCrLf << false;
     QTest::newRow("UTF-8 with byte-order mark")
-        << QByteArray("\xef\xbb\xbf") + jp.toUtf8() << LoadMethod::Utf8 << jpCrLf;
-    // Raw UTF-16: the mark stays as U+FEFF and line ends are not touched.
+        << QByteArray("\xef\xbb\xbf") + jp.toUtf8() << LoadMethod::Utf8 << jpCrLf << false;
+    // Raw UTF-16: the mark names the encoding and is dropped (once); line ends are not touched.
     QTest::newRow("UTF-16LE with byte-order mark")
-        << QByteArray("\xff\xfe") + iconvFromUtf8("UTF-16LE", jp) << LoadMethod::RawUtf16
-        << QChar(0xFEFF) + jp;
+        << QByteArray("\xff\xfe") + iconvFromUtf8("UTF-16LE", jp) << LoadMethod::RawUtf16 << jp
+        << false;
+    QTest::newRow("UTF-16LE with two marks keeps the second")
+        << QByteArray("\xff\xfe\xff\xfe"
+                      "a\0",
+                      6)
+        << LoadMethod::RawUtf16 << QStringLiteral("\uFEFFa") << false;
+    QTest::newRow("UTF-16LE without a mark, told by its NUL bytes")
+        << iconvFromUtf8("UTF-16LE", jp) << LoadMethod::RawUtf16 << jp << false;
     // EUC-JP is not read as such: kanji bytes fail both scores and load as raw UTF-16; kana
     // bytes all fall in the half-width katakana range and load as Shift_JIS.
     const QByteArray eucKanji = iconvFromUtf8("EUC-JP", QStringLiteral("日本語"));
-    QTest::newRow("EUC-JP kanji") << eucKanji << LoadMethod::RawUtf16
-                                  << decodeRawUtf16(eucKanji).text;
-    QTest::newRow("EUC-JP katakana")
-        << iconvFromUtf8("EUC-JP", QStringLiteral("テキスト")) << LoadMethod::Ansi
-        << QStringLiteral("･ﾆ･ｭ･ｹ･ﾈ");
-    QTest::newRow("only a byte-order mark") << QByteArray("\xef\xbb\xbf") << LoadMethod::Utf8
-                                            << QString();
+    QTest::newRow("EUC-JP kanji: a guess")
+        << eucKanji << LoadMethod::RawUtf16 << decodeRawUtf16(eucKanji).text << true;
+    QTest::newRow("EUC-JP katakana") << iconvFromUtf8("EUC-JP", QStringLiteral("テキスト"))
+                                     << LoadMethod::Ansi << QStringLiteral("･ﾆ･ｭ･ｹ･ﾈ") << false;
+    QTest::newRow("only a byte-order mark")
+        << QByteArray("\xef\xbb\xbf") << LoadMethod::Utf8 << QString() << false;
 }
 
 void TestTextFile::realFiles()
@@ -178,10 +200,16 @@ void TestTextFile::realFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(LoadMethod, method);
     QFETCH(QString, text);
-    const LoadResult r = loadTextFile(writeFile(QStringLiteral("real.txt"), bytes));
+    QFETCH(bool, guessed);
+    const QString path = writeFile(QStringLiteral("real.txt"), bytes);
+    const LoadResult r = loadTextFile(path);
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(r.method, method);
     QCOMPARE(r.text, text);
+    QCOMPARE(r.guessedUtf16, guessed);
+    // Saved and read again, the text is the same: no mark turned into text on the way.
+    QCOMPARE(writeUtf8Text(path, r.text, true), QString());
+    QCOMPARE(loadTextFile(path).text, widenLineFeeds(text));
 }
 
 void TestTextFile::utf8Reader_data()
@@ -191,11 +219,15 @@ void TestTextFile::utf8Reader_data()
     QTest::addColumn<int>("invalid");
 
     const QString fffd(QChar(0xFFFD));
-    QTest::newRow("byte-order mark skipped once")
-        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "a") << QStringLiteral("\uFEFFa") << 0;
-    QTest::newRow("stray continuation byte") << QByteArray("a\x80" "b") << "a" + fffd + "b" << 1;
-    QTest::newRow("cut sequence: one mark per byte")
-        << QByteArray("\xe3\x81" "b") << fffd + fffd + "b" << 2;
+    QTest::newRow("byte-order mark skipped once") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                                                "a")
+                                                  << QStringLiteral("\uFEFFa") << 0;
+    QTest::newRow("stray continuation byte") << QByteArray("a\x80"
+                                                           "b")
+                                             << "a" + fffd + "b" << 1;
+    QTest::newRow("cut sequence: one mark per byte") << QByteArray("\xe3\x81"
+                                                                   "b")
+                                                     << fffd + fffd + "b" << 2;
     QTest::newRow("overlong NUL") << QByteArray("\xc0\x80") << fffd + fffd << 2;
     QTest::newRow("encoded high surrogate refused")
         << QByteArray("\xed\xa0\x80") << fffd + fffd + fffd << 3;
@@ -249,7 +281,8 @@ void TestTextFile::rawReaderKeepsBytes()
     QCOMPARE(d.text, QString(QChar(0xFEFF)) + QChar(0xD800) + u'\n' + QChar(0xFFFD));
     QCOMPARE(d.invalidBytes, 1);
 
-    const DecodedText bad = decodeCp932(QByteArray("a\x85\x40" "b"));
+    const DecodedText bad = decodeCp932(QByteArray("a\x85\x40"
+                                                   "b"));
     QVERIFY(bad.invalidBytes > 0);
     QVERIFY(bad.text.startsWith(u'a') && bad.text.endsWith(u'b'));
     QVERIFY(bad.text.contains(QChar(0xFFFD)));
@@ -262,20 +295,23 @@ void TestTextFile::writerUnits_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("ASCII with CR LF, no mark") << "a\r\n" << false << QByteArray("a\r\n");
-    QTest::newRow("mark first") << "a" << true << QByteArray("\xef\xbb\xbf" "a");
+    QTest::newRow("mark first") << "a" << true
+                                << QByteArray("\xef\xbb\xbf"
+                                              "a");
     QTest::newRow("two and three bytes") << "éあ" << false << QByteArray("\xc3\xa9\xe3\x81\x82");
-    QTest::newRow("pair as four bytes") << QString::fromUcs4(U"\U0001F600") << false
-                                        << QByteArray("\xf0\x9f\x98\x80");
-    QTest::newRow("lone high surrogate then a letter")
-        << QString(QChar(0xD800)) + u'A' << false << QByteArray("\xef\xbf\xbd" "A");
-    QTest::newRow("lone high surrogate last") << QString(QChar(0xDBFF)) << false
-                                              << QByteArray("\xef\xbf\xbd");
+    QTest::newRow("pair as four bytes")
+        << QString::fromUcs4(U"\U0001F600") << false << QByteArray("\xf0\x9f\x98\x80");
+    QTest::newRow("lone high surrogate then a letter") << QString(QChar(0xD800)) + u'A' << false
+                                                       << QByteArray("\xef\xbf\xbd"
+                                                                     "A");
+    QTest::newRow("lone high surrogate last")
+        << QString(QChar(0xDBFF)) << false << QByteArray("\xef\xbf\xbd");
     QTest::newRow("high, high, low") << QString(QChar(0xD800)) + QChar(0xD83D) + QChar(0xDE00)
                                      << false << QByteArray("\xef\xbf\xbd\xf0\x9f\x98\x80");
     QTest::newRow("lone low surrogate as its own three bytes")
         << QString(QChar(0xDC00)) << false << QByteArray("\xed\xb0\x80");
-    QTest::newRow("NUL and U+FFFF") << QString(QChar(0)) + QChar(0xFFFF) << false
-                                    << QByteArray("\0\xef\xbf\xbf", 4);
+    QTest::newRow("NUL and U+FFFF")
+        << QString(QChar(0)) + QChar(0xFFFF) << false << QByteArray("\0\xef\xbf\xbf", 4);
 }
 
 void TestTextFile::writerUnits()
@@ -361,27 +397,93 @@ void TestTextFile::missingFileAndFolder()
     QCOMPARE(loadTextFile(m_dir.path()).status, LoadResult::Status::Folder);
 }
 
-// A write that fails half-way (the file size limit of this process, which stops root as well)
-// must not replace the old file, and must say so.
+namespace {
+
+// A tmpfs of `size` bytes mounted at `dir` for the life of the object, where the process may
+// mount one.
+struct SmallDisk
+{
+    QByteArray dir;
+    bool mounted = false;
+    SmallDisk(const QString &path, const char *size) : dir(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        mounted = ::mount("tmpfs", dir.constData(), "tmpfs", 0, size) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(dir.constData(), MNT_DETACH);
+    }
+};
+
+// Fills the file system of `path` up, then frees `leave` bytes of it again.
+void fillUp(const QString &path, qint64 leave)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        qFatal("cannot create %s", qPrintable(path));
+    const QByteArray block(4096, 'f');
+    while (f.write(block) == block.size()) {
+    }
+    f.resize(std::max<qint64>(0, f.size() - leave));
+}
+
+} // namespace
+
+// A save that cannot be written whole (a full disk, the file size limit, which stops root as
+// well) must leave the old file byte for byte, leave no temporary file, and say so. The results
+// are small enough to sit in the writer's buffer until its last flush.
+void TestTextFile::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<int>("newSize");
+    QTest::newRow("disk with no room") << "tmpfs" << qint64(0) << 100;
+    QTest::newRow("disk with one page free") << "tmpfs" << qint64(4096) << 10000;
+    QTest::newRow("file size limit") << "fsize" << qint64(4096) << 10000;
+}
+
 void TestTextFile::failedSaveKeepsOldFile()
 {
-    const QString path = writeFile(QStringLiteral("old.txt"), "old contents\r\n");
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString error = writeUtf8Text(path, QString(100000, u'x'), true);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    QFETCH(QString, medium);
+    QFETCH(qint64, freeBytes);
+    QFETCH(int, newSize);
+    const QString dir = m_dir.filePath(QStringLiteral("disk-") + QTest::currentDataTag());
+    std::optional<SmallDisk> disk;
+    if (medium == u"tmpfs" && !disk.emplace(dir, "size=64k").mounted)
+        QSKIP("no tmpfs can be mounted here; the file size limit row covers the failure");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/old.txt");
+    const QByteArray old(15000, 'o');
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), old.size());
+    }
+    QString error;
+    if (medium == u"tmpfs") {
+        fillUp(dir + QStringLiteral("/filler"), freeBytes);
+        error = writeUtf8Text(path, QString(newSize, u'n'), false);
+    } else {
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = rlim_t(freeBytes);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        error = writeUtf8Text(path, QString(newSize, u'n'), false);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
 
     QVERIFY(error.contains(QStringLiteral("old.txt")));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("old contents\r\n"));
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral("old.txt")),
-             QStringList{QStringLiteral("old.txt")});
+    QCOMPARE(f.readAll(), old);
+    QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("old.txt")});
 }
 
 void TestTextFile::saveIntoMissingFolderFails()
@@ -392,6 +494,116 @@ void TestTextFile::saveIntoMissingFolderFails()
     QFile f(parent);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("x"));
+}
+
+// A save never turns a special file into a plain one; it refuses the path instead.
+void TestTextFile::saveRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device node") << "device";
+    QTest::newRow("link to a device") << "link";
+    QTest::newRow("link loop") << "loop";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestTextFile::saveRefusesSpecialFiles()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath(QStringLiteral("special-") + kind);
+    const QByteArray p = QFile::encodeName(path);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(p.constData(), 0600), 0);
+    } else if (kind == u"device") {
+        if (::mknod(p.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("device nodes can only be made by root");
+    } else if (kind == u"link") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    } else if (kind == u"loop") {
+        QVERIFY(QFile::link(path + QStringLiteral("-b"), path));
+        QVERIFY(QFile::link(path, path + QStringLiteral("-b")));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    struct stat before
+    {
+    };
+    QCOMPARE(::lstat(p.constData(), &before), 0);
+
+    QVERIFY(!writeUtf8Text(path, u"text", false).isEmpty());
+
+    struct stat after
+    {
+    };
+    QCOMPARE(::lstat(p.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    struct stat null
+    {
+    };
+    QCOMPARE(::stat("/dev/null", &null), 0);
+    QVERIFY(S_ISCHR(null.st_mode));
+}
+
+// A link is followed: the file it names gets the text and the link stays. The replaced file
+// keeps its mode, and its owner where the process may give it one.
+void TestTextFile::saveFollowsLinksAndKeepsMode()
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("real")));
+    const QString target = writeFile(QStringLiteral("real/target.txt"), "old");
+    const QString link = m_dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(QStringLiteral("real/target.txt"), link)); // relative to the link
+    const QByteArray t = QFile::encodeName(target);
+    QCOMPARE(::chmod(t.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(t.constData(), 4321, 4321), 0);
+
+    QCOMPARE(writeUtf8Text(link, u"new", false), QString());
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new"));
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(t.constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    if (root) {
+        QCOMPARE(st.st_uid, uid_t(4321));
+        QCOMPARE(st.st_gid, gid_t(4321));
+    }
+    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("real"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("target.txt")});
+}
+
+// A long UTF-8 line with no line end in the sample's second half: the sample's end splits a
+// character at two of three alignments, which must not count against UTF-8.
+void TestTextFile::cutSampleStaysUtf8_data()
+{
+    QTest::addColumn<int>("shift");
+    QTest::newRow("sample ends between characters") << 1;
+    QTest::newRow("sample ends after a lead byte") << 0;
+    QTest::newRow("sample ends after one continuation byte") << 2;
+}
+
+void TestTextFile::cutSampleStaysUtf8()
+{
+    QFETCH(int, shift);
+    QString line = QString(shift, u'a');
+    while (line.toUtf8().size() < 2080)
+        line += QStringLiteral("日本語の長い一行です");
+    line += u'\n';
+    const QByteArray bytes = line.toUtf8();
+    QCOMPARE(chooseLoadMethod(bytes), LoadMethod::Utf8);
+    const QString path = writeFile(QStringLiteral("long.txt"), bytes);
+    const LoadResult r = loadTextFile(path);
+    QCOMPARE(r.method, LoadMethod::Utf8);
+    QCOMPARE(r.text, line.chopped(1) + QStringLiteral("\r\n"));
+    QVERIFY(!r.guessedUtf16);
+    // The sample alone (the whole file) still refuses a sequence its end cuts short.
+    QCOMPARE(DetectEncoding(QByteArray("abc\xe6\x97")), DetectedEncoding::ShiftJis);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -6,6 +6,7 @@
 #include "core/vorlaneview.h"
 #include "document/fileinfo.h"
 #include "document/foldershowdlg.h"
+#include "document/textfile.h"
 #include "ui/filedialogs.h"
 #include "ui/filepickers.h"
 #include "ui/filesearchingdlg.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 #include <memory>
 #include <thread>
@@ -80,6 +82,7 @@ private slots:
     void openDetectsShiftJisWithoutUndoStep();
     void openRefusesTooLargeFile();
     void saveWritesOrKeepsModified();
+    void guessedUtf16AsksBeforeOverwrite();
     void saveAsFiltersMapByIndex();
     void folderArgumentLists();
     void fileDialogEnableRules();
@@ -143,6 +146,30 @@ void TestFileWindow::saveWritesOrKeepsModified()
     QVERIFY(!w.doc().modified);
     QCOMPARE(readFile(good), QByteArray("\xEF\xBB\xBFx\r\n\xEF\xBF\xBD"));
     QCOMPARE(w.frame->windowTitle(), QStringLiteral("note.txt - vorlane"));
+}
+
+// A file the detector could not tell is read as UTF-16: the status bar says so, and the first
+// save over it asks; No keeps the file as it was.
+void TestFileWindow::guessedUtf16AsksBeforeOverwrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("guess.txt"));
+    writeFile(path, QByteArray("\x80\x80" "ab"));
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    QCOMPARE(w.frame->statusBar()->currentMessage(), guessedUtf16Notice());
+
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.frame->dialogs().shownTexts,
+             QStringList{QStringLiteral("UTF-16として読み込んだファイルです。UTF-8で上書きしますか?")});
+    QCOMPARE(readFile(path), QByteArray("\x80\x80" "ab"));
+
+    w.frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::Yes; };
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFile(path), w.surface().text().toUtf8().prepend("\xEF\xBB\xBF"));
+    // Now UTF-8 on disk: the next save does not ask again.
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.frame->dialogs().shownTexts.size(), 2);
 }
 
 void TestFileWindow::saveAsFiltersMapByIndex()

@@ -235,13 +235,14 @@ void TestMainFrame::statusBarTexts_data()
     QTest::addColumn<QString>("indicator");
     QTest::addColumn<QString>("pane0");
     const QString sel = QStringLiteral(" \u3000\u3000\u3000選択範囲 文字数 ");
+    const QString code = QStringLiteral("選択範囲 文字数 ");
     QTest::newRow("empty text") << "" << 0 << 0
                                 << " \u3000\u3000\u3000\u3000\u3000\u3000\u3000 文字数 0 (0)"
                                 << " 1 行，1 列";
-    QTest::newRow("A and CR LF") << "A\r\nb" << 0 << 3 << sel + "2 (1) (ｺｰﾄﾞ 41)" << " 2 行，1 列";
-    QTest::newRow("hiragana a") << "x\u3042" << 1 << 2 << sel + "1 (1) (ｺｰﾄﾞ 3042)"
+    QTest::newRow("A and CR LF") << "A\r\nb" << 0 << 3 << code + "2 (1) (ｺｰﾄﾞ 41)" << " 2 行，1 列";
+    QTest::newRow("hiragana a") << "x\u3042" << 1 << 2 << code + "1 (1) (ｺｰﾄﾞ 3042)"
                                 << " 1 行，4 列";
-    QTest::newRow("emoji") << "\U0001F600" << 0 << 2 << sel + "2 (2) (ｺｰﾄﾞ 1F600)"
+    QTest::newRow("emoji") << "\U0001F600" << 0 << 2 << code + "2 (2) (ｺｰﾄﾞ 1F600)"
                            << " 1 行，3 列";
     // Drawn as the replacement glyph of the fallback face the tests' fonts give: two columns.
     QTest::newRow("lone surrogate") << QString(QChar(0xDC01)) + "x" << 0 << 1 << sel + "1 (1)"

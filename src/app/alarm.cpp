@@ -1,0 +1,238 @@
+#include "alarm.h"
+
+#include "core/clock.h"
+#include "core/commandids.h"
+#include "core/settingsstore.h"
+#include "core/timerhost.h"
+#include "core/vorlaneview.h"
+
+#include <QDateTime>
+
+namespace vorlane {
+
+namespace {
+constexpr int kAlarmTimer = 3;
+constexpr int kCountdownTimer = 4;
+
+QString title(const AlarmState &a)
+{
+    return a.window ? a.window->title() : a.title;
+}
+
+void setTitle(AlarmState &a, const QString &t)
+{
+    if (a.window)
+        a.window->setTitle(t);
+    else
+        a.title = t;
+}
+
+int parseNumber(const QString &value, bool &ok)
+{
+    const QString v = value.trimmed();
+    if (v.startsWith(u"0x", Qt::CaseInsensitive))
+        return v.mid(2).toInt(&ok, 16);
+    return v.toInt(&ok);
+}
+} // namespace
+
+QStringList AlarmValues::fieldNames() const
+{
+    return {QStringLiteral("hours"), QStringLiteral("minutes"), QStringLiteral("seconds"),
+            QStringLiteral("mode"),  QStringLiteral("beep"),    QStringLiteral("colour"),
+            QStringLiteral("stop")};
+}
+
+QString AlarmValues::field(const QString &name) const
+{
+    if (name == u"hours")
+        return QString::number(hours);
+    if (name == u"minutes")
+        return QString::number(minutes);
+    if (name == u"seconds")
+        return QString::number(seconds);
+    if (name == u"mode")
+        return QString::number(mode);
+    if (name == u"beep")
+        return flagText(beep);
+    if (name == u"colour")
+        return QStringLiteral("0x%1").arg(colour, 6, 16, QLatin1Char('0'));
+    if (name == u"stop")
+        return flagText(stop);
+    return {};
+}
+
+bool AlarmValues::setField(const QString &name, const QString &value)
+{
+    if (name == u"beep")
+        return parseFlag(value, beep);
+    if (name == u"stop")
+        return parseFlag(value, stop);
+    bool ok = false;
+    const int v = parseNumber(value, ok);
+    if (!ok || v < 0)
+        return false;
+    if (name == u"hours")
+        hours = v;
+    else if (name == u"minutes")
+        minutes = v;
+    else if (name == u"seconds")
+        seconds = v;
+    else if (name == u"mode" && v <= 1)
+        mode = v;
+    else if (name == u"colour" && v <= 0xFFFFFF)
+        colour = v;
+    else
+        return false;
+    return true;
+}
+
+QString AlarmValues::validate() const
+{
+    if (stop)
+        return {};
+    for (int v : {hours, minutes, seconds}) {
+        if (v < 0 || v > 59)
+            return QStringLiteral("0 から 59 までの整数を入力してください。");
+    }
+    return {};
+}
+
+QString countdownSuffix(int s)
+{
+    return QStringLiteral(" %1:%2:%3X")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60 / 10);
+}
+
+QString withoutCountdown(const QString &title)
+{
+    if (title.size() >= 3 && title[title.size() - 3] == u':') {
+        const qsizetype blank = title.lastIndexOf(u' ');
+        if (blank >= 0)
+            return title.left(blank);
+    }
+    return title;
+}
+
+AlarmState &alarmState(CVorlaneView &view)
+{
+    return view.toolState<AlarmState>();
+}
+
+namespace {
+void showCountdown(CVorlaneView &view)
+{
+    AlarmState &a = alarmState(view);
+    setTitle(a, withoutCountdown(title(a)) + countdownSuffix(a.countdown));
+}
+
+void installTimers(CVorlaneView &view)
+{
+    view.timerHandlers[kAlarmTimer] = [&view] { alarmFires(view); };
+    view.timerHandlers[kCountdownTimer] = [&view] { alarmCountdown(view); };
+}
+} // namespace
+
+void runAlarm(CVorlaneView &view)
+{
+    AlarmState &a = alarmState(view);
+    AlarmValues v;
+    v.hours = a.hours;
+    v.minutes = a.minutes;
+    v.seconds = a.seconds;
+    v.mode = a.mode;
+    v.beep = a.beep;
+    v.colour = view.settings().alarmColor;
+    v.armed = view.alarmArmed;
+    if (!view.dialogs().run(v))
+        return;
+    TimerHost &timers = view.timers();
+    if (v.stop) {
+        timers.stop(kAlarmTimer);
+        timers.stop(kCountdownTimer);
+        if (a.background) {
+            a.background = false;
+            if (a.window)
+                a.window->showAlarmBackground(false);
+        }
+        view.alarmArmed = false;
+        a.countdown = 0;
+        setTitle(a, withoutCountdown(title(a)));
+        return;
+    }
+    a.hours = v.hours;
+    a.minutes = v.minutes;
+    a.seconds = v.seconds;
+    a.mode = v.mode;
+    a.beep = v.beep;
+    if (v.colour != view.settings().alarmColor) {
+        view.settings().alarmColor = v.colour;
+        view.store().writeInt(kOptions, QStringLiteral("alarmColor"), v.colour);
+    }
+    int e = v.hours * 3600 + v.minutes * 60 + v.seconds;
+    if (v.mode == 1) {
+        // A clock time: the wait until it comes, tomorrow when it has passed today.
+        const QTime now = QDateTime::fromSecsSinceEpoch(view.clock().now()).time();
+        e = ((v.hours - now.hour()) * 60 + v.minutes - now.minute()) * 60 + v.seconds
+            - now.second();
+        if (e < 0)
+            e += 86400;
+    }
+    installTimers(view);
+    timers.stop(kAlarmTimer);
+    timers.stop(kCountdownTimer);
+    view.alarmArmed = true;
+    timers.start(kAlarmTimer, e * 1000);
+    a.countdown = e / 10 * 10;
+    showCountdown(view);
+    if (a.countdown >= 10)
+        timers.start(kCountdownTimer, (e % 10 + 1) * 1000);
+}
+
+void alarmCountdown(CVorlaneView &view)
+{
+    AlarmState &a = alarmState(view);
+    view.timers().stop(kCountdownTimer);
+    a.countdown -= 10;
+    if (a.countdown >= 10)
+        view.timers().start(kCountdownTimer, 10000);
+    showCountdown(view);
+}
+
+void alarmFires(CVorlaneView &view)
+{
+    AlarmState &a = alarmState(view);
+    view.timers().stop(kAlarmTimer);
+    view.timers().stop(kCountdownTimer);
+    if (a.window)
+        a.window->bringToFront();
+    view.alarmArmed = false;
+    a.background = true;
+    if (a.window)
+        a.window->showAlarmBackground(true);
+    a.countdown = 0;
+    setTitle(a, withoutCountdown(title(a)));
+    if (a.beep && a.window)
+        a.window->playTones();
+}
+
+bool dismissAlarmColour(CVorlaneView &view)
+{
+    AlarmState &a = alarmState(view);
+    if (!a.background)
+        return false;
+    a.background = false;
+    if (a.window)
+        a.window->showAlarmBackground(false);
+    return true;
+}
+
+void registerAlarmCommand(CommandHandlers &handlers)
+{
+    handlers.add(ID_ALARM, runAlarm);
+    handlers.describeDialog(AlarmValues::name(), AlarmValues().fieldNames());
+}
+
+} // namespace vorlane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/dialoghost.h"
+
+#include <functional>
+
+namespace vorlane {
+
+class CommandHandlers;
+class CVorlaneView;
+
+// The options dialog (COptionDlg): the general settings no other dialog owns.
+// Fields: "tabStop" (4, 8, 12, 16 or 20; reads as the stored width when that is none of them),
+// the flags "endLineStart", "noConfirm", "autoCopy", "autoPaste", "unicodeMenu", "hex0x",
+// "caretXor", "letterShapeHeavy1", "letterShapeHeavy2", the texts "letterShapeFont1",
+// "letterShapeFont2", "editorLineOption", "editorEditFolder", "editorEditExe", and "windowSize"
+// (0: the system's size, 1: the current size), which marks the size as changed.
+class OptionValues : public DialogValues
+{
+public:
+    static QString name() { return QStringLiteral("COptionDlg"); }
+    QString dialogName() const override { return name(); }
+    QStringList fieldNames() const override;
+    QString field(const QString &name) const override;
+    bool setField(const QString &name, const QString &value) override;
+
+    int tabButton = 1; // 0-4 for 4, 8, 12, 16, 20 columns; -1: none chosen
+    int storedTabStop = 8;
+    bool endLineStart = false;
+    bool noConfirm = false;
+    bool autoCopy = false;
+    bool autoPaste = false;
+    bool unicodeMenu = false;
+    bool hex0x = true;
+    bool caretXor = false;
+    QString font1, font2;
+    bool heavy1 = false, heavy2 = false;
+    QString lineOption;
+    QString editFolder;
+    QString editExe;
+    int sizeChoice = 0; // 0 OS標準, 1 指定サイズ
+    bool sizeChanged = false;
+
+    // The tab width OK stores: the chosen button's, or with none chosen the stored width.
+    int tabStop() const;
+};
+
+// The radio button of a stored tab width (-1 for a width outside 4-23).
+int tabButtonOf(int tabStop);
+// The folder as stored: blanks cut from both ends and one final separator removed.
+QString cleanEditFolder(const QString &folder);
+
+// Where the editor's file picker starts: the folder of the program named in the field (its text
+// cut after a first ".exe" when it has one), or of this program when the field is empty.
+QString editorPickerStart(const QString &field, const QString &programPath);
+// A path dropped on the folder field (`folderField`) or the editor field: a symbolic link gives
+// its target; the folder field takes the folder that holds a dropped file.
+QString droppedPath(const QString &path, bool folderField);
+
+// What the options change outside the view's settings.
+struct OptionsWindow
+{
+    std::function<void()> tabStopChanged;      // re-space the tabs, redraw the line numbers
+    std::function<std::pair<int, int>()> size; // the outer size; (-1, -1) when maximised
+    std::function<bool()> noConfirm;           // the document's flag
+    std::function<void(bool)> setNoConfirm;
+};
+OptionsWindow &optionsWindow(CVorlaneView &view);
+
+// ID_OPTIONS: the dialog, then the settings applied and written.
+void runOptions(CVorlaneView &view);
+void registerOptionsCommand(CommandHandlers &handlers);
+
+} // namespace vorlane

@@ -1,0 +1,371 @@
+// The headless runner: options, input, the commands, and the result on standard output or in a
+// file, with the exit statuses scripts rely on.
+#include "clirunner.h"
+
+#include "clidialoghost.h"
+#include "clioptions.h"
+#include "core/clipboard.h"
+#include "core/clock.h"
+#include "core/commandtable.h"
+#include "core/jsonwriter.h"
+#include "core/memoryeditsurface.h"
+#include "core/settingkeys.h"
+#include "core/settingsstore.h"
+#include "core/textmeasurer.h"
+#include "core/vorlaneview.h"
+#include "display/statusindicator.h"
+#include "display/statustext.h"
+#include "document/textcodec.h"
+#include "document/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace vorlane {
+
+namespace {
+
+struct Failure
+{
+    int status;
+    QString message;
+};
+
+QString helpText()
+{
+    QString h = cliUsage();
+    h += QStringLiteral(
+        "\nRuns each COMMAND in order on the note and prints the result as UTF-8 (raw\n"
+        "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as\n"
+        "the window opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE\n"
+        "with --utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
+        "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
+        "mark); a failed save leaves the old file as it was.\n"
+        "--select A:B selects units A to B (B < A puts the caret at the start);\n"
+        "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
+        "program start and the current time.\n"
+        "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
+        "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
+        "column tools can differ from it where a character is drawn at another width.\n"
+        "\nCommands available:\n");
+    CommandHandlers handlers;
+    registerAllCommands(handlers);
+    for (const CommandInfo &c : commandTable()) {
+        if (!handlers.contains(c.id))
+            continue;
+        // A lone '&' marks the mnemonic; "&&" stands for one '&'.
+        QString text = c.itemText().section(u'\t', 0, 0);
+        text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&');
+        text.replace(u'\x01', u'&');
+        if (text.isEmpty())
+            text = c.promptText();
+        h += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(c.name), -28).arg(text);
+    }
+    if (!handlers.dialogs().empty()) {
+        h += QStringLiteral("\nDialogs and their fields (--answer FIELD=VALUE):\n");
+        for (const auto &d : handlers.dialogs())
+            h += QStringLiteral("  %1: %2\n").arg(d.name, d.fields.join(u", "));
+    }
+    h += QStringLiteral("\nSettings for --set: ");
+    QStringList keys;
+    for (const SettingKey &k : settingKeys())
+        keys << k.keyName();
+    h += keys.join(u", ") + u'\n';
+    return h;
+}
+
+bool applySetting(MemorySettingsStore &store, const QString &key, const QString &value,
+                  QString &error)
+{
+    const SettingKey *k = findSettingKey(key);
+    if (!k) {
+        error = QStringLiteral("unknown setting '%1'").arg(key);
+        return false;
+    }
+    if (k->type == SettingType::String) {
+        store.writeString(k->sectionName(), key, value);
+        return true;
+    }
+    bool ok = false;
+    const int n = value.startsWith(u"0x", Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
+                                                               : value.toInt(&ok);
+    if (!ok) {
+        error = QStringLiteral("bad number '%1' for %2").arg(value, key);
+        return false;
+    }
+    store.writeInt(k->sectionName(), key, n);
+    return true;
+}
+
+// Reads the note: a file as the window opens one, raw UTF-16LE with --utf16, standard input as
+// UTF-8. Every input is read with the same byte limit and the same UTF-8 decoder.
+std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QString &text,
+                                bool &guessedUtf16)
+{
+    auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
+    if (!o.inPath.isEmpty() && !o.utf16) {
+        LoadResult loaded = loadTextFile(o.inPath);
+        if (loaded.status == LoadResult::Status::Folder)
+            return usage(QStringLiteral("'%1' is a folder").arg(o.inPath));
+        if (!loaded.ok())
+            return usage(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
+        text = std::move(loaded.text);
+        guessedUtf16 = loaded.guessedUtf16;
+        return std::nullopt;
+    }
+    QByteArray input; // freed once decoded
+    if (o.inPath.isEmpty()) {
+        if (!io.readInput(input))
+            return usage(QStringLiteral("cannot read standard input"));
+    } else {
+        QFile f(o.inPath);
+        if (QFileInfo(o.inPath).isDir())
+            return usage(QStringLiteral("'%1' is a folder").arg(o.inPath));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return usage(QStringLiteral("cannot read '%1'").arg(o.inPath));
+        if (f.size() > kLargestInputBytes || readAtMost(f, input) == ReadOutcome::TooLarge)
+            return usage(QStringLiteral("'%1' is too large for the note").arg(o.inPath));
+        if (f.error() != QFileDevice::NoError)
+            return usage(QStringLiteral("cannot read '%1'").arg(o.inPath));
+    }
+    if (input.size() > kLargestInputBytes)
+        return usage(QStringLiteral("the input is too large for the note"));
+    if (o.utf16) {
+        if (input.size() % 2)
+            return usage(QStringLiteral("UTF-16 input has an odd number of bytes"));
+        text = decodeRawUtf16(input).text;
+    } else {
+        text = decodeUtf8(input).text;
+    }
+    return std::nullopt;
+}
+
+// The same bytes as text.toUtf8(), a piece at a time, so that no buffer of the whole output is
+// needed. False when a write failed.
+bool writeUtf8(QStringView text, const CliStreams &io)
+{
+    constexpr qsizetype kPiece = 1 << 15;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kPiece, text.size() - at);
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()
+            && text[at + n].isLowSurrogate())
+            ++n; // keep a surrogate pair in one piece
+        if (!io.writeOutput(text.mid(at, n).toUtf8()))
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The window never leaves a boundary between the halves of a surrogate pair or between CR and
+// LF: such a boundary moves back to the start of the pair.
+void fixSelection(MemoryEditSurface &surface)
+{
+    const QString &text = surface.text();
+    Selection sel = surface.selection();
+    if (const auto fix = surrogateFixup(text, sel)) {
+        surface.setSelection(fix->first, fix->second);
+        sel = surface.selection();
+    }
+    auto outsideCrLf = [&text](int i) {
+        return i > 0 && i < text.size() && text[i - 1] == u'\r' && text[i] == u'\n' ? i - 1 : i;
+    };
+    const int start = outsideCrLf(sel.start);
+    const int end = outsideCrLf(sel.end);
+    if (start != sel.start || end != sel.end)
+        surface.setSelection(sel.caretAtStart ? end : start, sel.caretAtStart ? start : end);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+int run(const QStringList &args, const CliStreams &io)
+{
+    auto fail = [&io](int status, const QString &message) {
+        io.writeError(message);
+        return status;
+    };
+    auto usageError = [&fail](const QString &message) { return fail(kCliUsage, message); };
+    auto output = [&io](const QByteArray &bytes) {
+        return io.writeOutput(bytes) && io.finishOutput();
+    };
+    auto outputFailed = [&usageError] {
+        return usageError(QStringLiteral("cannot write the result to standard output"));
+    };
+
+    QString error;
+    const auto parsed = parseCliOptions(args, error);
+    if (!parsed)
+        return usageError(error);
+    const CliOptions &o = *parsed;
+    if (o.help)
+        return output(helpText().toUtf8()) ? kCliOk : outputFailed();
+
+    QList<int> ids;
+    {
+        CommandHandlers available;
+        registerAllCommands(available);
+        for (const QString &name : o.commands) {
+            const CommandInfo *c = findCommand(name);
+            if (!c)
+                return usageError(QStringLiteral("unknown command '%1'").arg(name));
+            if (!available.contains(c->id))
+                return usageError(QStringLiteral("command '%1' is not available here").arg(name));
+            ids.append(c->id);
+        }
+    }
+
+    QString text;
+    bool guessedUtf16 = false;
+    if (const auto failure = readNote(o, io, text, guessedUtf16))
+        return fail(failure->status, failure->message);
+    if (text.size() > kCapacity)
+        return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
+                              .arg(text.size())
+                              .arg(kCapacity));
+    if (guessedUtf16 && !o.savePath.isEmpty() && sameFile(o.inPath, o.savePath))
+        return usageError(QStringLiteral("'%1' was read as UTF-16 only because its encoding could "
+                                         "not be told; not overwriting it as UTF-8")
+                              .arg(o.inPath));
+
+    MemorySettingsStore store;
+    for (const auto &[key, value] : o.sets) {
+        if (!applySetting(store, key, value, error))
+            return usageError(error);
+    }
+
+    MemoryEditSurface surface(text);
+    text.clear();
+    if (o.select) {
+        const auto [a, b] = *o.select;
+        if (a > surface.length() || b > surface.length())
+            return usageError(QStringLiteral("selection %1:%2 lies outside the note (%3 units)")
+                                  .arg(a)
+                                  .arg(b)
+                                  .arg(surface.length()));
+        surface.setSelection(a, b);
+        fixSelection(surface);
+    }
+    FixedPitchMeasurer measurer;
+    MemoryClipboard clipboard;
+    if (o.clipboard)
+        clipboard.setText(*o.clipboard);
+    CliDialogHost dialogs(o.answers);
+    NullTimerHost timers;
+    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    FixedClock fixedClock(o.now.value_or(0));
+    if (o.now)
+        view.setClock(fixedClock);
+
+    bool ran = true;
+    bool refused = false;
+    for (int id : ids) {
+        const int refusalsBefore = view.capacityRefusals();
+        ran = view.execute(id);
+        for (const QString &m : dialogs.takeMessages())
+            io.writeError(m);
+        if (!dialogs.error().isEmpty())
+            return usageError(dialogs.error());
+        if (view.capacityRefusals() != refusalsBefore) {
+            refused = true;
+            break; // the message is out; nothing after a refusal runs or is saved
+        }
+    }
+    if (!refused && !dialogs.unusedAnswers().isEmpty())
+        return usageError(QStringLiteral("no dialog took the answers %1")
+                              .arg(dialogs.unusedAnswers().join(u", ")));
+
+    const QString &result = surface.text();
+    if (!refused && !o.savePath.isEmpty()) {
+        const QString failure = writeUtf8Text(o.savePath, result, o.bom);
+        if (!failure.isEmpty())
+            return usageError(failure);
+    }
+    const int status = refused ? kCliRefused : kCliOk;
+    if (!o.json) {
+        if (refused || !o.savePath.isEmpty())
+            return status;
+        const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
+                                 reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
+                                     : writeUtf8(result, io);
+        return written && io.finishOutput() ? status : outputFailed();
+    }
+    const Selection sel = surface.selection();
+    const int code = view.statusMessageCode();
+    StatusCounting counting;
+    const QString statusText =
+        code ? statusMessageText(code)
+             : indicatorText(result, sel.start, sel.end, counting,
+                             [&measurer](QStringView run) { return measurer.width(run); });
+    QByteArray j = "{\"text\":" + jsonString(result);
+    j += ",\"selStart\":" + QByteArray::number(sel.start);
+    j += ",\"selEnd\":" + QByteArray::number(sel.end);
+    j += QByteArray(",\"caretAtStart\":") + (sel.caretAtStart ? "true" : "false");
+    j += ",\"statusCode\":" + QByteArray::number(code);
+    j += ",\"statusText\":" + jsonString(statusText);
+    j += ",\"clipboard\":" + jsonString(clipboard.text());
+    j += QByteArray(",\"canUndo\":") + (surface.canUndo() ? "true" : "false");
+    j += QByteArray(",\"ran\":") + (ran && !refused ? "true" : "false");
+    j += QByteArray(",\"refused\":") + (refused ? "true" : "false");
+    if (const auto &shown = dialogs.lastShown()) {
+        j += ",\"dialog\":{\"name\":" + jsonString(shown->name);
+        j += ",\"caption\":" + jsonString(shown->caption) + ",\"fields\":{";
+        for (qsizetype i = 0; i < shown->fields.size(); ++i) {
+            j += (i ? "," : "") + jsonString(shown->fields[i].first) + ':'
+                 + jsonString(shown->fields[i].second);
+        }
+        j += "}}";
+    }
+    j += "}\n";
+    return output(j) ? status : outputFailed();
+}
+
+} // namespace
+
+int runHeadless(const QStringList &args, const CliStreams &streams)
+{
+    return run(args, streams);
+}
+
+CliStreams standardStreams()
+{
+    CliStreams s;
+    s.readInput = [](QByteArray &out) {
+        // Plain reads: a QFile on standard input takes a device such as /dev/zero for an empty
+        // file.
+        out.clear();
+        constexpr qsizetype kPiece = 1 << 16;
+        while (out.size() <= kLargestInputBytes) {
+            const qsizetype at = out.size();
+            out.resize(at + kPiece);
+            const ssize_t got = ::read(STDIN_FILENO, out.data() + at, size_t(kPiece));
+            if (got < 0 && errno == EINTR) {
+                out.resize(at);
+                continue;
+            }
+            if (got < 0)
+                return false;
+            out.resize(at + got);
+            if (got == 0)
+                break;
+        }
+        return true;
+    };
+    s.writeOutput = [](QByteArrayView bytes) {
+        return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    };
+    s.finishOutput = [] { return std::fflush(stdout) == 0 && !std::ferror(stdout); };
+    s.writeError = [](const QString &line) {
+        std::fprintf(stderr, "vorlane-cli: %s\n", qPrintable(line));
+    };
+    return s;
+}
+
+} // namespace vorlane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vorlane {
+
+// Where the runner reads and writes: standard input, output and error in vorlane-cli, buffers in
+// the fuzzer.
+struct CliStreams
+{
+    // Reads all of standard input, but at most kLargestInputBytes + 1 bytes (so that a longer
+    // input shows); false when it cannot be read.
+    std::function<bool(QByteArray &out)> readInput;
+    // Writes to standard output; false when not every byte could be written.
+    std::function<bool(QByteArrayView bytes)> writeOutput;
+    // Flushes standard output; false when that failed (a full disk, /dev/full).
+    std::function<bool()> finishOutput;
+    // One line of standard error (the newline is added).
+    std::function<void(const QString &line)> writeError;
+};
+
+// Exit statuses of the runner.
+enum CliExit : int {
+    kCliOk = 0,
+    kCliUsage = 2,   // bad usage, unreadable input, a failed save or write
+    kCliRefused = 3, // a command was refused (its result would not fit the note)
+};
+
+// Runs vorlane-cli on the arguments after the program name and returns its exit status.
+int runHeadless(const QStringList &args, const CliStreams &streams);
+
+// The process's own standard streams.
+CliStreams standardStreams();
+
+} // namespace vorlane

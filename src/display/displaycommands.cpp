@@ -1,0 +1,156 @@
+#include "displaycommands.h"
+
+#include "core/columns.h"
+#include "core/commandhandlers.h"
+#include "core/commandids.h"
+#include "core/dialoghost.h"
+#include "core/settingsstore.h"
+#include "core/vorlaneview.h"
+#include "displaystate.h"
+#include "displayvalues.h"
+#include "linenumbers.h"
+#include "quicksearch.h"
+
+namespace vorlane {
+
+namespace {
+
+// Switches a layout setting with the text, the selection and the undo kept.
+void toggleLayout(CVorlaneView &view, bool &setting, const QString &key)
+{
+    EditSurface &s = view.surface();
+    const Selection sel = s.selection();
+    setting = !setting;
+    DisplayState &d = displayState(view);
+    if (d.applyLayout)
+        d.applyLayout();
+    view.store().writeInt(kOptions, key, setting ? 1 : 0);
+    s.setSelection(sel.caretAtStart ? sel.end : sel.start, sel.caret());
+    s.scrollCaret();
+    view.RefreshVisible();
+}
+
+void repaint(CVorlaneView &view)
+{
+    DisplayState &d = displayState(view);
+    if (d.repaint)
+        d.repaint();
+}
+
+} // namespace
+
+void onLineNumbers(CVorlaneView &view)
+{
+    toggleLayout(view, view.settings().showLineNumber, QStringLiteral("showLineNumber"));
+}
+
+void onWordWrap(CVorlaneView &view)
+{
+    toggleLayout(view, view.settings().wordWrap, QStringLiteral("wordWrap"));
+}
+
+void onGuideLine(CVorlaneView &view)
+{
+    ViewSettings &set = view.settings();
+    const EditSurface &s = view.surface();
+    const Selection sel = s.selection();
+    GuideLineValues v;
+    v.show = set.showLine;
+    v.positionText = QString::number(set.posLine);
+    v.colour = set.lineColor;
+    if (s.length() > 0 && sel.isEmpty())
+        v.caretColumn = roundedCaretColumn(s, viewColumns(view), sel.caret());
+    if (!view.dialogs().run(v))
+        return;
+    set.showLine = v.show;
+    set.posLine = v.position();
+    view.store().writeInt(kOptions, QStringLiteral("showLine"), set.showLine ? 1 : 0);
+    view.store().writeInt(kOptions, QStringLiteral("posLine"), set.posLine);
+    if (v.colour != set.lineColor) {
+        set.lineColor = v.colour;
+        view.store().writeInt(kOptions, QStringLiteral("lineColor"), set.lineColor);
+    }
+    repaint(view);
+}
+
+void onGuideAtCaret(CVorlaneView &view)
+{
+    const EditSurface &s = view.surface();
+    if (s.length() == 0)
+        return;
+    const int column = roundedCaretColumn(s, viewColumns(view), s.selection().caret());
+    if (column == 0)
+        return;
+    ViewSettings &set = view.settings();
+    set.showLine = true;
+    set.posLine = column; // beyond the dialog's range too; the next start puts it back to 72
+    view.store().writeInt(kOptions, QStringLiteral("showLine"), 1);
+    view.store().writeInt(kOptions, QStringLiteral("posLine"), column);
+    repaint(view);
+}
+
+void onKeywords(CVorlaneView &view)
+{
+    ViewSettings &set = view.settings();
+    DisplayState &d = displayState(view);
+    KeywordValues v;
+    for (int i = 0; i < 10; ++i) {
+        v.keywords[i] = set.keywords[i].text;
+        v.distinguish[i] = set.keywords[i].distinguish;
+        v.separate[i] = set.keywords[i].separate;
+        v.colours[i] = set.keywords[i].colour;
+    }
+    v.colours[10] = set.searchColor;
+    v.colours[11] = set.lineNumberColor;
+    v.searchHighlight = set.searchHighlight;
+    v.oneCharacterKeyWord = set.oneCharacterKeyWord;
+    v.searchText = d.lastSearch;
+    if (!view.dialogs().run(v))
+        return;
+
+    SettingsStore &store = view.store();
+    for (int i = 0; i < 10; ++i) {
+        KeywordSetting &k = set.keywords[i];
+        k = {v.keywords[i], v.distinguish[i], v.separate[i], v.colours[i]};
+        const QString n = QString::number(i);
+        store.writeString(kKeyWords, QStringLiteral("keyWord") + n, k.text);
+        store.writeInt(kKeyWords, QStringLiteral("distinguish") + n, k.distinguish ? 1 : 0);
+        store.writeInt(kKeyWords, QStringLiteral("separate") + n, k.separate ? 1 : 0);
+        store.writeInt(kKeyWords, QStringLiteral("color") + n, k.colour);
+    }
+    set.searchColor = v.colours[10];
+    set.searchHighlight = v.searchHighlight;
+    set.oneCharacterKeyWord = v.oneCharacterKeyWord;
+    store.writeInt(kOptions, QStringLiteral("searchColor"), set.searchColor);
+    store.writeInt(kOptions, QStringLiteral("searchHighlight"), set.searchHighlight ? 1 : 0);
+    store.writeInt(kOptions, QStringLiteral("oneCharacterKeyWord"),
+                   set.oneCharacterKeyWord ? 1 : 0);
+    if (!set.searchHighlight)
+        d.searchSlotText.clear();
+    else if (d.searchSlotText.isEmpty())
+        d.searchSlotText = d.lastSearch;
+    set.lineNumberColor = v.colours[11];
+    store.writeInt(kOptions, QStringLiteral("lineNumberColor"), set.lineNumberColor);
+    optionRefresh(view);
+}
+
+void registerDisplayCommands(CommandHandlers &handlers)
+{
+    handlers.add(ID_KEYWORDS, onKeywords);
+    handlers.add(ID_QUICK_FIND_NEXT, onQuickFindNext);
+    handlers.add(ID_QUICK_FIND_PREV, onQuickFindPrev);
+    handlers.add(ID_FIND_NEXT_INPUT, onFindNextInput);
+    handlers.add(ID_FIND_PREV_INPUT, onFindPrevInput);
+    handlers.add(ID_FIND_MATCH_CASE, onFindMatchCase);
+    handlers.add(ID_FIND_SEPARATED, onFindSeparated);
+    handlers.add(ID_LINE_NUMBERS, onLineNumbers);
+    handlers.add(ID_WORD_WRAP, onWordWrap);
+    handlers.add(ID_GUIDE_LINE, onGuideLine);
+    handlers.add(ID_GUIDE_AT_CARET, onGuideAtCaret);
+    const KeywordValues keywords;
+    handlers.describeDialog(keywords.dialogName(), keywords.fieldNames());
+    const GuideLineValues guide;
+    handlers.describeDialog(guide.dialogName(), guide.fieldNames());
+}
+
+} // namespace vorlane

@@ -1,0 +1,89 @@
+#include "displaystate.h"
+
+#include "core/vorlaneview.h"
+
+namespace vorlane {
+
+DisplayState &displayState(CVorlaneView &view)
+{
+    return view.toolState<DisplayState>();
+}
+
+HighlightSlots highlightSlots(CVorlaneView &view)
+{
+    const ViewSettings &s = view.settings();
+    HighlightSlots hs;
+    for (int i = 0; i < 10; ++i) {
+        const KeywordSetting &k = s.keywords[i];
+        hs[i] = {k.text, k.distinguish, k.separate, k.colour};
+    }
+    hs[kSearchSlot] = {displayState(view).searchSlotText, s.distinguish, s.separate, s.searchColor};
+    return hs;
+}
+
+bool highlightsShown(CVorlaneView &view)
+{
+    return view.settings().highlightArmed && displayState(view).textHasMatch;
+}
+
+void attachDisplay(CVorlaneView &view)
+{
+    view.refreshHook = [&view] { refreshVisibleRows(view); };
+    view.recheckHook = [&view] { recheckText(view); };
+}
+
+void refreshVisibleRows(CVorlaneView &view)
+{
+    DisplayState &d = displayState(view);
+    const ScreenLines lines =
+        d.screenLines ? d.screenLines(d.rowCapacity) : surfaceLines(view.surface(), d.rowCapacity);
+    d.rows =
+        buildVisibleRows(view.surface().text(), lines, d.rowCapacity, d.lineFeeds, d.textVersion);
+    if (!highlightsShown(view))
+        return;
+    const bool was = d.matchVisible;
+    d.matchVisible =
+        anySlotOccurs(highlightSlots(view), view.settings().oneCharacterKeyWord, d.rows.joined());
+    if ((was || d.matchVisible) && d.repaint)
+        d.repaint();
+}
+
+void recheckText(CVorlaneView &view)
+{
+    DisplayState &d = displayState(view);
+    ++d.textVersion;
+    if (!view.settings().highlightArmed) {
+        d.textHasMatch = false;
+        d.wholeText.forget();
+        return;
+    }
+    d.textHasMatch = d.wholeText.check(highlightSlots(view), view.settings().oneCharacterKeyWord,
+                                       view.surface().text());
+}
+
+void optionRefresh(CVorlaneView &view)
+{
+    DisplayState &d = displayState(view);
+    const bool wasShown = highlightsShown(view);
+    if (wasShown)
+        view.RefreshVisible();
+    const HighlightSlots hs = highlightSlots(view);
+    bool armed = false;
+    for (const HighlightSlot &s : hs)
+        armed = armed || !s.text.isEmpty();
+    view.settings().highlightArmed = armed;
+    if (armed) {
+        d.textHasMatch =
+            d.wholeText.check(hs, view.settings().oneCharacterKeyWord, view.surface().text());
+    } else {
+        d.textHasMatch = false;
+        d.wholeText.forget();
+    }
+    if (!wasShown)
+        view.RefreshVisible();
+    // Colours and hs may have changed where nothing else repaints.
+    if (d.repaint)
+        d.repaint();
+}
+
+} // namespace vorlane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+namespace vorlane {
+
+class CVorlaneView;
+class NoteEdit;
+class QtEditSurface;
+
+// A stored colour (0x00BBGGRR) as a QColor.
+QColor bgrColour(int bgr);
+
+// Paints the keyword and search highlights under the text and the guide line over it, from the
+// layout of the blocks on screen, so a match follows the text wherever it is drawn (wrapped or
+// not, scrolled, tabs expanded) and a match across a wrap point is painted on both rows.
+class HighlightPainter
+{
+public:
+    HighlightPainter(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view);
+
+    void paintHighlights(QPainter &p, const QRect &dirty) const;
+    void paintGuideLine(QPainter &p) const;
+    // The guide line's x in the viewport, or -1 when none is drawn.
+    int guideLineViewportX() const;
+
+private:
+    NoteEdit &m_edit;
+    QtEditSurface &m_surface;
+    CVorlaneView &m_view;
+};
+
+} // namespace vorlane

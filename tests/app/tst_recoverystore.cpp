@@ -1,0 +1,202 @@
+// Recovery files: the exact units of a note survive the file, each running instance keeps its
+// own file, and only files whose owner no longer runs are offered, to one instance at a time.
+#include "app/recoverystore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+using namespace vorlane;
+
+namespace {
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Writes a note and lets go of the store as a process that ends without removing it would.
+QString leaveNote(const QString &folder, const RecoveryNote &note)
+{
+    RecoveryStore store(folder);
+    if (!store.write(note))
+        return {};
+    return store.fileName();
+}
+
+} // namespace
+
+class TestRecoveryStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void liveInstancesKeepTheirFiles();
+    void leftNoteHeldByOneInstance();
+    void lockOfFinishedOwner_data();
+    void lockOfFinishedOwner();
+    void removeLeavesNothing();
+    void decodeRejectsDamage_data();
+    void decodeRejectsDamage();
+    void unwritableFolderFails();
+};
+
+void TestRecoveryStore::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    const QChar high(0xD800), low(0xDC00);
+    QTest::newRow("untitled, empty") << QString() << QString();
+    QTest::newRow("lone CR, lone LF, CR LF, NUL")
+        << QStringLiteral("a\rb\nc\r\nd") + QChar(0) + u'e' << QString();
+    QTest::newRow("lone surrogates, a pair, U+2028")
+        << QString(high) + u'x' + QString(low) + QStringLiteral("𠮷") + QChar(0x2028) + high
+        << QStringLiteral("/tmp/メモ.txt");
+    QTest::newRow("path only") << QString() << QStringLiteral("/a/b.txt");
+}
+
+void TestRecoveryStore::roundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovery");
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1765600000123);
+    const QString file = leaveNote(folder, {path, text, when});
+    QVERIFY(!file.isEmpty());
+
+    const QList<LeftNote> left = takeLeftNotes(folder);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].fileName, file);
+    QCOMPARE(left[0].note.text.size(), text.size());
+    QCOMPARE(left[0].note.text, text);
+    QCOMPARE(left[0].note.path, path);
+    QCOMPARE(left[0].note.written, when);
+}
+
+void TestRecoveryStore::liveInstancesKeepTheirFiles()
+{
+    QTemporaryDir dir;
+    RecoveryStore a(dir.path()), b(dir.path());
+    QVERIFY(a.write({{}, QStringLiteral("one"), QDateTime::currentDateTime()}));
+    QVERIFY(b.write({{}, QStringLiteral("two"), QDateTime::currentDateTime()}));
+    QVERIFY(a.fileName() != b.fileName());
+    // A second write replaces the instance's own file.
+    QVERIFY(a.write({{}, QStringLiteral("one more"), QDateTime::currentDateTime()}));
+    QCOMPARE(filesIn(dir.path()).size(), 4); // two notes, two locks
+    QVERIFY(takeLeftNotes(dir.path()).isEmpty());
+}
+
+void TestRecoveryStore::leftNoteHeldByOneInstance()
+{
+    QTemporaryDir dir;
+    const QDateTime t = QDateTime::currentDateTime();
+    leaveNote(dir.path(), {{}, QStringLiteral("older"), t.addSecs(-60)});
+    const QString newer = leaveNote(dir.path(), {{}, QStringLiteral("newer"), t});
+
+    std::optional<QList<LeftNote>> first = takeLeftNotes(dir.path());
+    QCOMPARE(first->size(), 2);
+    QCOMPARE(first->at(0).note.text, QStringLiteral("newer"));
+    // While one instance offers them, another is not offered the same files.
+    QVERIFY(takeLeftNotes(dir.path()).isEmpty());
+
+    (*first)[0].discard();
+    QVERIFY(!QFile::exists(newer));
+    first.reset(); // "later": the other file stays for a later start
+    const QList<LeftNote> again = takeLeftNotes(dir.path());
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again[0].note.text, QStringLiteral("older"));
+}
+
+void TestRecoveryStore::lockOfFinishedOwner_data()
+{
+    QTest::addColumn<bool>("emptyLock");
+    QTest::newRow("lock names a process that has ended") << false;
+    QTest::newRow("lock file cut short") << true;
+}
+
+void TestRecoveryStore::lockOfFinishedOwner()
+{
+    QFETCH(bool, emptyLock);
+    QTemporaryDir dir;
+    const QString file = leaveNote(dir.path(), {{}, QStringLiteral("kept"), {}});
+    QByteArray lock;
+    if (!emptyLock) {
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        QVERIFY(ended.waitForStarted());
+        const qint64 pid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        lock = QByteArray::number(pid) + "\nvorlane\n"
+               + QSysInfo::machineHostName().toUtf8() + '\n';
+    }
+    QFile f(file.chopped(5) + QStringLiteral(".lock"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(lock);
+    // A lock left by a crash or a power cut is from an earlier run, never from this millisecond.
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                          QFileDevice::FileModificationTime));
+    f.close();
+
+    const QList<LeftNote> left = takeLeftNotes(dir.path());
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].note.text, QStringLiteral("kept"));
+}
+
+void TestRecoveryStore::removeLeavesNothing()
+{
+    QTemporaryDir dir;
+    RecoveryStore store(dir.path());
+    QVERIFY(store.write({{}, QStringLiteral("x"), {}}));
+    store.remove();
+    QVERIFY(filesIn(dir.path()).isEmpty());
+    // The store can be written again after removal.
+    QVERIFY(store.write({{}, QStringLiteral("y"), {}}));
+    QVERIFY(QFile::exists(store.fileName()));
+}
+
+void TestRecoveryStore::decodeRejectsDamage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = encodeRecoveryNote({QStringLiteral("p"), QStringLiteral("text"), {}});
+    QVERIFY(decodeRecoveryNote(good));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut in the text") << good.chopped(1);
+    QTest::newRow("one byte too many") << good + 'x';
+    QTest::newRow("another magic") << QByteArray("XLRC") + good.mid(4);
+    QByteArray version = good;
+    version[4] = 2;
+    QTest::newRow("another version") << version;
+    QByteArray count = good;
+    count[16 + 4 + 2] = char(0xFF); // the text's count, far beyond the bytes
+    QTest::newRow("count beyond the end") << count;
+}
+
+void TestRecoveryStore::decodeRejectsDamage()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!decodeRecoveryNote(bytes));
+}
+
+void TestRecoveryStore::unwritableFolderFails()
+{
+    QTemporaryDir dir;
+    // A file stands where the folder would be: no user, root included, can write there.
+    QFile blocker(dir.filePath("recovery"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RecoveryStore store(dir.filePath("recovery"));
+    QString error;
+    QVERIFY(!store.write({{}, QStringLiteral("x"), {}}, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(takeLeftNotes(dir.filePath("recovery")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRecoveryStore)
+#include "tst_recoverystore.moc"

@@ -1,0 +1,134 @@
+// The desk tools in the real window on the offscreen platform: the alarm's title, colour and
+// dismissal, the options' tab stops, the calendar inserted through its dialog.
+#include "app/alarm.h"
+#include "core/clipboard.h"
+#include "core/commandids.h"
+#include "core/settingsstore.h"
+#include "core/vorlaneview.h"
+#include "ui/fonts.h"
+#include "ui/guidialoghost.h"
+#include "ui/installedfonts.h"
+#include "ui/mainframe.h"
+#include "ui/noteedit.h"
+#include "ui/qteditsurface.h"
+#include "ui/tooldialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+#include <memory>
+
+using namespace vorlane;
+
+namespace {
+struct Window
+{
+    MemorySettingsStore store;
+    MemoryClipboard clipboard;
+    std::unique_ptr<CMainFrame> frame;
+
+    Window()
+    {
+        frame = std::make_unique<CMainFrame>(store, clipboard);
+        frame->startUp({});
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    bool run(int id, std::function<void(ToolDialog &)> handle)
+    {
+        frame->dialogs().autoRun = [handle](ToolDialog &d) {
+            d.show();
+            handle(d);
+            return d.result() == QDialog::Accepted;
+        };
+        return frame->dispatch(id);
+    }
+    QColor background() const { return frame->edit()->palette().color(QPalette::Base); }
+};
+
+template <class T>
+T *control(ToolDialog &d, int id)
+{
+    auto *c = d.findChild<T *>(QString::number(id));
+    Q_ASSERT(c);
+    return c;
+}
+} // namespace
+
+class TestDeskWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerFontSubstitutions(); }
+    void alarm();
+    void optionsRespaceTabs();
+    void calendar();
+};
+
+void TestDeskWindow::alarm()
+{
+    Window w;
+    const QString title = w.frame->windowTitle();
+    QVERIFY(w.run(ID_ALARM, [](ToolDialog &d) {
+        control<QSpinBox>(d, 1109)->setValue(35);
+        control<QPushButton>(d, 1)->click();
+    }));
+    QCOMPARE(w.frame->windowTitle(), title + " 00:00:3X");
+    QVERIFY(w.frame->view().isChecked(ID_ALARM));
+
+    alarmFires(w.frame->view());
+    QCOMPARE(w.frame->windowTitle(), title);
+    QVERIFY(w.frame->view().alwaysOnTop);
+    QCOMPARE(w.background(), QColor(255, 99, 71));
+    QTest::keyClick(w.frame->edit(), Qt::Key_Right);
+    QCOMPARE(w.background(), QColor(Qt::white));
+
+    // Dismissed by a click as well.
+    alarmFires(w.frame->view());
+    QTest::mouseClick(w.frame->edit()->viewport(), Qt::LeftButton);
+    QCOMPARE(w.background(), QColor(Qt::white));
+}
+
+void TestDeskWindow::optionsRespaceTabs()
+{
+    Window w;
+    const qreal before = w.frame->edit()->tabStopDistance();
+    QVERIFY(w.run(ID_OPTIONS, [](ToolDialog &d) {
+        QVERIFY(control<QRadioButton>(d, 1020)->isChecked());
+        control<QCheckBox>(d, 1097)->setChecked(true);
+        QVERIFY(!control<QCheckBox>(d, 1132)->isEnabled());
+        control<QCheckBox>(d, 1097)->setChecked(false);
+        QVERIFY(control<QCheckBox>(d, 1132)->isEnabled());
+        control<QPushButton>(d, 1150)->click(); // the viewer's default second face
+        QCOMPARE(control<QLineEdit>(d, 1144)->text(), installedLetterShapeDefault(2).face);
+        control<QRadioButton>(d, 1021)->click();
+        control<QPushButton>(d, 1)->click();
+    }));
+    QCOMPARE(w.frame->edit()->tabStopDistance(), before / 8 * 12);
+    QCOMPARE(w.store.readInt(kOptions, "tabStop", 0), 12);
+    QVERIFY(!w.store.contains(kOptions, "wndWidth"));
+    QCOMPARE(w.store.readString(kOptions, "letterShapeFont2", {}),
+             installedLetterShapeDefault(2).face);
+}
+
+void TestDeskWindow::calendar()
+{
+    Window w;
+    w.frame->surface().load("a\r\nb");
+    w.frame->surface().setSelection(4, 4);
+    QVERIFY(w.run(ID_INSERT_CALENDAR, [](ToolDialog &d) {
+        control<QComboBox>(d, 1047)->setCurrentIndex(2);
+        control<QLineEdit>(d, 1048)->setText("1");
+        control<QComboBox>(d, 1049)->setCurrentIndex(6);
+        control<QPushButton>(d, 1)->click();
+    }));
+    QVERIFY(w.frame->surface().text().startsWith("a\r\n1912年  7月 大正元年 壬子\r\n"));
+    QVERIFY(w.frame->surface().text().endsWith("\r\nb"));
+}
+
+QTEST_MAIN(TestDeskWindow)
+#include "tst_deskwindow.moc"

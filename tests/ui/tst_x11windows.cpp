@@ -1,0 +1,122 @@
+// Lists windows this test opens on its own X server (Xvfb, no window manager).
+#include "ui/x11windows.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+#include <xcb/xcb.h>
+
+using namespace vorlane;
+
+class TestX11Windows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listsMappedTopLevels();
+    void noDisplay();
+
+private:
+    xcb_window_t open(const QByteArray &wmName, const QByteArray &netName, bool map,
+                      bool popup = false);
+    QProcess m_server;
+    xcb_connection_t *m_conn = nullptr;
+    xcb_screen_t *m_screen = nullptr;
+};
+
+void TestX11Windows::initTestCase()
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    m_server.start(xvfb, {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    QVERIFY(m_server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.canReadLine(), 15000);
+    const QByteArray display = ":" + m_server.readLine().trimmed();
+    qputenv("DISPLAY", display);
+    m_conn = xcb_connect(display.constData(), nullptr);
+    QVERIFY(m_conn && !xcb_connection_has_error(m_conn));
+    m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
+}
+
+void TestX11Windows::cleanupTestCase()
+{
+    if (m_conn)
+        xcb_disconnect(m_conn);
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+}
+
+xcb_window_t TestX11Windows::open(const QByteArray &wmName, const QByteArray &netName, bool map,
+                                  bool popup)
+{
+    const xcb_window_t w = xcb_generate_id(m_conn);
+    const uint32_t values[] = {popup ? 1u : 0u};
+    xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, w, m_screen->root, 0, 0, 100, 50, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
+                      XCB_CW_OVERRIDE_REDIRECT, values);
+    if (!wmName.isNull())
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(wmName.size()), wmName.constData());
+    if (!netName.isNull()) {
+        auto atom = [this](const char *n) {
+            auto *r = xcb_intern_atom_reply(
+                m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(n)), n), nullptr);
+            const xcb_atom_t a = r->atom;
+            free(r);
+            return a;
+        };
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_NAME"),
+                            atom("UTF8_STRING"), 8, uint32_t(netName.size()), netName.constData());
+    }
+    if (map)
+        xcb_map_window(m_conn, w);
+    xcb_flush(m_conn);
+    return w;
+}
+
+void TestX11Windows::listsMappedTopLevels()
+{
+    const xcb_window_t plain = open("plain title", {}, true);
+    const xcb_window_t utf8 = open("fallback", "日本語のタイトル\nline two", true);
+    const xcb_window_t untitled = open({}, {}, true);
+    open("hidden", {}, false);
+    open("popup", {}, true, true);
+    // A round trip: the server has seen every request above.
+    free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+
+    X11WindowLister lister;
+    QCOMPARE(lister.unavailableReason(), QString());
+    QHash<quint64, QString> seen;
+    for (const WindowText &w : lister.topLevelWindows())
+        seen.insert(w.handle, w.text);
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.value(plain), QStringLiteral("plain title"));
+    QCOMPARE(seen.value(utf8), QStringLiteral("日本語のタイトル\nline two"));
+    QCOMPARE(seen.value(untitled), kNoTitle);
+
+    // Sorted and shown as the dialog shows them.
+    TitleListModel model(lister);
+    model.open();
+    QCOMPARE(model.rows(), (QStringList{"plain title", "-", "日本語のタイトル\nline two"}));
+    QCOMPARE(model.writeText({2}), QStringLiteral("日本語のタイトル\r\nline two\r\n"));
+    // Nobody tells this server's windows' controls.
+    model.toggleLabels(0);
+    QVERIFY(model.labelsUnavailable());
+}
+
+void TestX11Windows::noDisplay()
+{
+    const QByteArray saved = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":9999");
+    X11WindowLister lister;
+    qputenv("DISPLAY", saved);
+    QVERIFY(!lister.unavailableReason().isEmpty());
+    QVERIFY(lister.topLevelWindows().empty());
+}
+
+QTEST_MAIN(TestX11Windows)
+#include "tst_x11windows.moc"
