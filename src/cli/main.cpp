@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--version") == 0) {
             std::fputs("vorlane-cli " VORLANE_VERSION "\n", stdout);
             if (std::fflush(stdout) != 0) {
-                std::fputs("cannot write the result to standard output\n", stderr);
+                std::fputs("vorlane-cli: cannot write the result to standard output\n", stderr);
                 return vorlane::kCliUsage;
             }
             return 0;
