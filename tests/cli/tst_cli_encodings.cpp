@@ -102,9 +102,8 @@ void TestCliEncodings::saveWithEncoding()
 void TestCliEncodings::saveRefusedKeepsOldFile()
 {
     const QString out = writeFile(QStringLiteral("old.txt"), "old\r\n");
-    // Columns as the status bar counts them: half-width columns by default (tabs at every fourth),
-    // characters with
-    // columnCharacter=1.
+    // Columns as the status bar counts them: half-width columns by default (a tab stop every
+    // eight), characters with columnCharacter=1.
     const QByteArray note = QStringLiteral("abc\r\nかな😀\tx🍣").toUtf8();
     CliRun r = runCli({"--save", out, "--save-encoding", "Shift_JIS"}, note);
     QCOMPARE(r.exitCode, 2);
