@@ -406,6 +406,13 @@ void CMainFrame::showWindow()
         showMaximized();
     else
         show();
+    // A message given before the window showed could not hide the panes yet (they were not
+    // visible); given again, it does (the same text again alone would change nothing).
+    const QString pending = statusBar()->currentMessage();
+    if (!pending.isEmpty()) {
+        statusBar()->clearMessage();
+        statusBar()->showMessage(pending, 10000);
+    }
     QTimer::singleShot(0, this, [this] { dispatch(ID_STARTUP_SCROLL); });
 }
 

@@ -27,7 +27,7 @@ std::optional<TextEncoding> itemOfReader(const QString &reader)
 
 RereadMenu::RereadMenu(QMenu *fileMenu, QAction *after, QStatusBar *bar,
                        std::function<void(TextEncoding)> reread)
-    : QObject(fileMenu), m_bar(bar), m_reread(std::move(reread))
+    : QObject(fileMenu), m_reread(std::move(reread))
 {
     m_menu = new QMenu(title(), fileMenu);
     m_menu->setObjectName(QStringLiteral("rereadMenu"));
@@ -82,10 +82,13 @@ void RereadMenu::noteLoad(bool hasFile, const QString &reader, std::optional<Tex
             : kPrompt);
     m_offered = hasFile ? offered : std::nullopt;
     if (m_offered) {
-        m_offer->setText(QStringLiteral("%1 で再読み込み").arg(encodingLabel(*m_offered)));
+        // A button of its own rather than a passing message: it stays until it is used or the
+        // next load, and takes nothing from the panes.
+        m_offer->setText(
+            QStringLiteral("文字化け? %1 で再読み込み").arg(encodingLabel(*m_offered)));
         m_offer->setToolTip(rereadHintText(*m_offered));
+        m_offer->setStatusTip(rereadHintText(*m_offered));
         m_offer->show();
-        m_bar->showMessage(rereadHintText(*m_offered), 15000);
     } else {
         m_offer->hide();
     }

@@ -39,7 +39,6 @@ public:
 private:
     QMenu *m_menu;
     QPushButton *m_offer;
-    QStatusBar *m_bar;
     std::optional<TextEncoding> m_offered;
     std::function<void(TextEncoding)> m_reread;
 };

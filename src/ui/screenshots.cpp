@@ -4,11 +4,11 @@
 #include "core/vorlaneview.h"
 #include "countdlg.h"
 #include "deskscreenshots.h"
+#include "dialogtour.h"
 #include "display/countdetail.h"
 #include "display/lettershapeviewer.h"
 #include "displayscreenshots.h"
 #include "fontdlg.h"
-#include "dialogtour.h"
 #include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
@@ -250,6 +250,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
                     *ok &= takeInspectionScreenshots(frame, dir);
                     *ok &= takeCalculationMenuShot(frame, dir);
+                    *ok &= takeRereadShots(dir);
                     *ok &= takeToolDialogShots(frame, dir);
                     takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;

@@ -108,8 +108,8 @@ void TestRereadWindow::offerAndRereadOfEucJp()
     QVERIFY(w.menu().action(TextEncoding::ShiftJis)->isChecked());
     QVERIFY(w.menu().menu()->menuAction()->statusTip().contains(QStringLiteral("Shift_JIS")));
     QVERIFY(!w.menu().offerButton()->isHidden());
-    QCOMPARE(w.menu().offerButton()->text(), QStringLiteral("EUC-JP で再読み込み"));
-    QCOMPARE(w.frame->statusBar()->currentMessage(), rereadHintText(TextEncoding::EucJp));
+    QCOMPARE(w.menu().offerButton()->text(), QStringLiteral("文字化け? EUC-JP で再読み込み"));
+    QCOMPARE(w.menu().offerButton()->toolTip(), rereadHintText(TextEncoding::EucJp));
     QVERIFY(w.surface().text() != QString(kText).replace(u'\n', QStringLiteral("\r\n")));
 
     w.menu().offerButton()->click();
