@@ -126,14 +126,14 @@ bool CVorlaneView::execute(int id)
 
 void CVorlaneView::RefreshVisible()
 {
-    if (refreshHook)
-        refreshHook();
+    for (ViewObserver *o : m_observers)
+        o->refreshVisible();
 }
 
 void CVorlaneView::RecheckWholeText()
 {
-    if (recheckHook)
-        recheckHook();
+    for (ViewObserver *o : m_observers)
+        o->recheckWholeText();
     RefreshVisible();
 }
 
@@ -175,8 +175,8 @@ void CVorlaneView::startSelectionCheck()
 void CVorlaneView::onTextChanged()
 {
     doubleClickCopy = {};
-    if (textChangedHook)
-        textChangedHook();
+    for (ViewObserver *o : m_observers)
+        o->textChanged();
     RecheckWholeText();
 }
 

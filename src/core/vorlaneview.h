@@ -3,6 +3,7 @@
 #include "commandhandlers.h"
 #include "editsurface.h"
 #include "toolmemory.h"
+#include "viewobserver.h"
 #include "viewsettings.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace vorlane {
 
@@ -136,10 +138,10 @@ public:
     // How many results were refused that way so far (the headless runner's exit status).
     int capacityRefusals() const { return m_capacityRefusals; }
 
-    // Hooks for the display layer and the frame; empty until they are set.
-    std::function<void()> refreshHook;
-    std::function<void()> recheckHook;
-    std::function<void()> textChangedHook;
+    // Those told of changes, rechecks and refreshes, in the order they were added. The view does
+    // not own them; an observer removes itself before it goes.
+    void addObserver(ViewObserver *observer) { m_observers.push_back(observer); }
+    void removeObserver(ViewObserver *observer) { std::erase(m_observers, observer); }
     // The file information lines for a list of files (pasting a copied file list); empty result
     // or no hook: nothing is pasted.
     std::function<QString(const QStringList &)> fileInfoTextHook;
@@ -158,6 +160,7 @@ private:
     int m_capacityRefusals = 0;
     Clock *m_clock = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_familyStates;
+    std::vector<ViewObserver *> m_observers;
 };
 
 } // namespace vorlane

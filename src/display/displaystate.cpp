@@ -2,6 +2,8 @@
 
 #include "core/vorlaneview.h"
 
+#include <memory>
+
 namespace vorlane {
 
 DisplayState &displayState(CVorlaneView &view)
@@ -26,10 +28,35 @@ bool highlightsShown(CVorlaneView &view)
     return view.settings().highlightArmed && displayState(view).textHasMatch;
 }
 
+namespace {
+
+// The display's part in following the view: the whole-text check and the rows on screen.
+class DisplayObserver : public ViewObserver
+{
+public:
+    explicit DisplayObserver(CVorlaneView &view) : m_view(view) {}
+    void recheckWholeText() override { recheckText(m_view); }
+    void refreshVisible() override { refreshVisibleRows(m_view); }
+
+private:
+    CVorlaneView &m_view;
+};
+
+// Lives as long as the view that owns it (family state), so it never outlives the view.
+struct DisplayAttachment
+{
+    std::unique_ptr<DisplayObserver> observer;
+};
+
+} // namespace
+
 void attachDisplay(CVorlaneView &view)
 {
-    view.refreshHook = [&view] { refreshVisibleRows(view); };
-    view.recheckHook = [&view] { recheckText(view); };
+    DisplayAttachment &a = view.familyState<DisplayAttachment>();
+    if (a.observer)
+        return;
+    a.observer = std::make_unique<DisplayObserver>(view);
+    view.addObserver(a.observer.get());
 }
 
 void refreshVisibleRows(CVorlaneView &view)

@@ -113,7 +113,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     setUpView(*m_view);
     registerFrameCommands(m_view->handlers());
     m_view->setFrame(this);
-    m_view->textChangedHook = [this] { onTextChanged(); };
+    m_view->addObserver(this);
     fillFileHooks();
     m_doc.readSettings(store);
     setCentralWidget(m_edit);

@@ -3,6 +3,7 @@
 #include "app/documentio.h"
 #include "app/vorlanedoc.h"
 #include "core/frameport.h"
+#include "core/viewobserver.h"
 #include "display/statusindicator.h"
 #include "document/filetools.h"
 
@@ -32,7 +33,7 @@ class SettingsStore;
 // The main window: menus, context menu and accelerators built from the command table, the view
 // (an edit field over the note), the status bar with the line and column pane and the counting
 // pane, the frame-level commands and the close rules.
-class CMainFrame : public QMainWindow, private FramePort
+class CMainFrame : public QMainWindow, private FramePort, private ViewObserver
 {
     Q_OBJECT
 public:
@@ -119,6 +120,7 @@ private:
     void updateAction(QAction *action) const;
     void updateMenuActions(QMenu *menu) const;
     void onTextChanged();
+    void textChanged() override { onTextChanged(); }
     void applyViewSettings();
     void fillFileHooks();
     QPrinter &printer();

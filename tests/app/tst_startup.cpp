@@ -54,7 +54,13 @@ void TestStartup::clipboardText()
     f.rebuild();
     CVorlaneDoc doc;
     doc.modified = true;
-    f.view->textChangedHook = [&doc] { doc.modified = true; };
+    struct MarksModified : ViewObserver
+    {
+        CVorlaneDoc &doc;
+        explicit MarksModified(CVorlaneDoc &d) : doc(d) {}
+        void textChanged() override { doc.modified = true; }
+    } marks(doc);
+    f.view->addObserver(&marks);
     f.clipboard.setText(QStringLiteral("one\ntwo\n"));
     const StartupResult r = fillNote(planStartup({}), *f.view, doc, DocumentIo::files());
     QVERIFY(r.ok);
@@ -91,8 +97,8 @@ void TestStartup::fileArgument()
     f.rebuild();
     f.clipboard.setText("clipboard text is not used");
     CVorlaneDoc doc;
-    const StartupResult r = fillNote(planStartup({file.fileName()}), *f.view, doc,
-                                     DocumentIo::files());
+    const StartupResult r =
+        fillNote(planStartup({file.fileName()}), *f.view, doc, DocumentIo::files());
     QVERIFY(r.ok);
     QCOMPARE(f.text(), QStringLiteral("line1\r\nline2\r\n\u3042"));
     QCOMPARE(f.selection().start, 0);
@@ -119,8 +125,8 @@ void TestStartup::missingFileFails()
 {
     ViewFixture f;
     CVorlaneDoc doc;
-    const StartupResult r
-        = fillNote(planStartup({"/nonexistent/x.txt"}), *f.view, doc, DocumentIo::files());
+    const StartupResult r =
+        fillNote(planStartup({"/nonexistent/x.txt"}), *f.view, doc, DocumentIo::files());
     QVERIFY(!r.ok);
     QVERIFY(r.error.contains("/nonexistent/x.txt"));
 }
@@ -154,7 +160,12 @@ void TestStartup::saveModified()
     doc.modified = modified;
     doc.noConfirm = noConfirm;
     int saves = 0;
-    QCOMPARE(doc.SaveModified(dialogs, [&] { ++saves; return saveWorks; }), goOn);
+    QCOMPARE(doc.SaveModified(dialogs,
+                              [&] {
+                                  ++saves;
+                                  return saveWorks;
+                              }),
+             goOn);
     QCOMPARE(dialogs.messages.size(), questions);
     if (questions)
         QCOMPARE(dialogs.messages.first(), QStringLiteral("無題 への変更を保存しますか?"));
