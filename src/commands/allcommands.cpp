@@ -11,6 +11,8 @@
 #include "clipboardcommands.h"
 #include "charform.h"
 #include "codenotation.h"
+#include "naturalsort.h"
+#include "repeatedlines.h"
 #include "sortlines.h"
 #include "whitespace.h"
 
@@ -25,6 +27,8 @@ void registerAllCommands(CommandHandlers &handlers)
     registerClipboardCommands(handlers);
     registerCharFormCommands(handlers);
     registerSortCommands(handlers);
+    registerNaturalSortCommands(handlers);
+    registerRepeatedLineCommands(handlers);
     registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);
