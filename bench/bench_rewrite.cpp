@@ -1,5 +1,6 @@
 // Each rewriting command on the capacity-size note, through the view and the memory surface,
 // nothing selected (whole text).
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/commandtable.h"
 #include "core/dialoghost.h"
@@ -44,6 +45,7 @@ void runCommand(benchmark::State &state, int id)
     NoDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(corpus());
@@ -62,6 +64,7 @@ void registerAll()
     NoDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     for (const CommandInfo &c : commandTable()) {
         if (!view.hasHandler(c.id))
             continue;

@@ -136,7 +136,7 @@ QString sortLinesNaturally(QStringView text)
 
 namespace {
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_SORT_NATURAL_ASCENDING, Target::Lines, 1, pureRule<sortLinesNaturally>},
 };
 

@@ -90,7 +90,7 @@ QString deleteRepeatedLines(QStringView text)
 
 namespace {
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_DELETE_REPEATED_LINES, Target::Lines, 1, pureRule<deleteRepeatedLines>},
 };
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +21,8 @@ using Line = std::u16string_view;
 
 size_t countBreaks(QStringView text)
 {
-    return size_t(std::count_if(text.begin(), text.end(),
-                                [](QChar c) { return c == u'\n' || c == u'\r'; }));
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r'; }));
 }
 
 // Calls f(start, length) for every line of `text`; the piece after the last break counts only
@@ -116,7 +116,8 @@ void sortEntries(std::vector<E> &entries, bool descending, Tie tie)
         return tie(a, b) < 0;
     };
     if (descending)
-        std::sort(entries.begin(), entries.end(), [&](const E &a, const E &b) { return less(b, a); });
+        std::sort(entries.begin(), entries.end(),
+                  [&](const E &a, const E &b) { return less(b, a); });
     else
         std::sort(entries.begin(), entries.end(), less);
 }
@@ -360,7 +361,7 @@ QString withoutDuplicates(QStringView text, CVorlaneView &)
     return deleteDuplicateLines(text);
 }
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_SORT_ASCENDING, Target::Lines, 1, sorted<sortLinesByCode, false>},
     {ID_SORT_DESCENDING, Target::Lines, 1, sorted<sortLinesByCode, true>},
     {ID_SORT_JIS_ASCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, false>},
@@ -373,13 +374,16 @@ constexpr RewriteCommand kCommands[] = {
 // Reversal leaves the text alone when there is nothing to reverse.
 void reverseLinesCommand(CVorlaneView &view)
 {
-    QString target;
-    int start = 0;
-    int end = 0;
-    const int length = view.ExpandToLines(target, start, end, false);
-    if (length < 3 || !target.contains(u'\n'))
-        return;
-    view.WriteBack(start >= end, reverseLines(target));
+    runRewrite(view, {Target::Lines,
+                      3,
+                      MinimumOf::Target,
+                      {},
+                      {},
+                      [](QStringView target, CVorlaneView &) -> std::optional<QString> {
+                          if (!target.contains(u'\n'))
+                              return std::nullopt;
+                          return reverseLines(target);
+                      }});
 }
 
 } // namespace
@@ -387,7 +391,7 @@ void reverseLinesCommand(CVorlaneView &view)
 void registerSortCommands(CommandHandlers &handlers)
 {
     registerRewrites(handlers, kCommands);
-    handlers.add(ID_REVERSE_LINES, reverseLinesCommand);
+    handlers.bind(ID_REVERSE_LINES, reverseLinesCommand);
 }
 
 } // namespace vorlane
