@@ -185,6 +185,7 @@ bool QtEditSurface::load(const QString &text)
     }
     --m_internal;
     m_text = text;
+    m_counts = countUnits(m_text);
     m_undo = {};
     m_selCache.valid = false;
     notifyChanged();
@@ -251,6 +252,8 @@ bool QtEditSurface::replaceRange(int start, int end, const QString &text, bool t
     cur.setPosition(de, QTextCursor::KeepAnchor);
     cur.removeSelectedText();
     m_text.replace(start, end - start, text);
+    m_counts -= countUnits(removed);
+    m_counts += countUnits(text);
     insertEncoded(ds, shown);
     --m_internal;
     recordStep(start, removed, text, typing);
@@ -318,6 +321,8 @@ void QtEditSurface::onContentsChange(int position, int removed, int added)
     // when a character was typed over the same character).
     const QString old = m_text.mid(start, end - start);
     m_text.replace(start, end - start, inserted);
+    m_counts -= countUnits(old);
+    m_counts += countUnits(inserted);
 
     // A deletion may bring a lone CR next to a lone LF: the pair must become a block break.
     ++m_internal;
