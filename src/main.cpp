@@ -2,8 +2,10 @@
 #include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/mainframe.h"
+#include "ui/noteedit.h"
 #include "ui/qtports.h"
 #include "ui/screenshots.h"
 
@@ -38,6 +40,9 @@ int main(int argc, char **argv)
         return 1;
     }
     frame.startRecovery();
+    // Start-up benchmarks time the process up to the note's first paint.
+    if (qEnvironmentVariableIsSet("VORLANE_EXIT_AFTER_FIRST_PAINT"))
+        vorlane::exitAfterFirstPaint(frame.edit()->viewport());
     frame.showWindow();
     if (parser.isSet(shots))
         vorlane::takeScreenshots(frame, parser.value(shots));
