@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench package clean
 
 all: build
 
@@ -24,6 +24,11 @@ run: build
 
 bench: build
 	@bash scripts/run-bench $(BUILD_DIR)
+
+# The Debian package, checked from a scratch root.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null
+	@bash scripts/check-package $$(ls -t $(BUILD_DIR)/vorlane_*.deb | head -1)
 
 clean:
 	rm -rf $(BUILD_DIR)

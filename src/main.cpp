@@ -8,21 +8,32 @@
 #include "ui/noteedit.h"
 #include "ui/qtports.h"
 #include "ui/screenshots.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // Answered before the application object, which needs a display.
+    if (argc == 2 && (qstrcmp(argv[1], "--version") == 0 || qstrcmp(argv[1], "-v") == 0)) {
+        std::printf("vorlane %s\n", VORLANE_VERSION);
+        return 0;
+    }
     vorlane::SystemClock::markProgramStart(); // before any window exists
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tobarin Applications"));
     QApplication::setApplicationName(QStringLiteral("vorlane"));
+    QApplication::setApplicationVersion(QStringLiteral(VORLANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("vorlane"));
+    vorlane::installQtTranslations(app);
     vorlane::registerFontSubstitutions();
 
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     QCommandLineOption shots(QStringLiteral("screenshots"),
                              QStringLiteral("Write pictures of the window into DIR and quit."),
                              QStringLiteral("DIR"));

@@ -62,6 +62,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         QString v;
         if (a == u"--help" || a == u"-h") {
             o.help = true;
+        } else if (a == u"--version") {
+            o.version = true;
         } else if (a == u"--utf16") {
             o.utf16 = true;
         } else if (a == u"--bom") {

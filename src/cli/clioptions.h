@@ -21,6 +21,7 @@ struct CliOptions
     std::optional<qint64> now; // --now: the clock, fixed (seconds since the epoch)
     bool json = false;
     bool help = false;
+    bool version = false;
     QStringList commands;
 };
 

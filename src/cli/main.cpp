@@ -2,6 +2,8 @@
 #include "clirunner.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,6 +16,16 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("vorlane-cli " VORLANE_VERSION "\n", stdout);
+            if (std::fflush(stdout) != 0) {
+                std::fputs("vorlane-cli: cannot write the result to standard output\n", stderr);
+                return vorlane::kCliUsage;
+            }
+            return 0;
+        }
+    }
     QCoreApplication app(argc, argv);
     return vorlane::runHeadless(app.arguments().mid(1), vorlane::standardStreams());
 }

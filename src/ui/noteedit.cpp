@@ -112,6 +112,32 @@ void NoteEdit::keyPressEvent(QKeyEvent *e)
     m_frame.scheduleStatusUpdate();
 }
 
+void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    // A commit that would pass the capacity is refused like a typed key; the pre-edit text still
+    // follows the input method.
+    const bool refused = !e->commitString().isEmpty() && e->replacementLength() == 0
+                         && wouldPassCapacity(e->commitString());
+    {
+        QtEditSurface::InputMethodScope scope(m_frame.surface());
+        if (refused) {
+            QInputMethodEvent rest(e->preeditString(), e->attributes());
+            QPlainTextEdit::inputMethodEvent(&rest);
+        } else {
+            QPlainTextEdit::inputMethodEvent(e);
+        }
+    }
+    // Input methods on the desktop (ibus, fcitx) report no open or closed state through Qt, only
+    // the text they compose: a composition is what the status bar's colour shows.
+    const bool composing = !e->preeditString().isEmpty();
+    if (composing != m_composing) {
+        m_composing = composing;
+        m_frame.updateStatus();
+    } else if (!refused && !e->commitString().isEmpty()) {
+        m_frame.scheduleStatusUpdate();
+    }
+}
+
 bool NoteEdit::wouldPassCapacity(const QString &typed) const
 {
     const EditSurface &s = m_frame.surface();
@@ -252,18 +278,6 @@ void NoteEdit::focusInEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusInEvent(e);
     m_frame.view().RefreshVisible();
-}
-
-void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
-{
-    // Input methods on the desktop (ibus, fcitx) report no open or closed state through Qt, only
-    // the text they compose: a composition is what the status bar's colour shows.
-    const bool composing = !e->preeditString().isEmpty();
-    QPlainTextEdit::inputMethodEvent(e);
-    if (composing != m_composing) {
-        m_composing = composing;
-        m_frame.updateStatus();
-    }
 }
 
 void NoteEdit::paintEvent(QPaintEvent *e)

@@ -3,6 +3,8 @@
 #include "placeholders.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -51,6 +53,19 @@ bool QtEditSurface::eventFilter(QObject *watched, QEvent *event)
         if (!t.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             && std::any_of(t.begin(), t.end(), isPlaceholderGlyph)) {
             typeText(t);
+            m_edit->ensureCursorVisible();
+            return true;
+        }
+    }
+    if (watched == m_edit && event->type() == QEvent::InputMethod) {
+        // An input method's commit is typing too: placeholder glyphs in it are plain characters.
+        const auto *im = static_cast<QInputMethodEvent *>(event);
+        const QString t = im->commitString();
+        if (im->replacementLength() == 0 && std::any_of(t.begin(), t.end(), isPlaceholderGlyph)) {
+            typeText(t);
+            // The rest of the event (the new pre-edit text) goes on without the commit.
+            QInputMethodEvent rest(im->preeditString(), im->attributes());
+            QCoreApplication::sendEvent(m_edit, &rest);
             m_edit->ensureCursorVisible();
             return true;
         }
@@ -320,6 +335,19 @@ void QtEditSurface::onContentsChange(int position, int removed, int added)
     // Formats change only in this adaptor's own edits, so this is a change of the text (even
     // when a character was typed over the same character).
     const QString old = m_text.mid(start, end - start);
+    // While an input method works, the widget reports the whole block around its pre-edit text:
+    // the step keeps only what changed, and it is typing.
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    if (m_inputMethod) {
+        while (head < old.size() && head < inserted.size() && old[head] == inserted[head])
+            ++head;
+        while (tail < old.size() - head && tail < inserted.size() - head
+               && old[old.size() - 1 - tail] == inserted[inserted.size() - 1 - tail])
+            ++tail;
+        if (head == old.size() && head == inserted.size())
+            return; // only the pre-edit text was drawn anew
+    }
     m_text.replace(start, end - start, inserted);
     m_counts -= countUnits(old);
     m_counts += countUnits(inserted);
@@ -342,7 +370,11 @@ void QtEditSurface::onContentsChange(int position, int removed, int added)
     }
     --m_internal;
 
-    recordStep(start, old, inserted, old.isEmpty());
+    if (m_inputMethod)
+        recordStep(start + int(head), old.mid(head, old.size() - head - tail),
+                   inserted.mid(head, inserted.size() - head - tail), true);
+    else
+        recordStep(start, old, inserted, old.isEmpty());
     notifyChanged();
 }
 

@@ -59,8 +59,23 @@ public:
     int toDocument(int offset) const;
     int toModel(int position) const;
 
+    // Marks the widget's handling of an input method event (NoteEdit wraps it in one): the text
+    // it commits is typing, and the pre-edit text alone changes nothing.
+    class InputMethodScope
+    {
+    public:
+        explicit InputMethodScope(QtEditSurface &s) : m_s(s) { ++m_s.m_inputMethod; }
+        ~InputMethodScope() { --m_s.m_inputMethod; }
+        InputMethodScope(const InputMethodScope &) = delete;
+        InputMethodScope &operator=(const InputMethodScope &) = delete;
+
+    private:
+        QtEditSurface &m_s;
+    };
+
 protected:
-    // Typed placeholder glyphs go in as plain characters, never as the units they stand for.
+    // Placeholder glyphs typed or committed by an input method go in as plain characters, never
+    // as the units they stand for.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -87,7 +102,8 @@ private:
     QString m_text;
     UnitCounts m_counts;
     UndoStep m_undo;
-    int m_internal = 0; // > 0 while this adaptor edits the document itself
+    int m_internal = 0;    // > 0 while this adaptor edits the document itself
+    int m_inputMethod = 0; // > 0 while the widget handles an input method event
 
     // The selection as last set in model offsets; kept while the widget's cursor stays put, so an
     // offset between CR and LF (which has no document position of its own) comes back as set.

@@ -1,14 +1,15 @@
 #include "screenshots.h"
 
+#include "core/commandids.h"
 #include "core/cp932.h"
 #include "core/vorlaneview.h"
 #include "countdlg.h"
 #include "deskscreenshots.h"
+#include "dialogtour.h"
 #include "display/countdetail.h"
 #include "display/lettershapeviewer.h"
 #include "displayscreenshots.h"
 #include "fontdlg.h"
-#include "dialogtour.h"
 #include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace vorlane {
 
@@ -70,6 +73,39 @@ QPixmap withTitleBar(QWidget &dialog)
     p.drawText(QRect(body.width() - bar, 0, bar, bar), Qt::AlignCenter, QStringLiteral("×"));
     p.drawPixmap(1, bar, body);
     return shot;
+}
+
+// Runs command `id`, whose dialog is modal; once the dialog shows, pictures it as `name`, closes
+// it and, after the command has returned, calls `then` with whether the picture was written.
+void shootCommandDialog(CMainFrame &frame, int id, const QString &dir, const QString &name,
+                        std::function<void(bool)> then)
+{
+    QTimer::singleShot(0, &frame, [&frame, id, dir, name, then] {
+        auto ok = std::make_shared<bool>(false);
+        QTimer::singleShot(800, &frame, [dir, name, ok] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                std::printf("screenshot failed: no dialog for %s\n", qPrintable(name));
+                return;
+            }
+            *ok = save(withTitleBar(*dialog), dir, name);
+            dialog->close();
+        });
+        frame.dispatch(id);
+        then(*ok);
+    });
+}
+
+// The save-as dialog and the print preview, both Qt's own dialogs in Japanese.
+void shootSaveAsDialog(CMainFrame &frame, const QString &dir, std::function<void(bool)> then)
+{
+    shootCommandDialog(frame, ID_FILE_SAVE_AS, dir, QStringLiteral("save-as-dialog.png"), then);
+}
+
+void shootPrintPreview(CMainFrame &frame, const QString &dir, std::function<void(bool)> then)
+{
+    shootCommandDialog(frame, ID_FILE_PRINT_PREVIEW, dir, QStringLiteral("print-preview.png"),
+                       then);
 }
 
 // A dialog shown on its own, painted once its layout has settled.
@@ -253,8 +289,15 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                     *ok &= takeToolDialogShots(frame, dir);
                     takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;
-                        takeDeskScreenshots(&frame, dir, [ok](bool deskShot) {
-                            QApplication::exit(*ok && deskShot ? 0 : 1);
+                        takeDeskScreenshots(&frame, dir, [&frame, dir, ok](bool deskShot) {
+                            *ok &= deskShot;
+                            shootSaveAsDialog(frame, dir, [&frame, dir, ok](bool saved) {
+                                *ok &= saved;
+                                shootPrintPreview(frame, dir, [ok](bool previewed) {
+                                    *ok &= previewed;
+                                    QApplication::exit(*ok ? 0 : 1);
+                                });
+                            });
                         });
                     });
                 });

@@ -7,7 +7,8 @@ namespace vorlane {
 class CMainFrame;
 
 // Writes pictures of the shown window into `dir` (the note, the edit menu open, the status bar
-// showing a character code), prints their paths and quits the application.
+// showing a character code, the save-as dialog, the print preview), prints their paths and quits
+// the application.
 void takeScreenshots(CMainFrame &frame, const QString &dir);
 
 // The calculation submenu open beside its popup ("menu-calculation.png").

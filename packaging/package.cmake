@@ -1,0 +1,46 @@
+# Install rules and the Debian package (`make package`).
+include(GNUInstallDirs)
+
+set(VORLANE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+install(TARGETS vorlane vorlane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${VORLANE_PACKAGING_DIR}/vorlane.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VORLANE_PACKAGING_DIR}/vorlane.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${VORLANE_PACKAGING_DIR}/jp.tobarin.vorlane.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Manual pages, compressed as Debian keeps them (-n: no time stamp, so the package is repeatable).
+set(VORLANE_MAN_PAGES)
+foreach(page vorlane.1 vorlane-cli.1)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.gz)
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
+        COMMAND gzip -9n -c ${VORLANE_PACKAGING_DIR}/${page} > ${out}
+        DEPENDS ${VORLANE_PACKAGING_DIR}/${page}
+        VERBATIM)
+    list(APPEND VORLANE_MAN_PAGES ${out})
+endforeach()
+add_custom_target(vorlane_man ALL DEPENDS ${VORLANE_MAN_PAGES})
+install(FILES ${VORLANE_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vorlane)
+set(CPACK_PACKAGE_VENDOR "Tobarin Applications")
+set(CPACK_PACKAGE_CONTACT "vorlane developers <vorlane@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plain-text notepad with a Japanese user interface")
+set(CPACK_PACKAGE_DESCRIPTION "A single-window notepad filled from the clipboard at start-up, \
+with about ninety line tools that rewrite the selection or the whole text in one undoable step, \
+and vorlane-cli, which runs the same commands without a window.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_STRIP_FILES ON)
+# The libraries come from dpkg-shlibdeps; what is loaded at run time is named here: Qt's Japanese
+# translations and the fonts the view and the fallback for rare kanji need.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, qt6-wayland, fcitx5-frontend-qt6")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-mozc | ibus-mozc")
+include(CPack)

@@ -1,0 +1,215 @@
+// `cmake --install` into a scratch root puts every file where a Linux desktop looks for it, and
+// the desktop entry, the metadata, the icon and the manual pages are sound.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &args,
+        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Run r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The keys of the [Desktop Entry] group, localised ones under "Name[ja]" and the like.
+QHash<QString, QString> desktopEntry(const QString &path)
+{
+    QHash<QString, QString> keys;
+    bool inGroup = false;
+    for (const QString &line : readText(path).split(u'\n')) {
+        if (line.startsWith(u'['))
+            inGroup = line == u"[Desktop Entry]";
+        else if (inGroup && line.contains(u'=') && !line.startsWith(u'#'))
+            keys.insert(line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1));
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void filesInPlace_data();
+    void filesInPlace();
+    void desktopEntry();
+    void metainfoValidates();
+    void iconIsScalable();
+    void programsTellTheirVersion_data();
+    void programsTellTheirVersion();
+    void manualPageNamesEveryOption();
+
+private:
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
+    QTemporaryDir m_root;
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), m_root.path());
+    const Run r = run(QStringLiteral(VORLANE_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(VORLANE_BUILD_DIR),
+                       QStringLiteral("--prefix"), QStringLiteral("/usr")},
+                      env);
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+}
+
+void TestInstall::filesInPlace_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("window") << QStringLiteral("usr/bin/vorlane") << true;
+    QTest::newRow("runner") << QStringLiteral("usr/bin/vorlane-cli") << true;
+    QTest::newRow("desktop entry")
+        << QStringLiteral("usr/share/applications/vorlane.desktop") << false;
+    QTest::newRow("icon") << QStringLiteral("usr/share/icons/hicolor/scalable/apps/vorlane.svg")
+                          << false;
+    QTest::newRow("metainfo") << QStringLiteral(
+        "usr/share/metainfo/jp.tobarin.vorlane.metainfo.xml")
+                              << false;
+    QTest::newRow("manual of the runner")
+        << QStringLiteral("usr/share/man/man1/vorlane-cli.1.gz") << false;
+    QTest::newRow("manual of the window")
+        << QStringLiteral("usr/share/man/man1/vorlane.1.gz") << false;
+}
+
+void TestInstall::filesInPlace()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, executable);
+    const QFileInfo info(path(file));
+    QVERIFY2(info.isFile(), qPrintable(file));
+    QVERIFY(info.size() > 0);
+    QCOMPARE(info.isExecutable(), executable);
+}
+
+void TestInstall::desktopEntry()
+{
+    const QString file = path(QStringLiteral("usr/share/applications/vorlane.desktop"));
+    const Run r = run(QStringLiteral("desktop-file-validate"), {file});
+    QVERIFY2(r.code == 0 && r.out.isEmpty(), qPrintable(r.out + r.err));
+
+    const QHash<QString, QString> e = ::desktopEntry(file);
+    QCOMPARE(e.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(e.value(QStringLiteral("Exec")), QStringLiteral("vorlane %F"));
+    QCOMPARE(e.value(QStringLiteral("MimeType")), QStringLiteral("text/plain;"));
+    const QStringList categories = e.value(QStringLiteral("Categories")).split(u';');
+    QVERIFY(categories.contains(QStringLiteral("Utility")));
+    QVERIFY(categories.contains(QStringLiteral("TextEditor")));
+    QVERIFY(!e.value(QStringLiteral("Name")).isEmpty());
+    QVERIFY(
+        e.value(QStringLiteral("Name[ja]"))
+            .contains(QRegularExpression(QStringLiteral("\\p{Han}|\\p{Hiragana}|\\p{Katakana}"))));
+    // The program and the icon it names are installed under those names.
+    QVERIFY(QFileInfo(path(QStringLiteral("usr/bin/")
+                           + e.value(QStringLiteral("Exec")).section(u' ', 0, 0)))
+                .isExecutable());
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("usr/share/icons/hicolor/scalable/apps/")
+                                   + e.value(QStringLiteral("Icon")) + QStringLiteral(".svg"))));
+}
+
+void TestInstall::metainfoValidates()
+{
+    const QString file = path(QStringLiteral("usr/share/metainfo/jp.tobarin.vorlane.metainfo.xml"));
+    const Run r = run(QStringLiteral("appstreamcli"),
+                      {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
+    QVERIFY2(r.code == 0, qPrintable(r.out + r.err));
+    // It launches the installed desktop entry and names the installed programs.
+    const QString xml = readText(file);
+    QVERIFY(xml.contains(
+        QStringLiteral("<launchable type=\"desktop-id\">vorlane.desktop</launchable>")));
+    for (const QString &binary : {QStringLiteral("vorlane"), QStringLiteral("vorlane-cli")}) {
+        QVERIFY(xml.contains(QStringLiteral("<binary>%1</binary>").arg(binary)));
+        QVERIFY(QFileInfo(path(QStringLiteral("usr/bin/") + binary)).isExecutable());
+    }
+}
+
+void TestInstall::iconIsScalable()
+{
+    QFile f(path(QStringLiteral("usr/share/icons/hicolor/scalable/apps/vorlane.svg")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), QStringLiteral("svg"));
+    const QStringList box =
+        xml.attributes().value(QStringLiteral("viewBox")).toString().split(u' ');
+    QCOMPARE(box.size(), 4);
+    QCOMPARE(box.at(2), box.at(3)); // square
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+void TestInstall::programsTellTheirVersion_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("runner") << QStringLiteral("vorlane-cli");
+    QTest::newRow("window") << QStringLiteral("vorlane");
+}
+
+void TestInstall::programsTellTheirVersion()
+{
+    QFETCH(QString, program);
+    // The window answers without a display.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const Run r =
+        run(path(QStringLiteral("usr/bin/") + program), {QStringLiteral("--version")}, env);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, program + QStringLiteral(" " VORLANE_VERSION "\n"));
+}
+
+void TestInstall::manualPageNamesEveryOption()
+{
+    const Run page =
+        run(QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), path(QStringLiteral("usr/share/man/man1/vorlane-cli.1.gz"))});
+    QCOMPARE(page.code, 0);
+    QVERIFY(page.out.startsWith(QStringLiteral(".TH VORLANE-CLI 1")));
+    // Every option of the usage text is described (roff writes a hyphen as "\-").
+    const Run help = run(path(QStringLiteral("usr/bin/vorlane-cli")), {QStringLiteral("--help")});
+    QCOMPARE(help.code, 0);
+    const QString usage = help.out.section(QStringLiteral("\n\n"), 0, 0);
+    const QString described = QString(page.out).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    QRegularExpression option(QStringLiteral("--[a-z0-9-]+"));
+    int count = 0;
+    for (const QRegularExpressionMatch &m : option.globalMatch(usage)) {
+        ++count;
+        QVERIFY2(described.contains(m.captured()), qPrintable(m.captured()));
+    }
+    QVERIFY(count >= 8);
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
