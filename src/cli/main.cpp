@@ -1,8 +1,10 @@
 // vorlane-cli: runs commands of the notepad on a note without a window.
 #include "clirunner.h"
+#include "hugeheap.h"
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,6 +17,8 @@ int main(int argc, char **argv)
     // ones are reused instead of each new one being mapped and faulted in afresh.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    if (!std::getenv("VORLANE_NO_HUGE_PAGES"))
+        vorlane::reserveHugePageHeap(32 << 20);
 #endif
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
