@@ -1,26 +1,26 @@
-#!/ usr / bin / env bash
-#Records what vorlane - cli gives for every command it runs on the capacity - size note,           \
-    one line per
-#run(variant, command, exit status, SHA - 256 of standard output, of standard error and of a saved
-#file), so that two builds can be compared byte for byte:
+#!/usr/bin/env bash
+# Records what vorlane-cli gives for every command it runs on the capacity-size note, one line per
+# run (variant, command, exit status, SHA-256 of standard output, of standard error and of a saved
+# file), so that two builds can be compared byte for byte:
 #
-#bench / cli - outputs.sh OLD / vorlane - cli build / bench / vorlane - corpus> old.txt
-#bench / cli - outputs.sh NEW / vorlane - cli build / bench / vorlane - corpus> new.txt
-#diff old.txt new.txt &&echo identical
+#   bench/cli-outputs.sh OLD/vorlane-cli build/bench/vorlane-corpus > old.txt
+#   bench/cli-outputs.sh NEW/vorlane-cli build/bench/vorlane-corpus > new.txt
+#   diff old.txt new.txt && echo identical
 #
-#Each command runs five ways : the note on standard input as UTF - 8 and the plain result(the
-#read, decode, encode and write path); the same with raw UTF - 16LE; the note read from a file with
-#the result saved with a byte - order mark; a selection with the guide line shown(--json); the
-#caret alone inside a line(--json).Dialog commands get answers for their fields.
-set - euo pipefail CLI =
-${1 : ? usage : cli - outputs.sh VORLANE - CLI VORLANE - CORPUS} CORPUS_GEN =
-${2 : ? usage : cli - outputs.sh VORLANE - CLI VORLANE - CORPUS}
+# Each command runs five ways: the note on standard input as UTF-8 and the plain result (the
+# read, decode, encode and write path); the same with raw UTF-16LE; the note read from a file with
+# the result saved with a byte-order mark; a selection with the guide line shown (--json); the
+# caret alone inside a line (--json). Dialog commands get answers for their fields.
+set -euo pipefail
+CLI=${1:?usage: cli-outputs.sh VORLANE-CLI VORLANE-CORPUS}
+CORPUS_GEN=${2:?usage: cli-outputs.sh VORLANE-CLI VORLANE-CORPUS}
 
-work = $(mktemp - d) trap 'rm -rf "$work"' EXIT "$CORPUS_GEN"
-       > "$work/note.txt" iconv - f UTF - 8 - t UTF - 16LE "$work/note.txt" > "$work/note16.txt"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$CORPUS_GEN" >"$work/note.txt"
+iconv -f UTF-8 -t UTF-16LE "$work/note.txt" >"$work/note16.txt"
 
-       answers_for()
-{
+answers_for() {
     case "$1" in
     ID_BATCH_REPLACE) echo "--answer old=の --answer new=ノ" ;;
     ID_BATCH_DELETE_LINES) echo "--answer string=a --answer position=2" ;;
@@ -34,7 +34,7 @@ work = $(mktemp - d) trap 'rm -rf "$work"' EXIT "$CORPUS_GEN"
     esac
 }
 
-#The commands the runner lists in its help, but the one that starts another program.
+# The commands the runner lists in its help, but the one that starts another program.
 "$CLI" --help | sed -n 's/^  \(ID_[A-Z0-9_]*\) .*/\1/p' | grep -v '^ID_LAUNCH_EDITOR$' >"$work/commands"
 
 clip=(--clipboard $'クリップ\r\nボード\tx')
@@ -44,7 +44,7 @@ run() {
     shift 3
     local status=0
     rm -f "$work/saved"
-#shellcheck disable = SC2046
+    # shellcheck disable=SC2046
     "$CLI" "${clip[@]}" "$@" $(answers_for "$cmd") "$cmd" <"$input" >"$work/out" 2>"$work/err" ||
         status=$?
     local saved=-
@@ -57,13 +57,12 @@ while read -r cmd; do
     run stdin "$cmd" "$work/note.txt"
     run utf16 "$cmd" "$work/note16.txt" --utf16
     run save "$cmd" /dev/null --in "$work/note.txt" --save "$work/saved" --bom
-    run selection "$cmd" /dev/null --in "$work/note.txt" --json --select 1000:
-        60000 --set showLine = 1 --set posLine =
-            30 run caret "$cmd" / dev
-            / null-- in "$work/note.txt" --json-- select 5000 : 5000 --set showLine =
-                1 --set posLine = 12 done < "$work/commands"
-#No command at all, and an empty note.
-                                                run stdin "(none)"
-                                            "$work/note.txt" run utf16 "(none)"
-                                            "$work/note16.txt" --utf16 run empty "(none)"
-                                                / dev / null
+    run selection "$cmd" /dev/null --in "$work/note.txt" --json --select 1000:60000 \
+        --set showLine=1 --set posLine=30
+    run caret "$cmd" /dev/null --in "$work/note.txt" --json --select 5000:5000 \
+        --set showLine=1 --set posLine=12
+done <"$work/commands"
+# No command at all, and an empty note.
+run stdin "(none)" "$work/note.txt"
+run utf16 "(none)" "$work/note16.txt" --utf16
+run empty "(none)" /dev/null
