@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Whole processes side by side: vorlane against the program that does the same job on the same
 # input. The two are run alternately, run by run, so that both meet the same load on a shared
-# machine; each row gives the median wall time of each side, their ratio (ours / theirs) and the
-# bar the ratio must stay under, and whether both gave the same lines.
-# Output: one tab-separated row per comparison: what, ours ms, peer ms, ratio, bar, same.
+# machine; each row gives the median CPU time (user + system) of each side, their ratio (ours /
+# theirs), the bar the ratio must stay under, whether both gave the same lines, and the same three
+# figures for the wall time.
+# Output: one tab-separated row per comparison: what, ours ms, peer ms, ratio, bar, same, ours
+# wall ms, peer wall ms, wall ratio.
 # Usage: bench/side-by-side.sh [BUILD_DIR]   (RUNS=N runs per side, 11 by default)
 set -euo pipefail
 BUILD_DIR=${1:-build}
@@ -17,18 +19,20 @@ trap 'rm -rf "$WORK"' EXIT
 # Short lines for the line tools: 100,000 of them stay under the note's capacity.
 "$BUILD_DIR/bench/vorlane-corpus" --lines 100000 >"$WORK/lines.txt"
 
-# Milliseconds of one run of a command line with standard input from $1, output to $2.
+# One run of a command line with standard input from $1, output to $2: "wall-ms cpu-ms", the CPU
+# time being user + system of the process (what a busy machine disturbs less).
 run_ms() {
-    local in=$1 out=$2 t0 t1
+    local in=$1 out=$2 t r u s
     shift 2
-    t0=$EPOCHREALTIME
-    "$@" <"$in" >"$out" 2>/dev/null || true
-    t1=$EPOCHREALTIME
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+    local TIMEFORMAT='%3R %3U %3S'
+    t=$( { time "$@" <"$in" >"$out" 2>/dev/null; } 2>&1 ) || true
+    read -r r u s <<<"$t"
+    awk -v r="$r" -v u="$u" -v s="$s" 'BEGIN { printf "%.1f %.1f\n", r * 1000, (u + s) * 1000 }'
 }
 
+# The median of column $1 of the lines on standard input.
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2];
+    awk -v c="$1" '{ print $c }' | sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2];
                                          else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
@@ -62,11 +66,14 @@ pair() {
         same=yes
         cmp -s "$WORK/ours.out" "$WORK/theirs.out" || same=NO
     fi
-    local a b
-    a=$(median <"$WORK/ours.ms")
-    b=$(median <"$WORK/theirs.ms")
-    awk -v w="$what" -v a="$a" -v b="$b" -v bar="$bar" -v s="$same" 'BEGIN {
-        printf "%s\t%.1f\t%.1f\t%.2f\t%s\t%s\n", w, a, b, a / (b > 0 ? b : 1), bar, s }'
+    local a b aw bw
+    a=$(median 2 <"$WORK/ours.ms")
+    b=$(median 2 <"$WORK/theirs.ms")
+    aw=$(median 1 <"$WORK/ours.ms")
+    bw=$(median 1 <"$WORK/theirs.ms")
+    awk -v w="$what" -v a="$a" -v b="$b" -v bar="$bar" -v s="$same" -v aw="$aw" -v bw="$bw" 'BEGIN {
+        printf "%s\t%.1f\t%.1f\t%.2f\t%s\t%s\t%.1f\t%.1f\t%.2f\n", w, a, b, a / (b > 0 ? b : 1),
+               bar, s, aw, bw, aw / (bw > 0 ? bw : 1) }'
 }
 
 pair "runner, no command (read, decode, encode, write) vs cat" 2.0 "$WORK/capacity.txt" bytes \
