@@ -1,4 +1,5 @@
 // vorlane: the notepad's window.
+#include "app/hugeheap.h"
 #include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
@@ -23,6 +24,9 @@ int main(int argc, char **argv)
         return 0;
     }
     vorlane::SystemClock::markProgramStart(); // before any window exists
+    // The document of a capacity-size note takes tens of megabytes: large pages spare most of the
+    // page faults of loading it.
+    vorlane::reserveHugePageHeap(64 << 20);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tobarin Applications"));
     QApplication::setApplicationName(QStringLiteral("vorlane"));

@@ -7,10 +7,12 @@
 #include "rewrite.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlane {
@@ -227,6 +229,34 @@ void packAt(const char16_t *d, CodeEntry &e, uint32_t depth)
     e.low = left > 4 ? packUnits(at + 4, left - 4, 4) : 0;
 }
 
+// Orders `n` entries by `high` alone, a byte at a time from the lowest, skipping the bytes in
+// which every entry agrees (the high bytes of ASCII units, for one).
+void radixByHigh(CodeEntry *first, size_t n, std::vector<CodeEntry> &scratch)
+{
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][(first[i].high >> (8 * b)) & 0xFF];
+    }
+    scratch.resize(n);
+    CodeEntry *from = first;
+    CodeEntry *to = scratch.data();
+    const uint64_t any = first[0].high;
+    for (int b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256> &c = counts[b];
+        if (c[(any >> (8 * b)) & 0xFF] == n)
+            continue;
+        uint32_t sum = 0;
+        for (uint32_t &x : c)
+            sum += std::exchange(x, sum);
+        for (size_t i = 0; i < n; ++i)
+            to[c[(from[i].high >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != first)
+        std::copy(from, from + n, first);
+}
+
 void sortByCode(const char16_t *d, std::vector<CodeEntry> &entries, bool descending)
 {
     struct Run
@@ -234,6 +264,7 @@ void sortByCode(const char16_t *d, std::vector<CodeEntry> &entries, bool descend
         size_t begin, end;
         uint32_t depth;
     };
+    std::vector<CodeEntry> scratch;
     std::vector<Run> runs{{0, entries.size(), 0}};
     while (!runs.empty()) {
         const Run run = runs.back();
@@ -249,13 +280,23 @@ void sortByCode(const char16_t *d, std::vector<CodeEntry> &entries, bool descend
                 return a.low < b.low;
             return inWindow(a) < inWindow(b);
         };
-        const auto first = entries.begin() + qsizetype(run.begin);
-        const auto last = entries.begin() + qsizetype(run.end);
-        if (descending)
-            std::sort(first, last,
-                      [&](const CodeEntry &a, const CodeEntry &b) { return less(b, a); });
-        else
-            std::sort(first, last, less);
+        CodeEntry *first = entries.data() + run.begin;
+        const size_t n = run.end - run.begin;
+        if (n >= 256) {
+            // Many lines: by the first four units without comparisons, then each group that
+            // shares them by comparison.
+            radixByHigh(first, n, scratch);
+            for (size_t i = 0; i < n;) {
+                size_t j = i + 1;
+                while (j < n && first[j].high == first[i].high)
+                    ++j;
+                if (j - i > 1)
+                    std::sort(first + i, first + j, less);
+                i = j;
+            }
+        } else {
+            std::sort(first, first + n, less);
+        }
         // Runs that agree on all eight units and go on: the next eight decide.
         for (size_t i = run.begin; i < run.end;) {
             size_t j = i + 1;
@@ -271,6 +312,10 @@ void sortByCode(const char16_t *d, std::vector<CodeEntry> &entries, bool descend
             i = j;
         }
     }
+    // Only identical lines compare equal, so the reverse of the ascending order is the descending
+    // one.
+    if (descending)
+        std::reverse(entries.begin(), entries.end());
 }
 
 } // namespace

@@ -239,7 +239,8 @@ void TestTextFile::utf8Reader_data()
     QTest::newRow("sequence cut at the end") << QByteArray("a\xe3") << "a" + fffd << 1;
     // Long ASCII runs and the common three-byte form take shorter roads through the reader.
     QTest::newRow("ASCII runs around a stray byte and a kana")
-        << QByteArray("abcdefghij\x80klmnopqrstuvwxyz\xe3\x81\x82ABCDEFGHI")
+        << QByteArray("abcdefghij\x80klmnopqrstuvwxyz\xe3\x81\x82"
+                      "ABCDEFGHI")
         << "abcdefghij" + fffd + QStringLiteral("klmnopqrstuvwxyzあABCDEFGHI") << 1;
     QTest::newRow("three-byte form cut after an ASCII run")
         << QByteArray("abcdefgh\xe3\x81") << "abcdefgh" + fffd + fffd << 2;

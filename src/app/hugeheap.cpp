@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sys/mman.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vorlane {
 
 void reserveHugePageHeap(std::size_t bytes)
 {
-#ifdef MADV_HUGEPAGE
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    mallopt(M_MMAP_THRESHOLD, int(bytes * 2));
+    mallopt(M_TRIM_THRESHOLD, int(bytes * 4));
     void *block = std::malloc(bytes);
     if (!block)
         return;
