@@ -106,7 +106,7 @@ void QtEditSurface::insertEncoded(int docPos, const QString &text)
     // document cannot hold their placeholders (checked only for units that can be one).
     const qsizetype n = text.size();
     QString shown(n, Qt::Uninitialized);
-    const char16_t *in = text.utf16();
+    const char16_t *in = QStringView(text).utf16();
     char16_t *out = reinterpret_cast<char16_t *>(shown.data());
     qsizetype o = 0;
     QList<QPair<int, QChar>> marks; // document offset, original unit
@@ -180,7 +180,7 @@ bool QtEditSurface::load(const QString &text)
     // unit needs a placeholder: the text as the document shows it, made in one pass.
     const qsizetype n = text.size();
     QString shown(n, Qt::Uninitialized);
-    const char16_t *in = text.utf16();
+    const char16_t *in = QStringView(text).utf16();
     char16_t *out = reinterpret_cast<char16_t *>(shown.data());
     qsizetype o = 0;
     bool plain = true;
