@@ -4,29 +4,52 @@
 
 namespace vorlane {
 
-DocumentIo DocumentIo::files()
-{
-    DocumentIo io;
-    io.open = openTextFile;
-    io.save = [](const QString &path, const QString &text, bool withBom) {
-        return writeUtf8Text(path, text, withBom);
-    };
-    return io;
-}
+namespace {
 
-LoadResult::Status openTextFile(const QString &path, EditSurface &surface, QString *error,
-                                bool *guessedUtf16)
+LoadResult::Status intoSurface(LoadResult loaded, EditSurface &surface, QString *error,
+                               LoadNotes *notes)
 {
-    LoadResult loaded = loadTextFile(path);
     if (loaded.status == LoadResult::Status::Loaded && !surface.load(loaded.text)) {
         loaded.status = LoadResult::Status::Failed;
         loaded.error = fileTooLargeMessage();
     }
     if (loaded.status == LoadResult::Status::Failed && error)
         *error = loaded.error;
-    if (guessedUtf16)
-        *guessedUtf16 = loaded.ok() && loaded.guessedUtf16;
+    if (notes && loaded.ok()) {
+        notes->guessedUtf16 = loaded.guessedUtf16;
+        notes->reader = readerLabel(loaded);
+        notes->suggested = loaded.suggestedEncoding;
+    }
     return loaded.status;
+}
+
+} // namespace
+
+DocumentIo DocumentIo::files()
+{
+    DocumentIo io;
+    io.open = openTextFile;
+    io.reread = [](const QString &path, TextEncoding encoding, EditSurface &surface, QString *error,
+                   LoadNotes *notes) {
+        return rereadTextFile(path, encoding, surface, error, notes);
+    };
+    io.save = [](const QString &path, const QString &text, TextEncoding encoding, bool withBom,
+                 const PositionText &position) {
+        return writeEncodedText(path, text, encoding, withBom, position);
+    };
+    return io;
+}
+
+LoadResult::Status openTextFile(const QString &path, EditSurface &surface, QString *error,
+                                LoadNotes *notes)
+{
+    return intoSurface(loadTextFile(path), surface, error, notes);
+}
+
+LoadResult::Status rereadTextFile(const QString &path, TextEncoding encoding, EditSurface &surface,
+                                  QString *error, LoadNotes *notes)
+{
+    return intoSurface(rereadTextFile(path, encoding), surface, error, notes);
 }
 
 } // namespace vorlane

@@ -35,25 +35,57 @@ LoadResult::Status CVorlaneDoc::OnOpenDocument(const QString &file, CVorlaneView
             *error = file;
         return LoadResult::Status::Failed;
     }
-    bool guessed = false;
-    const LoadResult::Status status = io.open(file, view.surface(), error, &guessed);
+    LoadNotes notes;
+    const LoadResult::Status status = io.open(file, view.surface(), error, &notes);
     if (status == LoadResult::Status::Loaded) {
         path = file;
-        guessedUtf16 = guessed;
+        guessedUtf16 = notes.guessedUtf16;
+        reader = notes.reader;
+        suggestedEncoding = notes.suggested;
+        saveEncoding = TextEncoding::Utf8;
         modified = false;
         view.RecheckWholeText();
     }
     return status;
 }
 
-QString CVorlaneDoc::OnSaveDocument(const QString &file, const QString &text, const DocumentIo &io)
+LoadResult::Status CVorlaneDoc::Reread(TextEncoding encoding, CVorlaneView &view,
+                                       const DocumentIo &io, QString *error)
 {
-    const QString failure = io.save ? io.save(file, text, bom) : file;
+    if (path.isEmpty() || !io.reread) {
+        if (error)
+            *error = path;
+        return LoadResult::Status::Failed;
+    }
+    LoadNotes notes;
+    const LoadResult::Status status = io.reread(path, encoding, view.surface(), error, &notes);
+    if (status == LoadResult::Status::Loaded) {
+        guessedUtf16 = false; // the user named the encoding
+        reader = notes.reader;
+        suggestedEncoding.reset();
+        modified = false;
+        view.RecheckWholeText();
+    }
+    return status;
+}
+
+bool CVorlaneDoc::confirmReread(TextEncoding encoding, DialogHost &dialogs) const
+{
+    if (!modified)
+        return true;
+    return dialogs.ask(QStringLiteral("%1 への変更は失われます。%2 で読み込み直しますか?")
+                           .arg(title(), encodingLabel(encoding)));
+}
+
+QString CVorlaneDoc::OnSaveDocument(const QString &file, const QString &text, const DocumentIo &io,
+                                    const std::function<QString(qsizetype)> &position)
+{
+    const QString failure = io.save ? io.save(file, text, saveEncoding, bom, position) : file;
     if (!failure.isEmpty())
         return failure;
     path = file;
     modified = false;
-    guessedUtf16 = false; // the file now holds UTF-8
+    guessedUtf16 = false; // the file now holds what was chosen
     return {};
 }
 
@@ -67,6 +99,7 @@ bool CVorlaneDoc::confirmOverwrite(const QString &file, DialogHost &dialogs) con
 void CVorlaneDoc::applySaveAsFilter(SettingsStore &store, int index)
 {
     bom = vorlane::applySaveAsFilter(store, index);
+    saveEncoding = encodingOfFilter(index);
 }
 
 bool CVorlaneDoc::SaveModified(DialogHost &dialogs, const std::function<bool()> &save) const
@@ -89,6 +122,9 @@ void CVorlaneDoc::reset()
     path.clear();
     modified = false;
     guessedUtf16 = false;
+    saveEncoding = TextEncoding::Utf8;
+    reader.clear();
+    suggestedEncoding.reset();
 }
 
 } // namespace vorlane

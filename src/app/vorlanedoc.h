@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace vorlane {
 
@@ -11,6 +12,7 @@ class CVorlaneView;
 class DialogHost;
 class SettingsStore;
 struct DocumentIo;
+struct LoadNotes;
 
 // The document: the note's file path, its modified flag and the byte-order-mark choice. The text
 // itself lives in the edit surface.
@@ -24,6 +26,11 @@ public:
     // The file at `path` was read as raw UTF-16 only because its encoding could not be told; the
     // first save over it asks first.
     bool guessedUtf16 = false;
+    // The encoding saves write in: UTF-8 unless the save-as dialog chose another for this note.
+    TextEncoding saveEncoding = TextEncoding::Utf8;
+    // Which reader made the text of the last load, and an encoding to offer a re-read in.
+    QString reader;
+    std::optional<TextEncoding> suggestedEncoding;
 
     QString title() const;   // the file name, or "無題"
     QString caption() const; // "<title> - vorlane"
@@ -36,17 +43,26 @@ public:
     LoadResult::Status OnOpenDocument(const QString &path, CVorlaneView &view, const DocumentIo &io,
                                       QString *error);
 
-    // Writes `text` to `path` with the byte-order-mark choice; on success the document takes the
-    // path and is no longer modified. Returns an empty string on success, else the message (the
-    // document then stays modified).
-    QString OnSaveDocument(const QString &path, const QString &text, const DocumentIo &io);
+    // Reads the document's file again in `encoding` through `io.reread` (no undo step); on
+    // success the note is not modified and the highlights are rechecked.
+    LoadResult::Status Reread(TextEncoding encoding, CVorlaneView &view, const DocumentIo &io,
+                              QString *error);
+    // Before a re-read throws the changes away: asks when the note is modified; true to go on.
+    bool confirmReread(TextEncoding encoding, DialogHost &dialogs) const;
+
+    // Writes `text` to `path` with the byte-order-mark and encoding choice; on success the
+    // document takes the path and is no longer modified. Returns an empty string on success, else
+    // the message (the document then stays modified). `position` places characters an encoding
+    // refuses.
+    QString OnSaveDocument(const QString &path, const QString &text, const DocumentIo &io,
+                           const std::function<QString(qsizetype)> &position = {});
 
     // Before writing `file`: asks whether to overwrite a file that was read as UTF-16 only by
     // guess; true to go on.
     bool confirmOverwrite(const QString &file, DialogHost &dialogs) const;
 
     // The save-as dialog was accepted with filter `index`: the second and fourth invert the
-    // choice, which the settings keep at once.
+    // choice, which the settings keep at once; the fifth and sixth save in Shift_JIS or EUC-JP.
     void applySaveAsFilter(SettingsStore &store, int index);
 
     // Asks whether to save the changes before they are lost; true to go on. Yes runs `save`

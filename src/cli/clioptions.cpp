@@ -1,8 +1,8 @@
 #include "clioptions.h"
 
-#include <QDateTime>
 #include "document/textcodec.h"
 #include "document/textfile.h"
+#include <QDateTime>
 
 #include <QFile>
 
@@ -39,7 +39,8 @@ bool parseIndex(const QString &text, int &out)
 QString cliUsage()
 {
     return QStringLiteral(
-        "usage: vorlane-cli [--in FILE] [--utf16] [--save FILE [--bom]] [--select A:B]\n"
+        "usage: vorlane-cli [--in FILE [--reread ENCODING]] [--utf16]\n"
+        "                   [--save FILE [--bom] [--save-encoding ENCODING]] [--select A:B]\n"
         "                   [--set KEY=VALUE]... [--answer FIELD=VALUE]...\n"
         "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
         "                   [--now YYYY-MM-DDTHH:MM:SS] COMMAND...\n");
@@ -75,6 +76,15 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
                 error = a + QStringLiteral(" needs a file name");
                 return std::nullopt;
             }
+        } else if (a == u"--reread" || a == u"--save-encoding") {
+            if (!value(v))
+                return std::nullopt;
+            const std::optional<TextEncoding> e = parseEncodingName(v);
+            if (!e) {
+                error = QStringLiteral("unknown encoding '%1'").arg(v);
+                return std::nullopt;
+            }
+            (a == u"--reread" ? o.reread : o.saveEncoding) = e;
         } else if (a == u"--json") {
             o.json = true;
         } else if (a == u"--in") {
@@ -144,6 +154,23 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         } else {
             o.commands.append(a);
         }
+    }
+    if (o.reread && (o.inPath.isEmpty() || o.utf16)) {
+        error = QStringLiteral("--reread needs --in FILE (and no --utf16)");
+        return std::nullopt;
+    }
+    if (o.saveEncoding && o.savePath.isEmpty()) {
+        error = QStringLiteral("--save-encoding needs --save FILE");
+        return std::nullopt;
+    }
+    if (o.saveEncoding && *o.saveEncoding != TextEncoding::Utf8
+        && *o.saveEncoding != TextEncoding::ShiftJis && *o.saveEncoding != TextEncoding::EucJp) {
+        error = QStringLiteral("a save is written in UTF-8, Shift_JIS or EUC-JP");
+        return std::nullopt;
+    }
+    if (o.bom && o.saveEncoding.value_or(TextEncoding::Utf8) != TextEncoding::Utf8) {
+        error = QStringLiteral("--bom is for UTF-8 saves only");
+        return std::nullopt;
     }
     if (o.bom && o.savePath.isEmpty()) {
         error = QStringLiteral("--bom needs --save FILE");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/namedencodings.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -12,8 +14,10 @@ struct CliOptions
 {
     QString inPath; // empty: standard input
     bool utf16 = false;
-    QString savePath; // empty: the result goes to standard output
-    bool bom = false; // with savePath: write a UTF-8 byte-order mark first
+    QString savePath;                         // empty: the result goes to standard output
+    bool bom = false;                         // with savePath: write a UTF-8 byte-order mark first
+    std::optional<TextEncoding> reread;       // --reread: read --in in this encoding, no detection
+    std::optional<TextEncoding> saveEncoding; // --save-encoding: UTF-8, Shift_JIS or EUC-JP
     std::optional<QPair<int, int>> select;
     QList<QPair<QString, QString>> sets;
     QList<QPair<QString, QString>> answers;

@@ -13,6 +13,7 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "display/caretposition.h"
 #include "display/statusindicator.h"
 #include "display/statustext.h"
 #include "document/textcodec.h"
@@ -44,8 +45,11 @@ QString helpText()
         "UTF-16LE with --utf16), or a JSON object with --json. --in FILE reads a file as\n"
         "the window opens one (UTF-8, Shift_JIS or UTF-16 by its first bytes; raw UTF-16LE\n"
         "with --utf16); standard input is UTF-8, or raw UTF-16LE with --utf16.\n"
+        "--reread ENCODING reads --in in that encoding instead (UTF-8, Shift_JIS, EUC-JP,\n"
+        "ISO-2022-JP, UTF-16LE, UTF-16BE).\n"
         "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
-        "mark); a failed save leaves the old file as it was.\n"
+        "mark; --save-encoding Shift_JIS or EUC-JP: in that encoding, refused when a\n"
+        "character has no code there); a failed save leaves the old file as it was.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog.\n"
         "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
@@ -110,7 +114,7 @@ std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QStri
 {
     auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
     if (!o.inPath.isEmpty() && !o.utf16) {
-        LoadResult loaded = loadTextFile(o.inPath);
+        LoadResult loaded = o.reread ? rereadTextFile(o.inPath, *o.reread) : loadTextFile(o.inPath);
         if (loaded.status == LoadResult::Status::Folder)
             return usage(QStringLiteral("'%1' is a folder").arg(o.inPath));
         if (!loaded.ok())
@@ -269,9 +273,13 @@ int run(const QStringList &args, const CliStreams &io)
 
     const QString &result = surface.text();
     if (!refused && !o.savePath.isEmpty()) {
-        const QString failure = writeUtf8Text(o.savePath, result, o.bom);
+        const QString failure = writeEncodedText(
+            o.savePath, result, o.saveEncoding.value_or(TextEncoding::Utf8), o.bom,
+            [&](qsizetype at) {
+                return caretPositionText(result, int(at), view.settings(), measurer);
+            });
         if (!failure.isEmpty())
-            return usageError(failure);
+            return usageError(QString(failure).replace(u'\n', QStringLiteral("; ")));
     }
     const int status = refused ? kCliRefused : kCliOk;
     if (!o.json) {

@@ -36,12 +36,26 @@ QList<SaveFilter> saveAsFilters(bool withBom)
     return {{text + first, QStringLiteral("*.txt")},
             {text + second, QStringLiteral("*.txt")},
             {all + first, QStringLiteral("*.*")},
-            {all + second, QStringLiteral("*.*")}};
+            {all + second, QStringLiteral("*.*")},
+            {all + QStringLiteral("        Shift_JIS (CP932)で保存"), QStringLiteral("*.*")},
+            {all + QStringLiteral("        EUC-JPで保存"), QStringLiteral("*.*")}};
 }
 
 bool bomAfterFilter(bool withBom, int index)
 {
-    return index % 2 ? !withBom : withBom;
+    return index == 1 || index == 3 ? !withBom : withBom;
+}
+
+TextEncoding encodingOfFilter(int index)
+{
+    switch (index) {
+    case 4:
+        return TextEncoding::ShiftJis;
+    case 5:
+        return TextEncoding::EucJp;
+    default:
+        return TextEncoding::Utf8;
+    }
 }
 
 bool bomSetting(const SettingsStore &store)

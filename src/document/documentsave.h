@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/namedencodings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,8 @@ QString windowCaption(const QString &documentTitle);
 // 256 characters, with ".txt" when it has no extension of its own.
 QString proposedSaveName(const QString &documentTitle);
 
-// The four filters of the save-as dialog ("description (pattern)" pairs); the first shows the
-// current byte-order-mark choice.
+// The filters of the save-as dialog ("description (pattern)" pairs): four UTF-8 ones, the first
+// showing the current byte-order-mark choice, then Shift_JIS and EUC-JP.
 struct SaveFilter
 {
     QString description;
@@ -36,6 +38,9 @@ QList<SaveFilter> saveAsFilters(bool withBom);
 // The byte-order-mark choice after the save-as dialog was accepted with filter `index` (0-based):
 // the second and fourth filters invert it.
 bool bomAfterFilter(bool withBom, int index);
+
+// The encoding filter `index` saves in.
+TextEncoding encodingOfFilter(int index);
 
 // The byte-order-mark choice: the `bom` setting (on unless set off). A document starts with it,
 // so a save before any save-as dialog writes the mark the last dialog chose.

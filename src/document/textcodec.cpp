@@ -106,14 +106,21 @@ DecodedText decodeUtf8(QByteArrayView bytes)
 
 DecodedText decodeCp932(QByteArrayView bytes)
 {
+    return decodeWithConverter(bytes, "windows-31j");
+}
+
+DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName)
+{
     DecodedText out;
     if (bytes.isEmpty())
         return out;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, decltype(&ucnv_close)> conv(ucnv_open("windows-31j", &status),
+    std::unique_ptr<UConverter, decltype(&ucnv_close)> conv(ucnv_open(icuName, &status),
                                                             &ucnv_close);
-    if (U_FAILURE(status))
+    if (U_FAILURE(status)) {
+        out.invalidBytes = bytes.size();
         return out;
+    }
     // Count the bytes ICU replaces: a callback that substitutes and counts.
     struct Counter
     {
@@ -127,8 +134,8 @@ DecodedText decodeCp932(QByteArrayView bytes)
         UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, nullptr, length, reason, err);
     };
     ucnv_setToUCallBack(conv.get(), callback, &counter, nullptr, nullptr, &status);
-    // Code page 932 yields at most one unit a byte; should a substitution yield more, convert
-    // again into the size ICU asks for.
+    // The Japanese encodings yield at most one unit a byte; should a substitution yield more,
+    // convert again into the size ICU asks for.
     out.text.resize(bytes.size() + 1);
     auto convert = [&] {
         counter.bytes = 0;

@@ -24,6 +24,10 @@ DecodedText decodeUtf8(QByteArrayView bytes);
 // map become U+FFFD.
 DecodedText decodeCp932(QByteArrayView bytes);
 
+// Any ICU converter (by its ICU name) to UTF-16; bytes it cannot map become U+FFFD and are
+// counted. An unknown converter gives an empty text with every byte counted as invalid.
+DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName);
+
 // The bytes taken unchanged as UTF-16LE units; an odd last byte becomes U+FFFD.
 DecodedText decodeRawUtf16(QByteArrayView bytes);
 

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include "core/editsurface.h"
+#include "document/rereadhint.h"
 #include "document/textcodec.h"
 
 #include <QFile>
@@ -97,38 +98,97 @@ ReadOutcome readAtMost(QIODevice &device, QByteArray &out)
     }
 }
 
-LoadResult loadTextFile(const QString &path)
+namespace {
+
+// Reads the whole file for a load; false with `r.status` and `r.error` set when it cannot be.
+bool readWholeFile(const QString &path, LoadResult &r, QByteArray &bytes)
 {
-    LoadResult r;
     const QFileInfo info(path);
     if (info.isDir()) {
         r.status = LoadResult::Status::Folder;
-        return r;
+        return false;
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         r.error = cannotOpenMessage(path);
-        return r;
+        return false;
     }
     if (f.size() > kLargestInputBytes) {
         r.error = fileTooLargeMessage();
-        return r;
+        return false;
     }
     // A file that grows or lies about its size (a pipe, /proc) is still read only up to the limit.
-    QByteArray bytes;
     switch (readAtMost(f, bytes)) {
     case ReadOutcome::Read:
-        break;
+        return true;
     case ReadOutcome::TooLarge:
         r.error = fileTooLargeMessage();
-        return r;
+        return false;
     case ReadOutcome::Failed:
         r.error = cannotOpenMessage(path);
-        return r;
+        return false;
     }
+    return false;
+}
+
+} // namespace
+
+LoadResult loadTextFile(const QString &path)
+{
+    LoadResult r;
+    QByteArray bytes;
+    if (!readWholeFile(path, r, bytes))
+        return r;
     LoadResult loaded = decodeTextFile(bytes, chooseLoadMethod(bytes));
     loaded.guessedUtf16 = loaded.ok() && rawWithoutEvidence(bytes);
+    if (loaded.ok())
+        loaded.suggestedEncoding = rereadSuggestion(bytes, loaded.method, loaded.guessedUtf16);
     return loaded;
+}
+
+LoadResult rereadTextFile(const QString &path, TextEncoding encoding)
+{
+    LoadResult r;
+    QByteArray bytes;
+    if (!readWholeFile(path, r, bytes))
+        return r;
+    r.namedEncoding = encoding;
+    DecodedText d = decodeAs(bytes, encoding);
+    bytes = QByteArray();
+    if (d.text.size() > kCapacity) {
+        r.error = fileTooLargeMessage();
+        return r;
+    }
+    d.text = widenLineFeeds(d.text);
+    if (d.text.size() > kCapacity) {
+        r.error = fileTooLargeMessage();
+        return r;
+    }
+    r.status = LoadResult::Status::Loaded;
+    r.text = std::move(d.text);
+    r.invalidBytes = d.invalidBytes;
+    return r;
+}
+
+QString readerLabel(const LoadResult &loaded)
+{
+    if (loaded.namedEncoding)
+        return encodingLabel(*loaded.namedEncoding);
+    switch (loaded.method) {
+    case LoadMethod::Utf8:
+        return encodingLabel(TextEncoding::Utf8);
+    case LoadMethod::Ansi:
+        return encodingLabel(TextEncoding::ShiftJis);
+    case LoadMethod::RawUtf16:
+        return QStringLiteral("UTF-16LE (無変換)");
+    }
+    return {};
+}
+
+QString rereadHintText(TextEncoding encoding)
+{
+    return QStringLiteral("文字化けしている可能性があります。%1 として再読み込みできます。")
+        .arg(encodingLabel(encoding));
 }
 
 namespace {
@@ -150,7 +210,10 @@ QString resolveSaveTarget(const QString &path)
 
 } // namespace
 
-QString writeUtf8Text(const QString &path, QStringView text, bool withBom)
+namespace {
+
+// Replaces the file at `path` with `bytes` through a save file; an empty string on success.
+QString writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     const QString failed = QStringLiteral("%1 に保存できませんでした。").arg(path);
     const QString target = resolveSaveTarget(path);
@@ -175,7 +238,6 @@ QString writeUtf8Text(const QString &path, QStringView text, bool withBom)
             (void)::fchown(f.handle(), uid_t(-1), old.st_gid);
         (void)::fchmod(f.handle(), old.st_mode & 07777);
     }
-    const QByteArray bytes = encodeUtf8Units(text, withBom);
     // commit() does not report a failure of its own last flush, so flush and check first.
     if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
@@ -185,6 +247,47 @@ QString writeUtf8Text(const QString &path, QStringView text, bool withBom)
     if (!f.commit())
         return failed;
     return {};
+}
+
+} // namespace
+
+QString writeUtf8Text(const QString &path, QStringView text, bool withBom)
+{
+    return writeWholeFile(path, encodeUtf8Units(text, withBom));
+}
+
+QString writeEncodedText(const QString &path, QStringView text, TextEncoding encoding, bool withBom,
+                         const std::function<QString(qsizetype)> &position)
+{
+    if (encoding == TextEncoding::Utf8)
+        return writeUtf8Text(path, text, withBom);
+    const EncodedText encoded = encodeAs(text, encoding);
+    if (!encoded.ok())
+        return unrepresentableMessage(text, encoded, encoding, position);
+    return writeWholeFile(path, encoded.bytes);
+}
+
+QString unrepresentableMessage(QStringView text, const EncodedText &encoded, TextEncoding encoding,
+                               const std::function<QString(qsizetype)> &position)
+{
+    QString m = QStringLiteral("%1 で表せない文字が %2 個あるため、保存しませんでした。")
+                    .arg(encodingLabel(encoding))
+                    .arg(encoded.unrepresentable);
+    for (const qsizetype at : encoded.firstMissing) {
+        const bool pair =
+            at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+        const QChar c = text[at];
+        // A lone surrogate cannot be shown; its code can.
+        const QString shown =
+            c.isSurrogate() && !pair
+                ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                : QStringLiteral("「%1」").arg(text.mid(at, pair ? 2 : 1));
+        m += u'\n' + shown + (position ? position(at) : QString());
+    }
+    if (encoded.unrepresentable > encoded.firstMissing.size())
+        m += QStringLiteral("\n（ほか %1 個）")
+                 .arg(encoded.unrepresentable - encoded.firstMissing.size());
+    return m;
 }
 
 } // namespace vorlane

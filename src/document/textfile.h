@@ -2,9 +2,12 @@
 
 #include "core/editsurface.h"
 #include "document/encodingdetect.h"
+#include "document/namedencodings.h"
 
 #include <QIODevice>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace vorlane {
 
@@ -25,6 +28,10 @@ struct LoadResult
     // Loaded as raw UTF-16 only because the detector could not tell (no FF FE, no NUL byte): the
     // text may well be something else, and saving it as UTF-8 would make that final.
     bool guessedUtf16 = false;
+    // The reader the user named for a re-read (then `method` means nothing).
+    std::optional<TextEncoding> namedEncoding;
+    // An encoding the bytes look much more like than the reader's result, to offer a re-read in.
+    std::optional<TextEncoding> suggestedEncoding;
 
     bool ok() const { return status == Status::Loaded; }
 };
@@ -56,6 +63,17 @@ LoadResult loadTextFile(const QString &path);
 // reader drops a leading FF FE: it names the encoding and is not part of the text.
 LoadResult decodeTextFile(const QByteArray &bytes, LoadMethod method);
 
+// Reads the file at `path` again in the encoding the user named instead of the detected one: no
+// detection, the encoding's byte-order mark dropped, CR LF and lone LF both widened to CR LF as
+// the text readers do, the same size limits as a load.
+LoadResult rereadTextFile(const QString &path, TextEncoding encoding);
+
+// Which reader produced a loaded text, for the user: "UTF-8", "Shift_JIS (CP932)", ...
+QString readerLabel(const LoadResult &loaded);
+
+// The status pane's offer after a load whose bytes look like `encoding`.
+QString rereadHintText(TextEncoding encoding);
+
 // Writes the text as UTF-8 through a temporary file that replaces the old one only when the whole
 // text was written, so a failed save (a full disk included) leaves the old file as it was. A
 // symbolic link is followed to the file it names; a path that is neither a regular file nor
@@ -63,5 +81,16 @@ LoadResult decodeTextFile(const QByteArray &bytes, LoadMethod method);
 // mode, and its owner where the process may set it. Returns an empty string on success,
 // otherwise the message to show.
 QString writeUtf8Text(const QString &path, QStringView text, bool withBom);
+
+// Writes the text in `encoding` (UTF-8, Shift_JIS or EUC-JP; the byte-order mark only for UTF-8)
+// as writeUtf8Text does. Every character is checked before anything is written: when the
+// encoding cannot hold some, the file is not touched and the message lists the first of them by
+// line and column (`position` gives the status bar's text for a UTF-16 offset) and their count.
+QString writeEncodedText(const QString &path, QStringView text, TextEncoding encoding, bool withBom,
+                         const std::function<QString(qsizetype)> &position);
+
+// The refusal message for characters the encoding cannot hold.
+QString unrepresentableMessage(QStringView text, const EncodedText &encoded, TextEncoding encoding,
+                               const std::function<QString(qsizetype)> &position);
 
 } // namespace vorlane

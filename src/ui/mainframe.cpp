@@ -3,29 +3,31 @@
 #include "deskwiring.h"
 
 #include "app/startup.h"
+#include "core/columns.h"
 #include "core/commandids.h"
 #include "core/menutree.h"
 #include "core/settingsstore.h"
-#include "core/columns.h"
 #include "core/viewsettings.h"
 #include "core/vorlaneview.h"
+#include "display/caretposition.h"
 #include "display/statusbarsettings.h"
 #include "display/statustext.h"
-#include "document/documentsave.h"
 #include "displaywindow.h"
+#include "document/documentsave.h"
 #include "document/textfile.h"
 #include "filepickers.h"
 #include "filesearchingdlg.h"
 #include "fontmeasurer.h"
-#include "installedfonts.h"
 #include "fonts.h"
 #include "guidialoghost.h"
+#include "installedfonts.h"
 #include "menustyle.h"
 #include "noteedit.h"
 #include "printing.h"
 #include "qteditsurface.h"
 #include "qtports.h"
 #include "recoverycontroller.h"
+#include "rereadmenu.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -47,8 +49,8 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("テキスト文書 (*.txt);;すべてのファイル (*)");
 // The counting pane is as wide as this text.
-const QString kIndicatorTemplate
-    = QStringLiteral("選択範囲 文字数 99,999 (99,999.5) (ｺｰﾄﾞ FFFFF(FFFF)FFFFF)");
+const QString kIndicatorTemplate =
+    QStringLiteral("選択範囲 文字数 99,999 (99,999.5) (ｺｰﾄﾞ FFFFF(FFFF)FFFFF)");
 
 // The status bar: a right click opens its settings dialog.
 class CClickStatusBar : public QStatusBar
@@ -126,13 +128,17 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_linePane->setObjectName(QStringLiteral("pane0"));
     m_indicatorPane = new QLabel(bar);
     m_indicatorPane->setObjectName(QStringLiteral("ID_INDICATOR_SELECTION"));
-    m_indicatorPane->setFixedWidth(m_indicatorPane->fontMetrics().horizontalAdvance(kIndicatorTemplate) + 8);
+    m_indicatorPane->setFixedWidth(
+        m_indicatorPane->fontMetrics().horizontalAdvance(kIndicatorTemplate) + 8);
     bar->addWidget(m_linePane, 1);
     bar->addPermanentWidget(m_indicatorPane);
 
     buildMenus();
+    m_reread = new RereadMenu(popup(0), action(ID_FILE_SAVE_AS), bar,
+                              [this](TextEncoding e) { reread(e); });
     addFrameCommands();
-    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this,
+            &CMainFrame::scheduleStatusUpdate);
     connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
     setWindowTitle(m_doc.caption());
     connectDeskTools(*this);
@@ -373,6 +379,25 @@ void CMainFrame::noteGuessedEncoding()
 {
     if (m_doc.guessedUtf16)
         statusBar()->showMessage(guessedUtf16Notice(), 10000);
+    if (m_reread)
+        m_reread->noteLoad(!m_doc.path.isEmpty(), m_doc.reader, m_doc.suggestedEncoding);
+}
+
+void CMainFrame::reread(TextEncoding encoding)
+{
+    if (m_doc.path.isEmpty() || !m_doc.confirmReread(encoding, *m_dialogs))
+        return;
+    QString error;
+    if (m_doc.Reread(encoding, *m_view, m_io, &error) != LoadResult::Status::Loaded) {
+        m_dialogs->message(error);
+        return;
+    }
+    setWindowTitle(m_doc.caption());
+    statusBar()->clearMessage();
+    noteGuessedEncoding();
+    if (m_recovery)
+        m_recovery->noteSettled();
+    updateStatus();
 }
 
 void CMainFrame::showWindow()
@@ -381,6 +406,13 @@ void CMainFrame::showWindow()
         showMaximized();
     else
         show();
+    // A message given before the window showed could not hide the panes yet (they were not
+    // visible); given again, it does (the same text again alone would change nothing).
+    const QString pending = statusBar()->currentMessage();
+    if (!pending.isEmpty()) {
+        statusBar()->clearMessage();
+        statusBar()->showMessage(pending, 10000);
+    }
     QTimer::singleShot(0, this, [this] { dispatch(ID_STARTUP_SCROLL); });
 }
 
@@ -401,6 +433,7 @@ void CMainFrame::newNote()
     // A new note starts as the program does without an argument: from the clipboard.
     m_scrollPending = fillNote(StartupPlan{}, *m_view, m_doc, m_io).scrollPending;
     setWindowTitle(m_doc.caption());
+    noteGuessedEncoding();
     if (m_recovery)
         m_recovery->noteSettled();
     startupScroll();
@@ -437,7 +470,10 @@ bool CMainFrame::save(bool askName)
     }
     if (!m_doc.confirmOverwrite(path, *m_dialogs))
         return false;
-    const QString failure = m_doc.OnSaveDocument(path, m_surface->text(), m_io);
+    const QString text = m_surface->text();
+    const QString failure = m_doc.OnSaveDocument(path, text, m_io, [this, &text](qsizetype at) {
+        return caretPositionText(text, int(at), m_view->settings(), *m_measurer);
+    });
     if (!failure.isEmpty()) {
         m_dialogs->warning(failure);
         return false;
@@ -509,7 +545,8 @@ void CMainFrame::updateStatus()
     const bool ime = statusBarImeOpen();
     if (bar->autoFillBackground() != ime) {
         QPalette p = bar->palette();
-        p.setColor(QPalette::Window, ime ? QColor(0xF0, 0xB0, 0xB0) : palette().color(QPalette::Window));
+        p.setColor(QPalette::Window,
+                   ime ? QColor(0xF0, 0xB0, 0xB0) : palette().color(QPalette::Window));
         bar->setPalette(p);
         bar->setAutoFillBackground(ime);
     }
@@ -533,8 +570,7 @@ void CMainFrame::updateStatus()
     const ColumnMeasure columns(m, s.tabStop);
     m_linePane->setText(lineColumnText(
         text, sel.caret(), unit, s.columnBaseZero,
-        [&columns](QStringView l) { return columns.MeasureTextWidth(l); },
-        m.referenceWidth()));
+        [&columns](QStringView l) { return columns.MeasureTextWidth(l); }, m.referenceWidth()));
     m_indicatorPane->setText(indicatorText(
         text, sel.start, sel.end, m_counting, [&m](QStringView r) { return m.width(r); },
         &m_surface->unitCounts()));

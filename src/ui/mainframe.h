@@ -25,6 +25,7 @@ class NoteEdit;
 class QtEditSurface;
 class QtTimerHost;
 class RecoveryController;
+class RereadMenu;
 class SettingsStore;
 
 // The main window: menus, context menu and accelerators built from the command table, the view
@@ -70,8 +71,12 @@ public:
     // The idle update of the status bar, run soon after every input and command.
     void scheduleStatusUpdate();
     void updateStatus();
-    // Tells in the status bar that the open file was read as UTF-16 only by guess.
+    // Tells in the status bar that the open file was read as UTF-16 only by guess, offers a
+    // re-read when the file looks misread, and shows the reader in the re-read submenu.
     void noteGuessedEncoding();
+    // Reads the note's file again in `encoding` (asking first when the note is modified).
+    void reread(TextEncoding encoding);
+    RereadMenu *rereadMenu() const { return m_reread; }
 
     // The right click on the status bar.
     void runStatusBarDialog();
@@ -130,6 +135,7 @@ private:
     bool m_statusPending = false;
     bool m_scrollPending = false;
     std::unique_ptr<RecoveryController> m_recovery;
+    RereadMenu *m_reread = nullptr;
 };
 
 } // namespace vorlane

@@ -286,6 +286,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                     *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
                     *ok &= takeInspectionScreenshots(frame, dir);
                     *ok &= takeCalculationMenuShot(frame, dir);
+                    *ok &= takeRereadShots(dir);
                     *ok &= takeToolDialogShots(frame, dir);
                     takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;

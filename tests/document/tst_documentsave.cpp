@@ -23,7 +23,7 @@ private slots:
 void TestDocumentSave::filtersShowTheCurrentChoiceFirst()
 {
     const auto on = saveAsFilters(true);
-    QCOMPARE(on.size(), 4);
+    QCOMPARE(on.size(), 6);
     QCOMPARE(on[0].description, QStringLiteral("テキスト文書 (*.txt)        BOM付きで保存"));
     QCOMPARE(on[1].description, QStringLiteral("テキスト文書 (*.txt)        BOMなしで保存"));
     QCOMPARE(on[2].description, QStringLiteral("すべてのファイル (*.*)        BOM付きで保存"));
@@ -33,6 +33,15 @@ void TestDocumentSave::filtersShowTheCurrentChoiceFirst()
     const auto off = saveAsFilters(false);
     QCOMPARE(off[0].description, on[1].description);
     QCOMPARE(off[3].description, on[2].description);
+    // The encodings come after the four UTF-8 filters and do not depend on the mark.
+    QCOMPARE(on[4].description,
+             QStringLiteral("すべてのファイル (*.*)        Shift_JIS (CP932)で保存"));
+    QCOMPARE(on[5].description, QStringLiteral("すべてのファイル (*.*)        EUC-JPで保存"));
+    QCOMPARE(off[4].description, on[4].description);
+    QCOMPARE(encodingOfFilter(0), TextEncoding::Utf8);
+    QCOMPARE(encodingOfFilter(3), TextEncoding::Utf8);
+    QCOMPARE(encodingOfFilter(4), TextEncoding::ShiftJis);
+    QCOMPARE(encodingOfFilter(5), TextEncoding::EucJp);
 }
 
 void TestDocumentSave::evenFilterInvertsTheChoice_data()
@@ -43,6 +52,11 @@ void TestDocumentSave::evenFilterInvertsTheChoice_data()
     for (int i = 0; i < 4; ++i) {
         QTest::addRow("on, filter %d", i + 1) << true << i << (i % 2 == 0);
         QTest::addRow("off, filter %d", i + 1) << false << i << (i % 2 == 1);
+    }
+    // The encoding filters leave the mark as it was.
+    for (int i = 4; i < 6; ++i) {
+        QTest::addRow("on, filter %d", i + 1) << true << i << true;
+        QTest::addRow("off, filter %d", i + 1) << false << i << false;
     }
 }
 
@@ -72,14 +86,21 @@ void TestDocumentSave::proposedName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
-    QTest::newRow("untitled") << "無題" << "無題.txt";
-    QTest::newRow("cut at a colon") << "memo: draft" << "memo.txt";
-    QTest::newRow("cut at a slash") << "a/b" << "a.txt";
-    QTest::newRow("cut at a backslash") << "a\\b" << "a.txt";
+    QTest::newRow("untitled") << "無題"
+                              << "無題.txt";
+    QTest::newRow("cut at a colon") << "memo: draft"
+                                    << "memo.txt";
+    QTest::newRow("cut at a slash") << "a/b"
+                                    << "a.txt";
+    QTest::newRow("cut at a backslash") << "a\\b"
+                                        << "a.txt";
     QTest::newRow("at most 256 characters") << QString(300, u'x') << QString(256, u'x') + ".txt";
-    QTest::newRow("opened file keeps its extension") << "save16.txt" << "save16.txt";
-    QTest::newRow("other extension kept") << "data.csv" << "data.csv";
-    QTest::newRow("dot in a cut-off part") << "memo: v1.2" << "memo.txt";
+    QTest::newRow("opened file keeps its extension") << "save16.txt"
+                                                     << "save16.txt";
+    QTest::newRow("other extension kept") << "data.csv"
+                                          << "data.csv";
+    QTest::newRow("dot in a cut-off part") << "memo: v1.2"
+                                           << "memo.txt";
 }
 
 void TestDocumentSave::proposedName()

@@ -1,8 +1,11 @@
-// libFuzzer target: the encoding detector, the three readers, the writer and the range parsers of
-// the folder listing must take any bytes without crashing, and what the UTF-8 reader gives back
+// libFuzzer target: the encoding detector, the readers (the three of a load and the named ones of
+// a re-read), the writers and the range parsers of the folder listing must take any bytes without
+// crashing, and what the UTF-8 reader gives back
 // must survive a save and a load unchanged.
 #include "document/encodingdetect.h"
 #include "document/foldershowdlg.h"
+#include "document/namedencodings.h"
+#include "document/rereadhint.h"
 #include "document/textcodec.h"
 #include "document/textfile.h"
 
@@ -41,6 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (written.size() > units.size() * 3)
         std::abort();
     widenLineFeeds(decodeCp932(bytes).text);
+
+    // The named encodings: any bytes decode; what Shift_JIS or EUC-JP decode to (U+FFFD and all)
+    // encodes again without loss or lists what it cannot hold, never more than it was given.
+    for (const TextEncoding e : rereadEncodings()) {
+        const DecodedText d = decodeAs(bytes, e);
+        if (d.invalidBytes > bytes.size())
+            std::abort();
+        if (e == TextEncoding::ShiftJis || e == TextEncoding::EucJp) {
+            const EncodedText back = encodeAs(d.text, e);
+            if (back.unrepresentable > d.text.size() || back.firstMissing.size() > kListedMissing)
+                std::abort();
+        }
+    }
+    for (LoadMethod m : {LoadMethod::Utf8, LoadMethod::Ansi, LoadMethod::RawUtf16})
+        rereadSuggestion(bytes, m, true);
 
     const QString typed = QString::fromUtf8(bytes);
     parseRangeTime(typed, false);

@@ -154,15 +154,18 @@ void TestFileWindow::guessedUtf16AsksBeforeOverwrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("guess.txt"));
-    writeFile(path, QByteArray("\x80\x80" "ab"));
+    writeFile(path, QByteArray("\x80\x80"
+                               "ab"));
     Window w;
     QVERIFY(w.frame->startUp({path}));
     QCOMPARE(w.frame->statusBar()->currentMessage(), guessedUtf16Notice());
 
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
-    QCOMPARE(w.frame->dialogs().shownTexts,
-             QStringList{QStringLiteral("UTF-16として読み込んだファイルです。UTF-8で上書きしますか?")});
-    QCOMPARE(readFile(path), QByteArray("\x80\x80" "ab"));
+    QCOMPARE(
+        w.frame->dialogs().shownTexts,
+        QStringList{QStringLiteral("UTF-16として読み込んだファイルです。UTF-8で上書きしますか?")});
+    QCOMPARE(readFile(path), QByteArray("\x80\x80"
+                                        "ab"));
 
     w.frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::Yes; };
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
@@ -176,13 +179,16 @@ void TestFileWindow::saveAsFiltersMapByIndex()
 {
     SaveAsDialog dialog(nullptr, QStringLiteral("無題.txt"), false);
     const QStringList filters = dialog.nameFilters();
-    QCOMPARE(filters.size(), 4);
+    QCOMPARE(filters.size(), 6);
     // The list shows the descriptions as they are; the first shows the current choice.
     auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(combo);
     QCOMPARE(combo->itemText(0), QStringLiteral("テキスト文書 (*.txt)        BOMなしで保存"));
     QCOMPARE(combo->itemText(3), QStringLiteral("すべてのファイル (*.*)        BOM付きで保存"));
-    for (int i = 0; i < 4; ++i) {
+    QCOMPARE(combo->itemText(4),
+             QStringLiteral("すべてのファイル (*.*)        Shift_JIS (CP932)で保存"));
+    QCOMPARE(combo->itemText(5), QStringLiteral("すべてのファイル (*.*)        EUC-JPで保存"));
+    for (int i = 0; i < 6; ++i) {
         combo->setCurrentIndex(i);
         QCOMPARE(dialog.choice().filterIndex, i);
     }
@@ -195,6 +201,10 @@ void TestFileWindow::saveAsFiltersMapByIndex()
     QCOMPARE(store.readInt(kOptions, QStringLiteral("bom"), 1), 0);
     doc.applySaveAsFilter(store, 2);
     QVERIFY(!doc.bom);
+    QCOMPARE(doc.saveEncoding, TextEncoding::Utf8);
+    doc.applySaveAsFilter(store, 4);
+    QVERIFY(!doc.bom);
+    QCOMPARE(doc.saveEncoding, TextEncoding::ShiftJis);
 }
 
 void TestFileWindow::folderArgumentLists()

@@ -1,0 +1,143 @@
+// The runner's --reread and --save-encoding on files made by iconv.
+#include "support/clirun.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using vorlane::CliRun;
+using vorlane::runCli;
+
+namespace {
+
+QByteArray iconvFromUtf8(const char *encoding, const QString &text)
+{
+    QProcess p;
+    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
+    p.write(text.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        qFatal("iconv to %s failed", encoding);
+    return p.readAllStandardOutput();
+}
+
+const QString kText =
+    QStringLiteral("ASCII 123\r\nひらがな カタカナ 漢字\r\n「全角」（１２３）\r\n");
+
+} // namespace
+
+class TestCliEncodings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reread_data();
+    void reread();
+    void saveWithEncoding_data();
+    void saveWithEncoding();
+    void saveRefusedKeepsOldFile();
+    void badUsage_data();
+    void badUsage();
+
+private:
+    QTemporaryDir m_dir;
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    QByteArray readFile(const QString &path);
+};
+
+QString TestCliEncodings::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray TestCliEncodings::readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void TestCliEncodings::reread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("EUC-JP") << iconvFromUtf8("EUC-JP", kText) << "EUC-JP";
+    QTest::newRow("ISO-2022-JP") << iconvFromUtf8("ISO-2022-JP", kText) << "ISO-2022-JP";
+    QTest::newRow("UTF-16BE") << iconvFromUtf8("UTF-16BE", kText) << "UTF-16BE";
+    QTest::newRow("UTF-16BE with byte-order mark")
+        << QByteArray("\xFE\xFF") + iconvFromUtf8("UTF-16BE", kText) << "utf-16be";
+}
+
+void TestCliEncodings::reread()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    const QString in = writeFile(QStringLiteral("in.txt"), bytes);
+    const CliRun r = runCli({"--in", in, "--reread", encoding});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(r.out), kText);
+}
+
+void TestCliEncodings::saveWithEncoding_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("iconvName");
+    QTest::newRow("Shift_JIS") << "Shift_JIS" << QByteArray("CP932");
+    QTest::newRow("EUC-JP") << "EUC-JP" << QByteArray("EUC-JP");
+    QTest::newRow("UTF-8") << "UTF-8" << QByteArray("UTF-8");
+}
+
+void TestCliEncodings::saveWithEncoding()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, iconvName);
+    const QString out = m_dir.filePath(QStringLiteral("out.txt"));
+    const CliRun r = runCli({"--save", out, "--save-encoding", encoding}, kText.toUtf8());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readFile(out), iconvFromUtf8(iconvName.constData(), kText));
+}
+
+void TestCliEncodings::saveRefusedKeepsOldFile()
+{
+    const QString out = writeFile(QStringLiteral("old.txt"), "old\r\n");
+    // Columns as the status bar counts them: half-width columns by default (a tab stop every
+    // eight), characters with columnCharacter=1.
+    const QByteArray note = QStringLiteral("abc\r\nかな😀\tx🍣").toUtf8();
+    CliRun r = runCli({"--save", out, "--save-encoding", "Shift_JIS"}, note);
+    QCOMPARE(r.exitCode, 2);
+    const QString err = QString::fromUtf8(r.err);
+    QVERIFY2(err.contains(QStringLiteral("2 個")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("「😀」 2 行，5 列")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("「🍣」 2 行，10 列")), qPrintable(err));
+    QCOMPARE(readFile(out), QByteArray("old\r\n"));
+    r = runCli({"--set", "columnCharacter=1", "--save", out, "--save-encoding", "EUC-JP"}, note);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("「🍣」 2 行，6 列")),
+             r.err.constData());
+    QCOMPARE(readFile(out), QByteArray("old\r\n"));
+}
+
+void TestCliEncodings::badUsage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("reread without --in") << QStringList{"--reread", "EUC-JP"};
+    QTest::newRow("unknown encoding") << QStringList{"--in", "x", "--reread", "latin1"};
+    QTest::newRow("save-encoding without --save") << QStringList{"--save-encoding", "EUC-JP"};
+    QTest::newRow("no ISO-2022-JP saves")
+        << QStringList{"--save", "y", "--save-encoding", "ISO-2022-JP"};
+    QTest::newRow("byte-order mark with Shift_JIS")
+        << QStringList{"--save", "y", "--bom", "--save-encoding", "SJIS"};
+}
+
+void TestCliEncodings::badUsage()
+{
+    QFETCH(QStringList, args);
+    const CliRun r = runCli(args, "a");
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(!r.err.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliEncodings)
+#include "tst_cli_encodings.moc"

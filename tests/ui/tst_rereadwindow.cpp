@@ -1,0 +1,182 @@
+// The window's side of named encodings: the re-read submenu, the status bar's offer, and a save in
+// Shift_JIS that the note's characters refuse.
+#include "core/clipboard.h"
+#include "core/commandids.h"
+#include "core/settingsstore.h"
+#include "document/textfile.h"
+#include "ui/guidialoghost.h"
+#include "ui/mainframe.h"
+#include "ui/qteditsurface.h"
+#include "ui/rereadmenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace vorlane;
+
+namespace {
+
+struct Window
+{
+    MemorySettingsStore store;
+    MemoryClipboard clipboard;
+    std::unique_ptr<CMainFrame> frame;
+    DialogHost::Choice answer = DialogHost::Choice::No;
+
+    Window()
+    {
+        frame = std::make_unique<CMainFrame>(store, clipboard);
+        frame->dialogs().autoAnswer = [this](const QString &) { return answer; };
+    }
+    EditSurface &surface() const { return frame->surface(); }
+    CVorlaneDoc &doc() const { return frame->document(); }
+    RereadMenu &menu() const { return *frame->rereadMenu(); }
+};
+
+QByteArray iconvFromUtf8(const char *encoding, const QString &text)
+{
+    QProcess p;
+    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
+    p.write(text.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        qFatal("iconv to %s failed", encoding);
+    return p.readAllStandardOutput();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kText = QStringLiteral("ひらがなとカタカナ\n漢字の文書です\n");
+
+} // namespace
+
+class TestRereadWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void submenuSitsAfterSaveAs();
+    void offerAndRereadOfEucJp();
+    void modifiedNoteAsksFirst();
+    void refusedSaveKeepsFileAndNote();
+};
+
+void TestRereadWindow::submenuSitsAfterSaveAs()
+{
+    Window w;
+    QMenu *file = w.frame->menuBar()->actions().first()->menu();
+    const QList<QAction *> items = file->actions();
+    QCOMPARE(items.at(0), w.frame->action(ID_FILE_SAVE_AS));
+    QCOMPARE(items.at(1)->menu(), w.menu().menu());
+    QCOMPARE(items.at(1)->text(), QStringLiteral("エンコードを指定して再読み込み(&E)"));
+    QStringList labels;
+    for (QAction *a : w.menu().menu()->actions())
+        labels << a->text();
+    QCOMPARE(labels, (QStringList{"UTF-8", "Shift_JIS (CP932)", "EUC-JP", "ISO-2022-JP", "UTF-16LE",
+                                  "UTF-16BE"}));
+    // The specified items keep their order after it.
+    QVERIFY(items.at(2)->isSeparator());
+    QCOMPARE(items.at(3), w.frame->action(ID_FILE_PRINT));
+    // A note without a file has nothing to re-read.
+    QVERIFY(!w.menu().menu()->isEnabled());
+}
+
+void TestRereadWindow::offerAndRereadOfEucJp()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("euc.txt"));
+    writeFile(path, iconvFromUtf8("EUC-JP", kText));
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    // Detection as ever (Shift_JIS); the submenu says so, the status bar offers EUC-JP.
+    QVERIFY(w.menu().action(TextEncoding::ShiftJis)->isChecked());
+    QVERIFY(w.menu().menu()->menuAction()->statusTip().contains(QStringLiteral("Shift_JIS")));
+    QVERIFY(!w.menu().offerButton()->isHidden());
+    QCOMPARE(w.menu().offerButton()->text(), QStringLiteral("文字化け? EUC-JP で再読み込み"));
+    QCOMPARE(w.menu().offerButton()->toolTip(), rereadHintText(TextEncoding::EucJp));
+    QVERIFY(w.surface().text() != QString(kText).replace(u'\n', QStringLiteral("\r\n")));
+
+    w.menu().offerButton()->click();
+    QCOMPARE(w.surface().text(), QString(kText).replace(u'\n', QStringLiteral("\r\n")));
+    QVERIFY(!w.doc().modified);
+    QVERIFY(!w.surface().canUndo()); // a load, not an edit
+    QVERIFY(w.menu().action(TextEncoding::EucJp)->isChecked());
+    QVERIFY(w.menu().offerButton()->isHidden());
+    QVERIFY(w.frame->dialogs().shownTexts.isEmpty()); // nothing to lose, nothing asked
+
+    // And back through the submenu.
+    w.menu().action(TextEncoding::ShiftJis)->trigger();
+    QVERIFY(w.menu().action(TextEncoding::ShiftJis)->isChecked());
+    QVERIFY(w.surface().text().contains(QChar(0xFF8A))); // half-width katakana again
+}
+
+void TestRereadWindow::modifiedNoteAsksFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("euc.txt"));
+    writeFile(path, iconvFromUtf8("EUC-JP", kText));
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    w.surface().setSelection(0, 0);
+    w.surface().replaceSelection(QStringLiteral("edited "));
+    QVERIFY(w.doc().modified);
+    const QString edited = w.surface().text();
+
+    w.frame->reread(TextEncoding::EucJp); // No: the edit stays
+    QCOMPARE(w.frame->dialogs().shownTexts.size(), 1);
+    QVERIFY(w.frame->dialogs().shownTexts.first().contains(QStringLiteral("EUC-JP")));
+    QCOMPARE(w.surface().text(), edited);
+    QVERIFY(w.doc().modified);
+
+    w.answer = DialogHost::Choice::Yes;
+    w.frame->reread(TextEncoding::EucJp);
+    QCOMPARE(w.surface().text(), QString(kText).replace(u'\n', QStringLiteral("\r\n")));
+    QVERIFY(!w.doc().modified);
+}
+
+void TestRereadWindow::refusedSaveKeepsFileAndNote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.txt"));
+    writeFile(path, "old\r\n");
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    w.surface().setSelection(0, 0);
+    w.surface().replaceSelection(QStringLiteral("かな😀\r\n\t🍣"));
+    w.doc().saveEncoding = TextEncoding::ShiftJis; // as the save-as dialog's fifth filter sets it
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFile(path), QByteArray("old\r\n"));
+    QVERIFY(w.doc().modified);
+    const QStringList shown = w.frame->dialogs().shownTexts;
+    QCOMPARE(shown.size(), 1);
+    // Places as the status bar counts them in the window's font: the emoji after two kana, and
+    // the sushi after a tab of eight columns.
+    QVERIFY2(shown.first().contains(QStringLiteral("「😀」 1 行，5 列")), qPrintable(shown.first()));
+    QVERIFY2(shown.first().contains(QStringLiteral("「🍣」 2 行，9 列")), qPrintable(shown.first()));
+
+    // Without the emoji it is written in Shift_JIS.
+    w.surface().setSelection(0, w.surface().length());
+    w.surface().replaceSelection(QStringLiteral("かな\r\n"));
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFile(path), QByteArray("\x82\xA9\x82\xC8\r\n"));
+    QVERIFY(!w.doc().modified);
+}
+
+QTEST_MAIN(TestRereadWindow)
+#include "tst_rereadwindow.moc"
