@@ -37,7 +37,8 @@ answers_for() {
 # The commands the runner lists in its help, but the one that starts another program.
 "$CLI" --help | sed -n 's/^  \(ID_[A-Z0-9_]*\) .*/\1/p' | grep -v '^ID_LAUNCH_EDITOR$' >"$work/commands"
 
-clip=(--clipboard $'クリップ\r\nボード\tx')
+# A fixed clock, so that the time tools give the same text every run.
+clip=(--clipboard $'クリップ\r\nボード\tx' --now 2026-01-02T03:04:05)
 sum() { sha256sum <"$1" | cut -c1-16; }
 run() {
     local variant=$1 cmd=$2 input=$3
