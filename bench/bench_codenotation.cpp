@@ -1,6 +1,7 @@
 // The code notation commands on notes dense with codes (the standard workload holds almost none),
 // and the Shift JIS and number sorts and the line tools on 100,000 short lines.
 #include "commands/codenotation.h"
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/dialoghost.h"
@@ -51,6 +52,7 @@ void run(benchmark::State &state, int id, const QString &text, int anchor = 0, i
     Dialogs dialogs;
     Timers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(text);

@@ -2,6 +2,7 @@
 // blank dialog accepted), and the measuring helpers on one capacity-size line, where measuring
 // every prefix again would be quadratic.
 #include "commands/tabspace.h"
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/columns.h"
 #include "core/commandids.h"
@@ -58,6 +59,7 @@ void runColumnCommand(benchmark::State &state, int id, const char *direction)
     dialogs.direction = QString::fromLatin1(direction);
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(corpus());

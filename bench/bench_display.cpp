@@ -1,5 +1,6 @@
 // The highlight checks on the capacity-size note with eleven highlight strings: the whole-text
 // check from scratch, the check after typing one character, and one walk over a screenful.
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/dialoghost.h"
 #include "core/memoryeditsurface.h"
@@ -76,6 +77,7 @@ void BM_RecheckAfterTyping(benchmark::State &state)
     NoDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     displayState(view).searchSlotText = hs[10].text;
     surface.load(corpus().chopped(8)); // room to type
     const int mid = surface.length() / 2;

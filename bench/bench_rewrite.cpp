@@ -4,6 +4,7 @@
 // make it do its work, the guide line shown for the commands that cut or pad at it, the clipboard
 // holding a few lines. Counters: `wrote` is 1 when the command left an undo step (a row with 0
 // measured nothing), `refused` is 1 when the result did not fit the note.
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/commandtable.h"
@@ -82,6 +83,7 @@ void runCommand(benchmark::State &state, int id)
     AnsweringDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     auto fresh = [&](const QString &note) {
         surface.load(note);
         surface.setSelection(0, 0);
@@ -131,6 +133,7 @@ void registerAll()
     AnsweringDialogs dialogs;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     for (const CommandInfo &c : commandTable()) {
         // The external editor is another program: starting it measures nothing of ours.
         if (!view.hasHandler(c.id) || c.id == ID_LAUNCH_EDITOR)

@@ -2,6 +2,7 @@
 // (dialog accepted, guide line shown, nothing selected), and batch replace of a one-letter
 // pattern at growing occurrence counts, which must stay linear.
 #include "commands/batchreplace.h"
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/dialoghost.h"
@@ -63,6 +64,7 @@ void runCommand(benchmark::State &state, int id, const Answers &answers, int pos
     dialogs.answers = answers;
     NoTimers timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     const int middle = corpus().indexOf(u'\n', corpus().size() / 2) + 1;
     for (auto _ : state) {
         state.PauseTiming();

@@ -118,7 +118,7 @@ QString withoutCountdown(const QString &title)
 
 AlarmState &alarmState(CVorlaneView &view)
 {
-    return view.toolState<AlarmState>();
+    return view.familyState<AlarmState>();
 }
 
 namespace {
@@ -231,7 +231,7 @@ bool dismissAlarmColour(CVorlaneView &view)
 
 void registerAlarmCommand(CommandHandlers &handlers)
 {
-    handlers.add(ID_ALARM, runAlarm);
+    handlers.bind(ID_ALARM, runAlarm);
     handlers.describeDialog(AlarmValues::name(), AlarmValues().fieldNames());
 }
 

@@ -275,7 +275,7 @@ void launchEditor(CVorlaneView &view)
 
 void registerEditorCommand(CommandHandlers &handlers)
 {
-    handlers.add(ID_LAUNCH_EDITOR, launchEditor);
+    handlers.bind(ID_LAUNCH_EDITOR, launchEditor);
 }
 
 } // namespace vorlane

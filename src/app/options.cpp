@@ -147,7 +147,7 @@ QString droppedPath(const QString &path, bool folderField)
 
 OptionsWindow &optionsWindow(CVorlaneView &view)
 {
-    return view.toolState<OptionsWindow>();
+    return view.familyState<OptionsWindow>();
 }
 
 void runOptions(CVorlaneView &view)
@@ -232,7 +232,7 @@ void runOptions(CVorlaneView &view)
 
 void registerOptionsCommand(CommandHandlers &handlers)
 {
-    handlers.add(ID_OPTIONS, runOptions);
+    handlers.bind(ID_OPTIONS, runOptions);
     handlers.describeDialog(OptionValues::name(), OptionValues().fieldNames());
 }
 

@@ -51,7 +51,7 @@ void insertDateTime(CVorlaneView &view)
 
 void insertElapsed(CVorlaneView &view)
 {
-    auto &state = view.toolState<TimeToolState>();
+    auto &state = view.familyState<TimeToolState>();
     const qint64 now = view.clock().now();
     const qint64 run = now - view.clock().programStart();
     const qint64 lap = state.lapSet ? now - state.lap : 0;
@@ -74,7 +74,7 @@ void insertElapsed(CVorlaneView &view)
 
 void insertCalendar(CVorlaneView &view)
 {
-    auto &state = view.toolState<TimeToolState>();
+    auto &state = view.familyState<TimeToolState>();
     if (!state.calendarChosen) {
         const QDate today = QDateTime::fromSecsSinceEpoch(view.clock().now()).date();
         state.calendar.era = 0;
@@ -91,9 +91,9 @@ void insertCalendar(CVorlaneView &view)
 
 void registerTimeCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_INSERT_DATE_TIME, insertDateTime);
-    handlers.add(ID_INSERT_ELAPSED, insertElapsed);
-    handlers.add(ID_INSERT_CALENDAR, insertCalendar);
+    handlers.bind(ID_INSERT_DATE_TIME, insertDateTime);
+    handlers.bind(ID_INSERT_ELAPSED, insertElapsed);
+    handlers.bind(ID_INSERT_CALENDAR, insertCalendar);
     handlers.describeDialog(CalendarValues::name(), CalendarValues().fieldNames());
 }
 

@@ -121,7 +121,7 @@ void insertWindowTitles(CVorlaneView &view)
 
 void registerWindowTitlesCommand(CommandHandlers &handlers)
 {
-    handlers.add(ID_INSERT_WINDOW_TITLES, insertWindowTitles);
+    handlers.bind(ID_INSERT_WINDOW_TITLES, insertWindowTitles);
 }
 
 } // namespace vorlane

@@ -7,6 +7,7 @@
 #include "core/casemap.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
+#include "core/linebreaks.h"
 #include "core/vorlaneview.h"
 
 #include <algorithm>
@@ -147,20 +148,8 @@ void calculateLine(CVorlaneView &view)
     if (length == 0)
         return;
     const int caret = s.selection().end;
-    int start = caret;
-    while (start > 0 && !isLineBreak(text[start - 1]))
-        --start;
-    int end = caret;
-    while (end < length) {
-        const QChar c = text[end++];
-        if (c == u'\n')
-            break;
-        if (c == u'\r') {
-            if (end < length && text[end] == u'\n')
-                ++end;
-            break;
-        }
-    }
+    const int start = lineStartAt(text, caret);
+    const int end = pastLineBreak(text, caret);
     const QString work = text.mid(start, end - start);
     // The line's content ends before its break (CR LF, or a lone CR or LF).
     int lineEnd = end;
@@ -194,13 +183,11 @@ void calculateLinesSum(CVorlaneView &view)
 
 void sumTableColumns(CVorlaneView &view)
 {
-    QString lines;
-    int start = 0;
-    int end = 0;
-    if (view.ExpandToLines(lines, start, end, false) == 0)
+    const LineTarget lines = view.ExpandToLines(false);
+    if (lines.length() == 0)
         return;
-    const QString written = tableColumnSums(lines, evaluatorSettings(view));
-    insertAt(view, start < end ? end : view.surface().length(), written);
+    const QString written = tableColumnSums(lines.text, evaluatorSettings(view));
+    insertAt(view, lines.whole() ? view.surface().length() : lines.end, written);
 }
 
 void toggleAllHex(CVorlaneView &view)
@@ -217,11 +204,11 @@ EvaluatorSettings evaluatorSettings(const CVorlaneView &view)
 
 void registerCalcCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_CALCULATE, calculate);
-    handlers.add(ID_CALCULATE_LINE, calculateLine);
-    handlers.add(ID_CALCULATE_LINES_SUM, calculateLinesSum);
-    handlers.add(ID_SUM_TABLE_COLUMNS, sumTableColumns);
-    handlers.add(ID_ALL_HEX, toggleAllHex);
+    handlers.bind(ID_CALCULATE, calculate);
+    handlers.bind(ID_CALCULATE_LINE, calculateLine);
+    handlers.bind(ID_CALCULATE_LINES_SUM, calculateLinesSum);
+    handlers.bind(ID_SUM_TABLE_COLUMNS, sumTableColumns);
+    handlers.bind(ID_ALL_HEX, toggleAllHex);
 }
 
 } // namespace vorlane

@@ -4,6 +4,7 @@
 
 #include "clidialoghost.h"
 #include "clioptions.h"
+#include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/clock.h"
 #include "core/commandtable.h"
@@ -249,6 +250,7 @@ int run(const QStringList &args, const CliStreams &io)
     CliDialogHost dialogs(o.answers);
     NullTimerHost timers;
     CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(view);
     FixedClock fixedClock(o.now.value_or(0));
     if (o.now)
         view.setClock(fixedClock);

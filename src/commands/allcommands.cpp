@@ -1,17 +1,21 @@
-// Every command family adds its handlers here.
+// Every command family that runs on the view adds its register function here.
+#include "allcommands.h"
+
 #include "app/deskcommands.h"
 #include "calc/calccommands.h"
-#include "core/commandhandlers.h"
-#include "display/displaycommands.h"
-#include "display/inspectcommands.h"
+#include "charform.h"
+#include "clipboardcommands.h"
+#include "codenotation.h"
 #include "columndelete.h"
+#include "core/commandhandlers.h"
+#include "core/vorlaneview.h"
+#include "display/displaycommands.h"
+#include "display/displaystate.h"
+#include "display/inspectcommands.h"
 #include "lineinsert.h"
+#include "sortlines.h"
 #include "stringtools.h"
 #include "tabspace.h"
-#include "clipboardcommands.h"
-#include "charform.h"
-#include "codenotation.h"
-#include "sortlines.h"
 #include "whitespace.h"
 
 namespace vorlane {
@@ -31,6 +35,12 @@ void registerAllCommands(CommandHandlers &handlers)
     registerInspectionCommands(handlers);
     registerDisplayCommands(handlers);
     registerDeskCommands(handlers);
+}
+
+void setUpView(CVorlaneView &view)
+{
+    registerAllCommands(view.handlers());
+    attachDisplay(view);
 }
 
 } // namespace vorlane

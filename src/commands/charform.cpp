@@ -56,7 +56,7 @@ QString underscoreCamelCase(QStringView text)
 
 namespace {
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_TO_HALF_WIDTH, Target::ExactSelection, 2, pureRule<toHalfWidth>},
     {ID_TO_FULL_WIDTH, Target::ExactSelection, 1, pureRule<toFullWidth>},
     {ID_TO_LOWER, Target::ExactSelection, 1, pureRule<toLowerSimple>},

@@ -309,20 +309,20 @@ QString pasteRightOfGuide(QStringView target, QStringView paste, int posLine, in
 
 void registerClipboardCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_EDIT_PASTE, paste);
-    handlers.add(ID_PASTE_ALL, pasteAll);
-    handlers.add(ID_PASTE_MARKING_CR_LF, pasteMarkingCrLf);
-    handlers.add(ID_PASTE_AND_MOVE_DOWN, pasteAndMoveDown);
-    handlers.add(ID_PASTE_RIGHT_OF_GUIDE, pasteRightOfGuideCommand);
-    handlers.add(ID_EDIT_COPY, copySelection);
-    handlers.add(ID_EDIT_CUT, cutSelection);
-    handlers.add(ID_APPEND_COPY, appendCopy);
-    handlers.add(ID_COPY_ALL, copyAll);
-    handlers.add(ID_CUT_ALL, cutAll);
-    handlers.add(ID_CLEAR_CLIPBOARD, [](CVorlaneView &v) { v.clipboard().clear(); });
-    handlers.add(ID_SWAP_WITH_COPIED, swapWithCopied);
-    handlers.add(ID_EDIT_UNDO, undo);
-    handlers.add(ID_EDIT_SELECT_ALL, selectAll);
+    handlers.bind(ID_EDIT_PASTE, paste);
+    handlers.bind(ID_PASTE_ALL, pasteAll);
+    handlers.bind(ID_PASTE_MARKING_CR_LF, pasteMarkingCrLf);
+    handlers.bind(ID_PASTE_AND_MOVE_DOWN, pasteAndMoveDown);
+    handlers.bind(ID_PASTE_RIGHT_OF_GUIDE, pasteRightOfGuideCommand);
+    handlers.bind(ID_EDIT_COPY, copySelection);
+    handlers.bind(ID_EDIT_CUT, cutSelection);
+    handlers.bind(ID_APPEND_COPY, appendCopy);
+    handlers.bind(ID_COPY_ALL, copyAll);
+    handlers.bind(ID_CUT_ALL, cutAll);
+    handlers.bind(ID_CLEAR_CLIPBOARD, [](CVorlaneView &v) { v.clipboard().clear(); });
+    handlers.bind(ID_SWAP_WITH_COPIED, swapWithCopied);
+    handlers.bind(ID_EDIT_UNDO, undo);
+    handlers.bind(ID_EDIT_SELECT_ALL, selectAll);
 }
 
 } // namespace vorlane

@@ -313,7 +313,7 @@ void encodeNcrCommand(CVorlaneView &view)
     view.WriteBack(false, encodeNcr(QStringView(text).mid(sel.start, sel.end - sel.start)));
 }
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_DECODE_U_PLUS, Target::ExactSelection, 1, pureRule<decodeUPlus>},
     {ID_DECODE_NCR, Target::ExactSelection, 1, pureRule<decodeNcr>},
     {ID_DECODE_PERCENT_UTF8, Target::ExactSelection, 1, pureRule<decodePercentUtf8>},
@@ -325,8 +325,8 @@ constexpr RewriteCommand kCommands[] = {
 void registerCodeNotationCommands(CommandHandlers &handlers)
 {
     registerRewrites(handlers, kCommands);
-    handlers.add(ID_UNICODE_INPUT_TO_CHAR, unicodeInputToChar);
-    handlers.add(ID_ENCODE_NCR, encodeNcrCommand);
+    handlers.bind(ID_UNICODE_INPUT_TO_CHAR, unicodeInputToChar);
+    handlers.bind(ID_ENCODE_NCR, encodeNcrCommand);
 }
 
 } // namespace vorlane

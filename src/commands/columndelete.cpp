@@ -7,6 +7,7 @@
 #include "core/dialoghost.h"
 #include "core/vorlaneview.h"
 #include "nspacevalues.h"
+#include "rewrite.h"
 
 #include <functional>
 #include <optional>
@@ -129,71 +130,61 @@ QString deleteUpToNthBlank(QStringView target, int n)
 
 namespace {
 
-// The frame of these commands: the selection widened to whole lines (or the whole text), left
-// alone when shorter than `minLength`; `rule` may decline (a cancelled dialog) by returning
-// nothing.
-void runLineCommand(CVorlaneView &view, int minLength,
-                    const std::function<std::optional<QString>(QStringView)> &rule)
+// The column commands measure their minimum on the widened target.
+RewriteCommand onLines(int minLength, RewriteCommand::Rule rule)
 {
-    QString target;
-    int start = 0;
-    int end = 0;
-    const int length = view.ExpandToLines(target, start, end, false);
-    if (length == 0 || length < minLength)
-        return;
-    if (const auto result = rule(target))
-        view.WriteBack(start >= end, *result);
+    return {Target::Lines, minLength, MinimumOf::Target, {}, {}, std::move(rule)};
 }
 
 void cutLines(CVorlaneView &view, int column, bool keepBefore)
 {
-    runLineCommand(view, 2, [&](QStringView target) -> std::optional<QString> {
-        return cutAtColumn(target, viewColumns(view), column, keepBefore);
-    });
+    runRewrite(view, onLines(2, [&](QStringView target, CVorlaneView &v) -> std::optional<QString> {
+                   return cutAtColumn(target, viewColumns(v), column, keepBefore);
+               }));
 }
 
 void deleteAtNthBlank(CVorlaneView &view)
 {
-    EditSurface &surface = view.surface();
-    const Selection before = surface.selection();
-    runLineCommand(view, 1, [&](QStringView target) -> std::optional<QString> {
-        NSpaceValues values;
-        if (!view.dialogs().run(values) || !values.validate().isEmpty()) {
-            // Cancelled: the selection goes back to what it was before it was widened.
-            surface.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
-            return std::nullopt;
-        }
-        return values.direction == NSpaceValues::DeleteAfter
-                   ? deleteFromNthBlank(target, values.count())
-                   : deleteUpToNthBlank(target, values.count());
+    NSpaceValues values;
+    RewriteCommand command = onLines(1, [&](QStringView target, CVorlaneView &) {
+        return std::optional<QString>(values.direction == NSpaceValues::DeleteAfter
+                                          ? deleteFromNthBlank(target, values.count())
+                                          : deleteUpToNthBlank(target, values.count()));
     });
+    // The dialog comes after the widening; cancelling it gives the selection back.
+    command.askOnTarget = [&](CVorlaneView &v) {
+        return v.dialogs().run(values) && values.validate().isEmpty();
+    };
+    runRewrite(view, command);
 }
 
 } // namespace
 
 void registerColumnDeleteCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_DELETE_AFTER_GUIDE,
-                 [](CVorlaneView &v) { cutLines(v, v.settings().posLine, true); });
-    handlers.add(ID_DELETE_BEFORE_GUIDE,
-                 [](CVorlaneView &v) { cutLines(v, v.settings().posLine, false); });
+    handlers.bind(ID_DELETE_AFTER_GUIDE,
+                  [](CVorlaneView &v) { cutLines(v, v.settings().posLine, true); });
+    handlers.bind(ID_DELETE_BEFORE_GUIDE,
+                  [](CVorlaneView &v) { cutLines(v, v.settings().posLine, false); });
     // The caret column is read before the selection is widened.
-    handlers.add(ID_DELETE_AFTER_CARET_COLUMN, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_AFTER_CARET_COLUMN, [](CVorlaneView &v) {
         cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), true);
     });
-    handlers.add(ID_DELETE_BEFORE_CARET_COLUMN, [](CVorlaneView &v) {
+    handlers.bind(ID_DELETE_BEFORE_CARET_COLUMN, [](CVorlaneView &v) {
         cutLines(v, GetCaretColumn(v.surface(), viewColumns(v)), false);
     });
-    handlers.add(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &v) {
-        runLineCommand(
-            v, 1, [](QStringView t) -> std::optional<QString> { return deleteAfterLastTab(t); });
+    handlers.bind(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &v) {
+        runRewrite(v, onLines(1, [](QStringView t, CVorlaneView &) {
+                       return std::optional<QString>(deleteAfterLastTab(t));
+                   }));
     });
-    handlers.add(ID_DELETE_BEFORE_FIRST_TAB, [](CVorlaneView &v) {
-        runLineCommand(
-            v, 1, [](QStringView t) -> std::optional<QString> { return deleteBeforeFirstTab(t); });
+    handlers.bind(ID_DELETE_BEFORE_FIRST_TAB, [](CVorlaneView &v) {
+        runRewrite(v, onLines(1, [](QStringView t, CVorlaneView &) {
+                       return std::optional<QString>(deleteBeforeFirstTab(t));
+                   }));
     });
-    handlers.add(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
-    handlers.describeDialog(NSpaceValues().dialogName(), NSpaceValues().fieldNames());
+    handlers.bind(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
+    handlers.describeDialog<NSpaceValues>();
 }
 
 } // namespace vorlane

@@ -2,9 +2,11 @@
 #include "core/columns.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
+#include "core/toolmemory.h"
 #include "core/vorlaneview.h"
-#include "insertdialogs.h"
 #include "lineinsert.h"
+#include "lineinsertvalues.h"
+#include "rewrite.h"
 #include "searchvalues.h"
 
 #include <functional>
@@ -14,61 +16,59 @@ namespace vorlane {
 
 namespace {
 
-// What the pad command remembers while the program runs.
-struct PadMemory
+// The line insertion commands measure their minimum on the target.
+RewriteCommand onLines(Target target, int minLength, RewriteCommand::Rule rule,
+                       RewriteCommand::Step ask = {})
 {
-    QString padString;
-};
+    return {target, minLength, MinimumOf::Target, std::move(ask), {}, std::move(rule)};
+}
 
-// The target (the whole text, or the selection widened to whole lines), left alone when shorter
-// than `minLength`; the rule may still decline by giving nothing.
-void runOnLines(CVorlaneView &view, bool wordMeansAll, int minLength,
-                const std::function<std::optional<QString>(QStringView)> &rule)
+// A dialog that must be accepted with values that validate.
+template <class Values>
+bool accepted(CVorlaneView &view, Values &values)
 {
-    QString target;
-    int start = 0;
-    int end = 0;
-    const int length = view.ExpandToLines(target, start, end, wordMeansAll);
-    if (length == 0 || length < minLength)
-        return;
-    if (const auto result = rule(target))
-        view.WriteBack(start >= end, *result);
+    return view.dialogs().run(values) && values.validate().isEmpty();
 }
 
 void quote(CVorlaneView &view)
 {
-    runOnLines(view, false, 1,
-               [](QStringView t) -> std::optional<QString> { return quoteLines(t); });
+    runRewrite(view, onLines(Target::Lines, 1, [](QStringView t, CVorlaneView &) {
+                   return std::optional<QString>(quoteLines(t));
+               }));
 }
 
 void number(CVorlaneView &view)
 {
-    if (view.surface().length() == 0)
-        return;
     SequentialNumberValues values;
-    if (!view.dialogs().run(values) || !values.validate().isEmpty())
-        return;
-    NumberFormat format;
-    format.hex = values.hex;
-    format.start = parseStartNumber(values.startText, values.hex);
-    format.digits = values.digits();
-    format.zeros = values.zeros;
-    format.lower = values.hex && values.lower;
-    runOnLines(view, false, 1,
-               [&](QStringView t) -> std::optional<QString> { return numberLines(t, format); });
+    runRewrite(view, onLines(
+                         Target::Lines, 1,
+                         [&](QStringView t, CVorlaneView &) {
+                             NumberFormat format;
+                             format.hex = values.hex;
+                             format.start = parseStartNumber(values.startText, values.hex);
+                             format.digits = values.digits();
+                             format.zeros = values.zeros;
+                             format.lower = values.hex && values.lower;
+                             return std::optional<QString>(numberLines(t, format));
+                         },
+                         [&](CVorlaneView &v) { return accepted(v, values); }));
 }
 
 void addTo(CVorlaneView &view)
 {
-    if (view.surface().length() == 0)
-        return;
     InsertValues values(view.store());
-    if (!view.dialogs().run(values) || !values.validate().isEmpty())
-        return;
-    values.accept(view.store());
-    runOnLines(view, false, 1, [&](QStringView t) -> std::optional<QString> {
-        return addToLines(t, values.string, values.position == InsertValues::LineEnd);
-    });
+    runRewrite(view, onLines(
+                         Target::Lines, 1,
+                         [&](QStringView t, CVorlaneView &) {
+                             return std::optional<QString>(addToLines(
+                                 t, values.string, values.position == InsertValues::LineEnd));
+                         },
+                         [&](CVorlaneView &v) {
+                             if (!accepted(v, values))
+                                 return false;
+                             values.accept(v.store());
+                             return true;
+                         }));
 }
 
 void addEmptyLines(CVorlaneView &view)
@@ -89,63 +89,68 @@ void addEmptyLines(CVorlaneView &view)
 
 void duplicate(CVorlaneView &view)
 {
-    runOnLines(view, true, 2,
-               [](QStringView t) -> std::optional<QString> { return duplicateLines(t); });
+    runRewrite(view, onLines(Target::LinesWordMeansAll, 2, [](QStringView t, CVorlaneView &) {
+                   return std::optional<QString>(duplicateLines(t));
+               }));
 }
 
 void breakAtGuide(CVorlaneView &view)
 {
-    runOnLines(view, false, 2, [&](QStringView t) -> std::optional<QString> {
-        return breakAtColumn(t, viewColumns(view), view.settings().posLine);
-    });
+    runRewrite(view, onLines(Target::Lines, 2, [](QStringView t, CVorlaneView &v) {
+                   return std::optional<QString>(
+                       breakAtColumn(t, viewColumns(v), v.settings().posLine));
+               }));
 }
 
 void padToGuide(CVorlaneView &view)
 {
-    runOnLines(view, false, 2, [&](QStringView t) -> std::optional<QString> {
-        return padToColumn(t, viewColumns(view), view.settings().posLine);
-    });
+    runRewrite(view, onLines(Target::Lines, 2, [](QStringView t, CVorlaneView &v) {
+                   return std::optional<QString>(
+                       padToColumn(t, viewColumns(v), v.settings().posLine));
+               }));
 }
 
 void padMatching(CVorlaneView &view)
 {
-    PadMemory &memory = view.toolState<PadMemory>();
+    ToolMemory &memory = view.toolMemory();
     SearchValues values(memory.padString);
-    if (!view.dialogs().run(values) || values.text.isEmpty())
-        return;
     const ColumnMeasure columns = viewColumns(view);
     const int posLine = view.settings().posLine;
-    if (qint64(posLine) * columns.referenceWidth() - columns.MeasureTextWidth(values.text) <= 0)
-        return;
-    memory.padString = values.text;
-    runOnLines(view, true, 2, [&](QStringView t) -> std::optional<QString> {
-        return padMatchingLines(t, columns, posLine, values.text);
-    });
-}
-
-template <class Values>
-void describe(CommandHandlers &handlers)
-{
-    const Values v;
-    handlers.describeDialog(v.dialogName(), v.fieldNames());
+    runRewrite(view, onLines(
+                         Target::LinesWordMeansAll, 2,
+                         [&](QStringView t, CVorlaneView &) {
+                             return std::optional<QString>(
+                                 padMatchingLines(t, columns, posLine, values.text));
+                         },
+                         [&](CVorlaneView &v) {
+                             if (!v.dialogs().run(values) || values.text.isEmpty())
+                                 return false;
+                             // A string as wide as the guide line leaves nothing to pad.
+                             if (qint64(posLine) * columns.referenceWidth()
+                                     - columns.MeasureTextWidth(values.text)
+                                 <= 0)
+                                 return false;
+                             memory.padString = values.text;
+                             return true;
+                         }));
 }
 
 } // namespace
 
 void registerLineInsertCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_QUOTE_LINES, quote);
-    handlers.add(ID_NUMBER_LINES, number);
-    handlers.add(ID_ADD_TO_LINES, addTo);
-    handlers.add(ID_ADD_EMPTY_LINES, addEmptyLines);
-    handlers.add(ID_DUPLICATE_LINES, duplicate);
-    handlers.add(ID_BREAK_AT_GUIDE, breakAtGuide);
-    handlers.add(ID_PAD_TO_GUIDE, padToGuide);
-    handlers.add(ID_PAD_MATCHING_LINES, padMatching);
-    describe<SequentialNumberValues>(handlers);
-    describe<InsertValues>(handlers);
-    describe<EmptyLinesValues>(handlers);
-    describe<SearchValues>(handlers);
+    handlers.bind(ID_QUOTE_LINES, quote);
+    handlers.bind(ID_NUMBER_LINES, number);
+    handlers.bind(ID_ADD_TO_LINES, addTo);
+    handlers.bind(ID_ADD_EMPTY_LINES, addEmptyLines);
+    handlers.bind(ID_DUPLICATE_LINES, duplicate);
+    handlers.bind(ID_BREAK_AT_GUIDE, breakAtGuide);
+    handlers.bind(ID_PAD_TO_GUIDE, padToGuide);
+    handlers.bind(ID_PAD_MATCHING_LINES, padMatching);
+    handlers.describeDialog<SequentialNumberValues>();
+    handlers.describeDialog<InsertValues>();
+    handlers.describeDialog<EmptyLinesValues>();
+    handlers.describeDialog<SearchValues>();
 }
 
 } // namespace vorlane

@@ -27,53 +27,16 @@ QString NSpaceValues::cancelText()
     return QStringLiteral("キャンセル");
 }
 
-QStringList NSpaceValues::fieldNames() const
+// "count" takes digits only (the edit accepts nothing else), refused outside 1 to 99 with the
+// platform's messages; "direction" 0 or 1.
+const FieldTable<NSpaceValues> &NSpaceValues::fields()
 {
-    return {QStringLiteral("count"), QStringLiteral("direction")};
-}
-
-QString NSpaceValues::field(const QString &name) const
-{
-    if (name == u"count")
-        return countText;
-    if (name == u"direction")
-        return QString::number(int(direction));
-    return {};
-}
-
-bool NSpaceValues::setField(const QString &name, const QString &value)
-{
-    if (name == u"count") {
-        for (QChar c : value) {
-            if (c < u'0' || c > u'9')
-                return false;
-        }
-        countText = value;
-        return true;
-    }
-    if (name == u"direction") {
-        if (value == u"0")
-            direction = DeleteAfter;
-        else if (value == u"1")
-            direction = DeleteBefore;
-        else
-            return false;
-        return true;
-    }
-    return false;
-}
-
-QString NSpaceValues::validate() const
-{
-    if (countText.isEmpty())
-        return QStringLiteral("正の整数を入力してください。");
-    bool ok = false;
-    const qulonglong n = countText.toULongLong(&ok); // digits only: fails just on overflow
-    if (!ok || n < qulonglong(kMinCount) || n > qulonglong(kMaxCount))
-        return QStringLiteral("%1 から %2 までの整数を入力してください。")
-            .arg(kMinCount)
-            .arg(kMaxCount);
-    return {};
+    using V = NSpaceValues;
+    static const FieldTable<V> table = {
+        numberField<V>("count", kMinCount, kMaxCount, &V::countText),
+        choiceField<V>("direction", 2, &V::direction),
+    };
+    return table;
 }
 
 } // namespace vorlane

@@ -7,9 +7,11 @@ namespace vorlane {
 // The values of CNSpaceDlg (dialog 138, "N個目のスペース・タブ以降(前)を削除"): which blank of
 // every line (1 to 99) and whether the text from it on (0, "以降を削除") or up to it
 // (1, "以前を削除") is deleted. Made afresh for every use, so it always opens on 1 and 0.
-class NSpaceValues : public DialogValues
+class NSpaceValues : public DescribedValues<NSpaceValues>
 {
 public:
+    static constexpr const char *kDialogName = "CNSpaceDlg";
+    static const FieldTable<NSpaceValues> &fields();
     static constexpr int kDialogId = 138;
     static constexpr int kCountEdit = 1035;
     static constexpr int kDeleteAfterRadio = 1036;
@@ -27,14 +29,6 @@ public:
     static QString directionLabel(Direction d);
     static QString okText();
     static QString cancelText();
-
-    QString dialogName() const override { return QStringLiteral("CNSpaceDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    // "count" takes digits only (the edit accepts nothing else); "direction" 0 or 1.
-    bool setField(const QString &name, const QString &value) override;
-    // The platform's messages for an empty count and for one outside 1 to 99.
-    QString validate() const override;
 
     // The count as typed (digits, possibly empty or out of range until validated).
     QString countText = QStringLiteral("1");

@@ -8,34 +8,51 @@ namespace vorlane {
 bool runRewrite(CVorlaneView &view, const RewriteCommand &command)
 {
     EditSurface &s = view.surface();
-    const int len = s.length();
-    if (len == 0 || len < command.minLength)
+    const int length = s.length();
+    if (length == 0 || (command.minimumOf == MinimumOf::Text && length < command.minLength))
+        return false;
+    if (command.ask && !command.ask(view))
         return false;
 
-    QString text;
-    bool whole = true;
+    const Selection before = s.selection();
+    LineTarget target;
     if (command.target == Target::ExactSelection) {
-        const Selection sel = s.selection();
-        text = s.text();
-        if (!sel.isEmpty()) {
-            text = text.mid(sel.start, sel.end - sel.start);
-            whole = false;
+        target.text = s.text();
+        if (!before.isEmpty()) {
+            target.text = target.text.mid(before.start, before.end - before.start);
+            target.start = before.start;
+            target.end = before.end;
         }
     } else {
-        int start = 0;
-        int end = 0;
-        if (view.ExpandToLines(text, start, end, command.target == Target::LinesWordMeansAll) == 0)
-            return false;
-        whole = start >= end;
+        target = view.ExpandToLines(command.target == Target::LinesWordMeansAll);
     }
-    view.WriteBack(whole, command.rule(text, view));
-    return true;
+    if (target.length() == 0
+        || (command.minimumOf == MinimumOf::Target && target.length() < command.minLength))
+        return false;
+    if (command.askOnTarget && !command.askOnTarget(view)) {
+        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        return false;
+    }
+    const std::optional<QString> result = command.rule(target.text, view);
+    if (!result)
+        return false;
+    return view.WriteBack(target.whole(), *result);
 }
 
-void registerRewrites(CommandHandlers &handlers, std::span<const RewriteCommand> commands)
+void registerRewrites(CommandHandlers &handlers, std::span<const RewriteRow> rows)
 {
-    for (const RewriteCommand &c : commands)
-        handlers.add(c.id, [c](CVorlaneView &view) { runRewrite(view, c); });
+    for (const RewriteRow &row : rows) {
+        handlers.bind(row.id, [row](CVorlaneView &view) {
+            runRewrite(view, {row.target,
+                              row.minLength,
+                              MinimumOf::Text,
+                              {},
+                              {},
+                              [rule = row.rule](QStringView t, CVorlaneView &v) {
+                                  return std::optional<QString>(rule(t, v));
+                              }});
+        });
+    }
 }
 
 } // namespace vorlane

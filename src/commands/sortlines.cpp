@@ -464,7 +464,7 @@ QString withoutDuplicates(QStringView text, CVorlaneView &)
     return deleteDuplicateLines(text);
 }
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_SORT_ASCENDING, Target::Lines, 1, sorted<sortLinesByCode, false>},
     {ID_SORT_DESCENDING, Target::Lines, 1, sorted<sortLinesByCode, true>},
     {ID_SORT_JIS_ASCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, false>},
@@ -477,13 +477,16 @@ constexpr RewriteCommand kCommands[] = {
 // Reversal leaves the text alone when there is nothing to reverse.
 void reverseLinesCommand(CVorlaneView &view)
 {
-    QString target;
-    int start = 0;
-    int end = 0;
-    const int length = view.ExpandToLines(target, start, end, false);
-    if (length < 3 || !target.contains(u'\n'))
-        return;
-    view.WriteBack(start >= end, reverseLines(target));
+    runRewrite(view, {Target::Lines,
+                      3,
+                      MinimumOf::Target,
+                      {},
+                      {},
+                      [](QStringView target, CVorlaneView &) -> std::optional<QString> {
+                          if (!target.contains(u'\n'))
+                              return std::nullopt;
+                          return reverseLines(target);
+                      }});
 }
 
 } // namespace
@@ -491,7 +494,7 @@ void reverseLinesCommand(CVorlaneView &view)
 void registerSortCommands(CommandHandlers &handlers)
 {
     registerRewrites(handlers, kCommands);
-    handlers.add(ID_REVERSE_LINES, reverseLinesCommand);
+    handlers.bind(ID_REVERSE_LINES, reverseLinesCommand);
 }
 
 } // namespace vorlane

@@ -6,31 +6,33 @@
 #include "core/commandids.h"
 #include "core/vorlaneview.h"
 #include "linedelete.h"
-#include "stringdialogs.h"
+#include "rewrite.h"
+#include "stringtoolvalues.h"
 
 namespace vorlane {
 
 namespace {
 
-// The frame of the three: the dialog first (opening on the remembered strings and choices,
-// which only "実行" keeps), then the target (a selection without LF, space or tab means the
-// whole text), the rule, and the write-back.
+// The three open their dialog first (on the remembered strings and choices, which only "実行"
+// keeps), then work on the selection widened to whole lines, where a selection without LF, space
+// or tab means the whole text.
 template <class Values, class Rule>
-void runStringTool(CVorlaneView &view, typename Values::Choices StringToolChoices::*kept, Rule rule)
+void runStringTool(CVorlaneView &view, typename Values::Choices ToolMemory::*kept, Rule rule)
 {
-    if (view.surface().length() == 0)
-        return;
-    StringToolChoices &state = view.toolState<StringToolChoices>();
-    Values values(view.store(), state.*kept);
-    if (!view.dialogs().run(values) || !values.validate().isEmpty())
-        return;
-    values.accept(view.store(), state.*kept);
-    QString target;
-    int start = 0;
-    int end = 0;
-    if (view.ExpandToLines(target, start, end, true) == 0)
-        return;
-    view.WriteBack(start >= end, rule(std::move(target), values, view));
+    ToolMemory &memory = view.toolMemory();
+    Values values(view.store(), memory.*kept);
+    RewriteCommand command;
+    command.target = Target::LinesWordMeansAll;
+    command.ask = [&](CVorlaneView &v) {
+        if (!v.dialogs().run(values) || !values.validate().isEmpty())
+            return false;
+        values.accept(v.store(), memory.*kept);
+        return true;
+    };
+    command.rule = [&](QStringView target, CVorlaneView &v) {
+        return std::optional<QString>(rule(target.toString(), values, v));
+    };
+    runRewrite(view, command);
 }
 
 QString batchReplace(QString target, const ConvertValues &v, CVorlaneView &)
@@ -59,29 +61,22 @@ QString deleteBetweenStrings(QString target, const BetweenTextValues &v, CVorlan
     return deleteBetween(target, v.leading, v.trailing, o);
 }
 
-template <class Values>
-void describe(CommandHandlers &handlers)
-{
-    const Values v;
-    handlers.describeDialog(v.dialogName(), v.fieldNames());
-}
-
 } // namespace
 
 void registerStringToolCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_BATCH_REPLACE, [](CVorlaneView &v) {
-        runStringTool<ConvertValues>(v, &StringToolChoices::convert, batchReplace);
+    handlers.bind(ID_BATCH_REPLACE, [](CVorlaneView &v) {
+        runStringTool<ConvertValues>(v, &ToolMemory::convert, batchReplace);
     });
-    handlers.add(ID_BATCH_DELETE_LINES, [](CVorlaneView &v) {
-        runStringTool<DeleteValues>(v, &StringToolChoices::deleteLines, batchDeleteLines);
+    handlers.bind(ID_BATCH_DELETE_LINES, [](CVorlaneView &v) {
+        runStringTool<DeleteValues>(v, &ToolMemory::deleteLines, batchDeleteLines);
     });
-    handlers.add(ID_DELETE_BETWEEN, [](CVorlaneView &v) {
-        runStringTool<BetweenTextValues>(v, &StringToolChoices::between, deleteBetweenStrings);
+    handlers.bind(ID_DELETE_BETWEEN, [](CVorlaneView &v) {
+        runStringTool<BetweenTextValues>(v, &ToolMemory::between, deleteBetweenStrings);
     });
-    describe<ConvertValues>(handlers);
-    describe<DeleteValues>(handlers);
-    describe<BetweenTextValues>(handlers);
+    handlers.describeDialog<ConvertValues>();
+    handlers.describeDialog<DeleteValues>();
+    handlers.describeDialog<BetweenTextValues>();
 }
 
 } // namespace vorlane

@@ -204,7 +204,7 @@ QString leadingToTabs(QStringView text, CVorlaneView &view)
     return leadingSpacesToTabs(text, view.settings().tabStop);
 }
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_TABS_TO_SPACES, Target::Lines, 1, measured<tabsToSpaces>},
     {ID_SPACES_TO_TABS, Target::Lines, 1, measured<spacesToTabs>},
     {ID_LEADING_SPACES_TO_TABS, Target::Lines, 1, leadingToTabs},

@@ -105,7 +105,7 @@ QString deleteTrailingBlanks(QStringView text)
 
 namespace {
 
-constexpr RewriteCommand kCommands[] = {
+constexpr RewriteRow kCommands[] = {
     {ID_DELETE_LINE_BREAKS, Target::ExactSelection, 1, pureRule<deleteLineBreaks>},
     {ID_DELETE_EMPTY_LINES, Target::ExactSelection, 4, pureRule<deleteEmptyLines>},
     {ID_SQUEEZE_EMPTY_LINES, Target::ExactSelection, 6, pureRule<squeezeEmptyLines>},

@@ -3,26 +3,47 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <vector>
 #include <functional>
+#include <vector>
 
 namespace vorlane {
 
 class CVorlaneView;
+class FramePort;
 
+// A command of the view runs on the view; one of the frame, the document or the application
+// runs on the window through the frame port.
 using CommandHandler = std::function<void(CVorlaneView &)>;
+using FrameHandler = std::function<void(FramePort &)>;
 
-// The handlers the view knows, by command number. Each command family registers its own.
+// The handlers bound to the rows of the command table. Each family binds its own commands in
+// its register function, one statement per command:
+//
+//     handlers.bind(ID_CALCULATE, calculate);
+//
+// The composition roots (the window, the headless runner, the test fixture, the benchmarks)
+// call the register functions; a row left without a handler is disabled everywhere. Binding a
+// command twice, or to the wrong kind of handler for its owner, stops the program at once.
 class CommandHandlers
 {
 public:
-    void add(int id, CommandHandler handler) { m_handlers.insert(id, std::move(handler)); }
+    void bind(int id, CommandHandler handler);
+    void bindFrame(int id, FrameHandler handler);
+    // Replaces the handler of a command bound already (tests that watch a key arrive).
+    void rebind(int id, CommandHandler handler);
+
     const CommandHandler *find(int id) const
     {
-        const auto it = m_handlers.constFind(id);
-        return it == m_handlers.cend() ? nullptr : &it.value();
+        const auto it = m_view.constFind(id);
+        return it == m_view.cend() ? nullptr : &it.value();
     }
-    bool contains(int id) const { return m_handlers.contains(id); }
+    const FrameHandler *findFrame(int id) const
+    {
+        const auto it = m_frame.constFind(id);
+        return it == m_frame.cend() ? nullptr : &it.value();
+    }
+    // Whether the command has a handler (of either kind).
+    bool contains(int id) const { return m_view.contains(id) || m_frame.contains(id); }
 
     // The dialogs the commands may show, with their field names (for help texts).
     struct DialogDescription
@@ -34,14 +55,18 @@ public:
     {
         m_dialogs.push_back({name, fields});
     }
+    // One call per dialog: describeDialog<ConvertValues>().
+    template <class Values>
+    void describeDialog()
+    {
+        describeDialog(Values::dialogNameText(), Values::fieldNameList());
+    }
     const std::vector<DialogDescription> &dialogs() const { return m_dialogs; }
 
 private:
-    QHash<int, CommandHandler> m_handlers;
+    QHash<int, CommandHandler> m_view;
+    QHash<int, FrameHandler> m_frame;
     std::vector<DialogDescription> m_dialogs;
 };
-
-// Registers every command family's handlers (the rewriting tools, calculation, ...).
-void registerAllCommands(CommandHandlers &handlers);
 
 } // namespace vorlane

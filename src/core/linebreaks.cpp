@@ -40,4 +40,27 @@ QString normalizeLineBreaks(const QString &text)
     return out;
 }
 
+int lineStartAt(QStringView text, int pos)
+{
+    while (pos > 0 && text[pos - 1] != u'\r' && text[pos - 1] != u'\n')
+        --pos;
+    return pos;
+}
+
+int pastLineBreak(QStringView text, int pos)
+{
+    const int length = int(text.size());
+    while (pos < length) {
+        const QChar c = text[pos++];
+        if (c == u'\n')
+            break;
+        if (c == u'\r') {
+            if (pos < length && text[pos] == u'\n')
+                ++pos;
+            break;
+        }
+    }
+    return pos;
+}
+
 } // namespace vorlane

@@ -12,4 +12,11 @@ bool hasLoneLineBreak(QStringView text);
 // alike become CR LF); text whose breaks are all CR LF comes back unchanged.
 QString normalizeLineBreaks(const QString &text);
 
+// The start of the line that holds `pos`: just after the nearest CR or LF before it.
+int lineStartAt(QStringView text, int pos);
+
+// Just past the line break that ends the line holding `pos` (CR LF, a lone CR or a lone LF), or
+// the text's length when no break follows.
+int pastLineBreak(QStringView text, int pos);
+
 } // namespace vorlane

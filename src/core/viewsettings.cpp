@@ -9,14 +9,16 @@ namespace vorlane {
 int readIntSetting(const SettingsStore &store, const char *key)
 {
     const SettingKey *k = findSettingKey(QString::fromLatin1(key));
-    Q_ASSERT(k && k->type != SettingType::String);
+    if (!k || k->type == SettingType::String)
+        qFatal("readIntSetting: no number setting named %s", key);
     return store.readInt(k->sectionName(), k->keyName(), k->intDefault);
 }
 
 QString readStringSetting(const SettingsStore &store, const char *key)
 {
     const SettingKey *k = findSettingKey(QString::fromLatin1(key));
-    Q_ASSERT(k && k->type == SettingType::String);
+    if (!k || k->type != SettingType::String)
+        qFatal("readStringSetting: no string setting named %s", key);
     return store.readString(k->sectionName(), k->keyName(), QString::fromUtf8(k->stringDefault));
 }
 

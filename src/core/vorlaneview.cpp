@@ -4,7 +4,7 @@
 #include "commandtable.h"
 #include "display/lettershape.h"
 #include "dialoghost.h"
-#include "display/displaystate.h"
+#include "frameport.h"
 #include "textmeasurer.h"
 #include "timerhost.h"
 
@@ -30,8 +30,6 @@ bool selectionHasUnitAbove20(const QString &text, const Selection &sel)
 CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letterShapeDefaults)
     : m_ports(ports), m_settings(loadViewSettings(ports.settings, letterShapeDefaults))
 {
-    registerAllCommands(m_handlers);
-    attachDisplay(*this);
     m_ports.surface.setChangeHandler([this] { onTextChanged(); });
 }
 
@@ -105,12 +103,24 @@ bool CVorlaneView::isChecked(int id) const
     return false;
 }
 
+bool CVorlaneView::hasHandler(int id) const
+{
+    const CommandInfo *info = findCommand(id);
+    if (!info)
+        return false;
+    if (info->owner == Owner::View)
+        return m_handlers.find(id) != nullptr;
+    return m_frame && m_handlers.findFrame(id);
+}
+
 bool CVorlaneView::execute(int id)
 {
-    const CommandHandler *handler = m_handlers.find(id);
-    if (!handler || !isEnabled(id))
+    if (!canRun(id))
         return false;
-    (*handler)(*this);
+    if (findCommand(id)->owner == Owner::View)
+        (*m_handlers.find(id))(*this);
+    else
+        (*m_handlers.findFrame(id))(*m_frame);
     return true;
 }
 

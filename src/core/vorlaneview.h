@@ -2,6 +2,7 @@
 
 #include "commandhandlers.h"
 #include "editsurface.h"
+#include "toolmemory.h"
 #include "viewsettings.h"
 
 #include <QString>
@@ -16,9 +17,21 @@ namespace vorlane {
 class Clipboard;
 class Clock;
 class DialogHost;
+class FramePort;
 class SettingsStore;
 class TextMeasurer;
 class TimerHost;
+
+// The target of a rewriting command: its text and where it stands in the note (start == end:
+// the whole text).
+struct LineTarget
+{
+    QString text;
+    int start = 0;
+    int end = 0;
+    bool whole() const { return start >= end; }
+    int length() const { return int(text.size()); }
+};
 
 // The view: owns the settings read at start, the run-time state of the tools and the command
 // handlers, and reaches the world only through its ports, so it runs the same in the window, in
@@ -52,19 +65,26 @@ public:
     void setClock(Clock &clock) { m_clock = &clock; }
     ViewSettings &settings() { return m_settings; }
     const ViewSettings &settings() const { return m_settings; }
+    // The composition root binds the command families here (setUpView(), and in the
+    // window registerFrameCommands() with setFrame()).
     CommandHandlers &handlers() { return m_handlers; }
+    const CommandHandlers &handlers() const { return m_handlers; }
+    void setFrame(FramePort *frame) { m_frame = frame; }
 
     // Command dispatch: the enabling and check rules, and running a command that is enabled and
-    // has a handler here. Returns whether the command ran.
+    // has a handler, routed by its owner: the view's own handler, or the frame's through the
+    // frame port. Returns whether the command ran.
     bool isEnabled(int id) const;
     bool isChecked(int id) const;
-    bool hasHandler(int id) const { return m_handlers.contains(id); }
+    bool hasHandler(int id) const;
+    // Enabled by its rule and bound to a handler: what the menus, keys and the runner use.
+    bool canRun(int id) const { return hasHandler(id) && isEnabled(id); }
     bool execute(int id);
 
     // Target range and write-back.
-    // Reads the text and selection; widens a selection to whole lines and selects them. Returns the
-    // target length, or the whole length when nothing is selected (0 for an empty text).
-    int ExpandToLines(QString &text, int &start, int &end, bool wordMeansAll);
+    // Reads the text and selection; widens a selection to whole lines and selects them. The
+    // target is the whole text when nothing is selected (an empty one for an empty text).
+    LineTarget ExpandToLines(bool wordMeansAll);
     // Writes a rewriting command's result: the whole text (caret then at the top) or the current
     // selection (caret after it). False when the result does not fit the capacity.
     bool WriteBack(bool wholeText, const QString &newText);
@@ -96,12 +116,16 @@ public:
     bool alarmArmed = false;
     bool selectionChanged = false; // set by the selection check when the selection's length moved
 
-    // The run-time state a tool family keeps while the program runs (remembered dialog choices),
-    // made with its defaults on first use and owned by the view.
+    // What the tool dialogs remember while the program runs.
+    ToolMemory &toolMemory() { return m_toolMemory; }
+
+    // What a family of tools keeps while the program runs beyond dialog choices (the display's
+    // rows and search state, the alarm, the stopwatch, the options' window hooks): made with its
+    // defaults on first use, owned by the view, one object per type.
     template <class T>
-    T &toolState()
+    T &familyState()
     {
-        std::shared_ptr<void> &slot = m_toolStates[std::type_index(typeid(T))];
+        std::shared_ptr<void> &slot = m_familyStates[std::type_index(typeid(T))];
         if (!slot)
             slot = std::make_shared<T>();
         return *static_cast<T *>(slot.get());
@@ -127,11 +151,13 @@ private:
     Ports m_ports;
     ViewSettings m_settings;
     CommandHandlers m_handlers;
+    FramePort *m_frame = nullptr;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
+    ToolMemory m_toolMemory;
     int m_capacityRefusals = 0;
     Clock *m_clock = nullptr;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_toolStates;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_familyStates;
 };
 
 } // namespace vorlane

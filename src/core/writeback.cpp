@@ -2,48 +2,32 @@
 // as one undo step, and the Tab-key block indent built on them.
 #include "vorlaneview.h"
 
+#include "linebreaks.h"
+
 namespace vorlane {
 
-int CVorlaneView::ExpandToLines(QString &text, int &start, int &end, bool wordMeansAll)
+LineTarget CVorlaneView::ExpandToLines(bool wordMeansAll)
 {
     EditSurface &s = surface();
-    text = s.text();
     const Selection sel = s.selection();
-    start = sel.start;
-    end = sel.end;
-    const int len = int(text.size());
-    if (len == 0)
-        return 0;
-    if (start >= end)
-        return len;
-    const QChar *d = text.constData();
+    LineTarget t{s.text(), sel.start, sel.end};
+    const QString &text = t.text;
+    if (text.isEmpty() || t.start >= t.end)
+        return t;
     if (wordMeansAll) {
-        bool wordOnly = true;
-        for (int i = start; i < end && wordOnly; ++i)
-            wordOnly = d[i] != u'\n' && d[i] != u' ' && d[i] != u'\t';
-        if (wordOnly) {
-            end = start;
-            return len;
+        const QStringView selected = QStringView(text).sliced(t.start, t.end - t.start);
+        if (!selected.contains(u'\n') && !selected.contains(u' ') && !selected.contains(u'\t')) {
+            t.end = t.start;
+            return t;
         }
     }
-    while (start > 0 && d[start - 1] != u'\r' && d[start - 1] != u'\n')
-        --start;
-    if (d[end - 1] != u'\r' && d[end - 1] != u'\n') {
-        while (end < len) {
-            const QChar c = d[end++];
-            if (c == u'\n')
-                break;
-            if (c == u'\r') {
-                if (end < len && d[end] == u'\n')
-                    ++end;
-                break;
-            }
-        }
-    }
-    s.setSelection(start, end);
+    t.start = lineStartAt(text, t.start);
+    if (text[t.end - 1] != u'\r' && text[t.end - 1] != u'\n')
+        t.end = pastLineBreak(text, t.end);
+    s.setSelection(t.start, t.end);
     s.scrollCaret();
-    text = text.mid(start, end - start);
-    return int(text.size());
+    t.text = text.mid(t.start, t.end - t.start);
+    return t;
 }
 
 bool CVorlaneView::WriteBack(bool wholeText, const QString &newText)
@@ -146,11 +130,11 @@ bool CVorlaneView::BlockIndent(bool outdent)
         return false;
     if (!s.text().mid(sel.start, sel.end - sel.start).contains(QLatin1String("\r\n")))
         return false;
-    QString target;
-    int start = 0;
-    int end = 0;
-    if (ExpandToLines(target, start, end, false) == 0)
+    LineTarget expanded = ExpandToLines(false);
+    if (expanded.length() == 0)
         return false;
+    QString &target = expanded.text;
+    const int start = expanded.start;
 
     QString result;
     if (!outdent) {

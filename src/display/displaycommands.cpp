@@ -136,17 +136,17 @@ void onKeywords(CVorlaneView &view)
 
 void registerDisplayCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_KEYWORDS, onKeywords);
-    handlers.add(ID_QUICK_FIND_NEXT, onQuickFindNext);
-    handlers.add(ID_QUICK_FIND_PREV, onQuickFindPrev);
-    handlers.add(ID_FIND_NEXT_INPUT, onFindNextInput);
-    handlers.add(ID_FIND_PREV_INPUT, onFindPrevInput);
-    handlers.add(ID_FIND_MATCH_CASE, onFindMatchCase);
-    handlers.add(ID_FIND_SEPARATED, onFindSeparated);
-    handlers.add(ID_LINE_NUMBERS, onLineNumbers);
-    handlers.add(ID_WORD_WRAP, onWordWrap);
-    handlers.add(ID_GUIDE_LINE, onGuideLine);
-    handlers.add(ID_GUIDE_AT_CARET, onGuideAtCaret);
+    handlers.bind(ID_KEYWORDS, onKeywords);
+    handlers.bind(ID_QUICK_FIND_NEXT, onQuickFindNext);
+    handlers.bind(ID_QUICK_FIND_PREV, onQuickFindPrev);
+    handlers.bind(ID_FIND_NEXT_INPUT, onFindNextInput);
+    handlers.bind(ID_FIND_PREV_INPUT, onFindPrevInput);
+    handlers.bind(ID_FIND_MATCH_CASE, onFindMatchCase);
+    handlers.bind(ID_FIND_SEPARATED, onFindSeparated);
+    handlers.bind(ID_LINE_NUMBERS, onLineNumbers);
+    handlers.bind(ID_WORD_WRAP, onWordWrap);
+    handlers.bind(ID_GUIDE_LINE, onGuideLine);
+    handlers.bind(ID_GUIDE_AT_CARET, onGuideAtCaret);
     const KeywordValues keywords;
     handlers.describeDialog(keywords.dialogName(), keywords.fieldNames());
     const GuideLineValues guide;

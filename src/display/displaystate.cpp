@@ -6,7 +6,7 @@ namespace vorlane {
 
 DisplayState &displayState(CVorlaneView &view)
 {
-    return view.toolState<DisplayState>();
+    return view.familyState<DisplayState>();
 }
 
 HighlightSlots highlightSlots(CVorlaneView &view)

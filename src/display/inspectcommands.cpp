@@ -9,9 +9,9 @@ namespace vorlane {
 
 void registerInspectionCommands(CommandHandlers &handlers)
 {
-    handlers.add(ID_COUNT_DETAIL, runCountDetail);
-    handlers.add(ID_LETTER_SHAPE, runLetterShape);
-    handlers.add(ID_LETTER_SHAPE_MULTI, runLetterShapeMulti);
+    handlers.bind(ID_COUNT_DETAIL, runCountDetail);
+    handlers.bind(ID_LETTER_SHAPE, runLetterShape);
+    handlers.bind(ID_LETTER_SHAPE_MULTI, runLetterShapeMulti);
 }
 
 } // namespace vorlane

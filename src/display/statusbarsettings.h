@@ -14,8 +14,8 @@ class CVorlaneView;
 class StatusBarValues : public DialogValues
 {
 public:
-    static QString name() { return QStringLiteral("CStatusBarDlg"); }
-    QString dialogName() const override { return name(); }
+    static QString dialogNameText() { return QStringLiteral("CStatusBarDlg"); }
+    QString dialogName() const override { return dialogNameText(); }
     QStringList fieldNames() const override;
     QString field(const QString &name) const override;
     bool setField(const QString &name, const QString &value) override;

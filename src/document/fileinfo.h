@@ -41,7 +41,8 @@ public:
     {
     }
 
-    QString dialogName() const override { return QStringLiteral("CFileDlg"); }
+    static QString dialogNameText() { return QStringLiteral("CFileDlg"); }
+    QString dialogName() const override { return dialogNameText(); }
     QStringList fieldNames() const override;
     QString field(const QString &name) const override;
     bool setField(const QString &name, const QString &value) override;

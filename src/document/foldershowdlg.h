@@ -45,7 +45,8 @@ class CFolderShowDlg : public DialogValues
 public:
     CFolderShowDlg(const QString &root, const FolderShowSettings &settings);
 
-    QString dialogName() const override { return QStringLiteral("CFolderShowDlg"); }
+    static QString dialogNameText() { return QStringLiteral("CFolderShowDlg"); }
+    QString dialogName() const override { return dialogNameText(); }
     QStringList fieldNames() const override;
     QString field(const QString &name) const override;
     bool setField(const QString &name, const QString &value) override;

@@ -6,10 +6,10 @@
 #include "fontdlg.h"
 #include "guidialoghost.h"
 #include "lettershapedlg.h"
-#include "lineinsertdlgs.h"
-#include "nspacedlg.h"
+#include "lineinsertdialogs.h"
+#include "nspacedialogs.h"
 #include "statusbardlg.h"
-#include "stringtooldlgs.h"
+#include "stringtooldialogs.h"
 
 namespace vorlane {
 

@@ -33,8 +33,9 @@ void tourToolDialogs(CMainFrame &frame, const std::function<void(ToolDialog &)> 
     host.autoAnswer = [](const QString &) { return DialogHost::Choice::Cancel; };
 
     for (const CommandInfo &c : commandTable()) {
-        // The external editor opens no dialog of ours: it starts another program.
-        if (!view.hasHandler(c.id) || c.id == ID_LAUNCH_EDITOR)
+        // Only the view's tools: the window's own commands open files, print or close it, and the
+        // external editor starts another program.
+        if (c.owner != Owner::View || !view.hasHandler(c.id) || c.id == ID_LAUNCH_EDITOR)
             continue;
         // One character selected: enough for every enabling rule but the undo one.
         frame.surface().load(QStringLiteral("abc\u3042\r\ndef\r\n"));

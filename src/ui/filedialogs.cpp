@@ -217,12 +217,8 @@ bool FolderShowDialog::store()
 
 void registerFileDialogs(DialogRegistry &registry)
 {
-    registry.add(QStringLiteral("CFileDlg"), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<FileInfoDialog>(static_cast<CFileDlg &>(v), c);
-    });
-    registry.add(QStringLiteral("CFolderShowDlg"), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<FolderShowDialog>(static_cast<CFolderShowDlg &>(v), c);
-    });
+    registry.add<CFileDlg, FileInfoDialog>();
+    registry.add<CFolderShowDlg, FolderShowDialog>();
 }
 
 } // namespace vorlane

@@ -13,15 +13,13 @@ namespace vorlane {
 class ToolDialog;
 
 // Which Qt dialog shows which values. Each dialog family registers its dialogs in its own
-// `registerXxxDialogs(DialogRegistry &)`, called from registerAllDialogs() (alldialogs.cpp):
+// `registerXxxDialogs(DialogRegistry &)`, called from registerAllDialogs() (alldialogs.cpp), one
+// templated call per dialog:
 //
-//     registry.add(CSortDlgValues::name(), [](DialogValues &v, const DialogContext &c) {
-//         return std::make_unique<CSortDlg>(static_cast<CSortDlgValues &>(v), c);
-//     });
+//     registry.add<ConvertValues, CConvertDlg>();
 //
-// The factory gets the values the command passed to DialogHost::run() (cast them to their own
-// type: the name identifies it) and builds a ToolDialog bound to them. Values without a
-// registered dialog get a plain form of their fields.
+// The dialog's constructor takes (Values &, const DialogContext &) and builds a ToolDialog bound
+// to the values. Values without a registered dialog get a plain form of their fields.
 struct DialogContext
 {
     QWidget *parent = nullptr;
@@ -31,8 +29,19 @@ struct DialogContext
 class DialogRegistry
 {
 public:
-    using Factory = std::function<std::unique_ptr<ToolDialog>(DialogValues &, const DialogContext &)>;
-    void add(const QString &dialogName, Factory factory) { m_factories.insert(dialogName, std::move(factory)); }
+    using Factory =
+        std::function<std::unique_ptr<ToolDialog>(DialogValues &, const DialogContext &)>;
+    void add(const QString &dialogName, Factory factory)
+    {
+        m_factories.insert(dialogName, std::move(factory));
+    }
+    template <class Values, class Dialog>
+    void add()
+    {
+        add(Values::dialogNameText(), [](DialogValues &v, const DialogContext &c) {
+            return std::make_unique<Dialog>(static_cast<Values &>(v), c);
+        });
+    }
     const Factory *find(const QString &dialogName) const
     {
         const auto it = m_factories.constFind(dialogName);
@@ -52,7 +61,10 @@ public:
     explicit GuiDialogHost(QWidget *parent);
 
     DialogRegistry &registry() { return m_registry; }
-    void setViewSelection(std::function<QString()> selection) { m_context.viewSelection = std::move(selection); }
+    void setViewSelection(std::function<QString()> selection)
+    {
+        m_context.viewSelection = std::move(selection);
+    }
 
     bool run(DialogValues &values) override;
     void message(const QString &text) override;

@@ -2,7 +2,9 @@
 
 #include "deskwiring.h"
 
+#include "app/framecommands.h"
 #include "app/startup.h"
+#include "commands/allcommands.h"
 #include "core/columns.h"
 #include "core/commandids.h"
 #include "core/menutree.h"
@@ -108,6 +110,9 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_view = std::make_unique<CVorlaneView>(
         CVorlaneView::Ports{*m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers},
         installedLetterShapeDefault);
+    setUpView(*m_view);
+    registerFrameCommands(m_view->handlers());
+    m_view->setFrame(this);
     m_view->textChangedHook = [this] { onTextChanged(); };
     fillFileHooks();
     m_doc.readSettings(store);
@@ -136,7 +141,6 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     buildMenus();
     m_reread = new RereadMenu(popup(0), action(ID_FILE_SAVE_AS), bar,
                               [this](TextEncoding e) { reread(e); });
-    addFrameCommands();
     connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this,
             &CMainFrame::scheduleStatusUpdate);
     connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
@@ -258,7 +262,7 @@ QMenu *CMainFrame::popup(int index) const
 void CMainFrame::updateAction(QAction *a) const
 {
     const int id = a->data().toInt();
-    a->setEnabled(m_view->isEnabled(id));
+    a->setEnabled(m_view->canRun(id));
     if (a->isCheckable())
         a->setChecked(m_view->isChecked(id));
 }
@@ -297,50 +301,55 @@ bool CMainFrame::prepareAccelerator(const QKeyEvent *key)
 
 bool CMainFrame::dispatch(int id)
 {
-    bool ran = false;
-    if (m_view->hasHandler(id)) {
-        ran = m_view->execute(id);
-    } else if (const auto it = m_frameCommands.constFind(id); it != m_frameCommands.cend()) {
-        if (m_view->isEnabled(id)) {
-            (*it)();
-            ran = true;
-        }
-    }
+    const bool ran = m_view->execute(id);
     if (QAction *a = m_actions.value(id); a && a->isCheckable())
         a->setChecked(m_view->isChecked(id));
     scheduleStatusUpdate();
     return ran;
 }
 
-void CMainFrame::addFrameCommands()
+QPrinter &CMainFrame::printer()
 {
-    m_frameCommands.insert(ID_ALWAYS_ON_TOP, [this] { toggleAlwaysOnTop(); });
-    m_frameCommands.insert(ID_ALL_HEX, [this] { m_view->allHex = !m_view->allHex; });
-    m_frameCommands.insert(ID_APP_ABOUT, [this] { showAboutDialog(this); });
-    m_frameCommands.insert(ID_FILE_NEW, [this] { newNote(); });
-    m_frameCommands.insert(ID_FILE_OPEN, [this] { openFile(); });
-    m_frameCommands.insert(ID_FILE_SAVE, [this] { save(false); });
-    m_frameCommands.insert(ID_FILE_SAVE_AS, [this] { save(true); });
-    m_frameCommands.insert(ID_APP_EXIT, [this] { close(); });
-    m_frameCommands.insert(ID_EXIT_NOW, [this] {
-        m_doc.modified = false;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    });
-    m_frameCommands.insert(ID_SHRINK_WINDOW, [this] { shrinkWindow(); });
-    m_frameCommands.insert(ID_STARTUP_SCROLL, [this] { startupScroll(); });
-    m_frameCommands.insert(ID_VIEW_STATUS_BAR, [this] {
-        statusBar()->setVisible(!statusBar()->isVisible());
-        m_view->statusBarVisible = statusBar()->isVisible();
-    });
-    auto printer = [this]() -> QPrinter & {
-        if (!m_printer)
-            m_printer = newNotePrinter();
-        return *m_printer;
-    };
-    m_frameCommands.insert(ID_FILE_PRINT, [this, printer] { printNote(this, printer(), m_edit); });
-    m_frameCommands.insert(ID_FILE_PRINT_PREVIEW,
-                           [this, printer] { previewNote(this, printer(), m_edit); });
-    m_frameCommands.insert(ID_FILE_PRINT_SETUP, [this, printer] { pageSetup(this, printer()); });
+    if (!m_printer)
+        m_printer = newNotePrinter();
+    return *m_printer;
+}
+
+void CMainFrame::print()
+{
+    printNote(this, printer(), m_edit);
+}
+
+void CMainFrame::printPreview()
+{
+    previewNote(this, printer(), m_edit);
+}
+
+void CMainFrame::printSetup()
+{
+    pageSetup(this, printer());
+}
+
+void CMainFrame::exitApp()
+{
+    close();
+}
+
+void CMainFrame::exitNow()
+{
+    m_doc.modified = false;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CMainFrame::toggleStatusBar()
+{
+    statusBar()->setVisible(!statusBar()->isVisible());
+    m_view->statusBarVisible = statusBar()->isVisible();
+}
+
+void CMainFrame::about()
+{
+    showAboutDialog(this);
 }
 
 void CMainFrame::onTextChanged()
@@ -351,7 +360,7 @@ void CMainFrame::onTextChanged()
     if (m_surface->length() > 0) {
         const bool guide = m_view->settings().showLine;
         for (const CommandInfo &c : commandTable()) {
-            if (enabledAfterChange(c, guide))
+            if (enabledAfterChange(c, guide) && m_view->hasHandler(c.id))
                 m_actions.value(c.id)->setEnabled(true);
         }
     }

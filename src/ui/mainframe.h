@@ -2,6 +2,7 @@
 
 #include "app/documentio.h"
 #include "app/vorlanedoc.h"
+#include "core/frameport.h"
 #include "display/statusindicator.h"
 #include "document/filetools.h"
 
@@ -31,7 +32,7 @@ class SettingsStore;
 // The main window: menus, context menu and accelerators built from the command table, the view
 // (an edit field over the note), the status bar with the line and column pane and the counting
 // pane, the frame-level commands and the close rules.
-class CMainFrame : public QMainWindow
+class CMainFrame : public QMainWindow, private FramePort
 {
     Q_OBJECT
 public:
@@ -59,8 +60,9 @@ public:
     QLabel *indicatorPane() const { return m_indicatorPane; }
     DisplayWindow &display() const { return *m_display; }
 
-    // Routes a command: the view's handlers first, then the frame's; a command its rule disables
-    // does nothing. Returns whether it ran.
+    // Runs a command through the view, which routes it by its owner (the frame's own commands
+    // come back here through the frame port); a command its rule disables, or one without a
+    // handler, does nothing. Returns whether it ran.
     bool dispatch(int id);
 
     // Key handling for the view: whether the key belongs to an accelerator (the command's state
@@ -97,19 +99,29 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The frame port: the commands the table gives to the frame, the document and the
+    // application.
+    void newNote() override;
+    void openFile() override;
+    bool save(bool askName) override;
+    void print() override;
+    void printPreview() override;
+    void printSetup() override;
+    void exitApp() override;
+    void exitNow() override;
+    void toggleAlwaysOnTop() override;
+    void toggleStatusBar() override;
+    void shrinkWindow() override;
+    void startupScroll() override;
+    void about() override;
+
     void buildMenus();
-    void addFrameCommands();
     void updateAction(QAction *action) const;
     void updateMenuActions(QMenu *menu) const;
     void onTextChanged();
     void applyViewSettings();
-    bool save(bool askName);
     void fillFileHooks();
-    void openFile();
-    void newNote();
-    void shrinkWindow();
-    void startupScroll();
-    void toggleAlwaysOnTop();
+    QPrinter &printer();
     bool statusBarImeOpen() const;
 
     SettingsStore &m_store;
@@ -126,7 +138,6 @@ private:
     std::unique_ptr<DisplayWindow> m_display;
     std::unique_ptr<QPrinter> m_printer;
     QHash<int, QAction *> m_actions;
-    QHash<int, std::function<void()>> m_frameCommands;
     QMenu *m_contextMenu = nullptr;
     QList<QMenu *> m_popups;
     QLabel *m_linePane;

@@ -133,9 +133,7 @@ bool CStatusBarDlg::eventFilter(QObject *watched, QEvent *event)
 
 void registerStatusBarDialog(DialogRegistry &registry)
 {
-    registry.add(StatusBarValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CStatusBarDlg>(static_cast<StatusBarValues &>(v), c);
-    });
+    registry.add<StatusBarValues, CStatusBarDlg>();
 }
 
 } // namespace vorlane

@@ -1,5 +1,5 @@
 #include "commands/batchreplace.h"
-#include "commands/stringdialogs.h"
+#include "commands/stringtoolvalues.h"
 #include "core/commandids.h"
 #include "support/viewfixture.h"
 

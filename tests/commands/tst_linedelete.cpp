@@ -1,6 +1,6 @@
 #include "commands/betweendelete.h"
 #include "commands/linedelete.h"
-#include "commands/stringdialogs.h"
+#include "commands/stringtoolvalues.h"
 #include "core/charclass.h"
 #include "core/commandids.h"
 #include "core/matcher.h"

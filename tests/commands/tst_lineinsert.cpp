@@ -1,4 +1,4 @@
-#include "commands/insertdialogs.h"
+#include "commands/lineinsertvalues.h"
 #include "commands/lineinsert.h"
 #include "core/columns.h"
 #include "core/commandids.h"

@@ -144,7 +144,10 @@ void TestWhitespace::belowMinimumLengthDoesNothing()
 void TestWhitespace::unchangedTextStillAddsUndoStep()
 {
     ViewFixture f(QStringLiteral("abc"));
-    QVERIFY(!f.run(ID_DELETE_EMPTY_LINES) || f.text() == QStringLiteral("abc"));
+    // Shorter than the command's minimum: it runs but writes nothing.
+    QVERIFY(f.run(ID_DELETE_EMPTY_LINES));
+    QCOMPARE(f.text(), QStringLiteral("abc"));
+    QVERIFY(!f.surface.canUndo());
     f.load(QStringLiteral("abcd"));
     QVERIFY(f.run(ID_DELETE_EMPTY_LINES));
     QCOMPARE(f.text(), QStringLiteral("abcd"));

@@ -55,10 +55,11 @@ void TestWriteBack::expandToLines()
     QFETCH(int, length);
     ViewFixture f;
     f.load(text, anchor, caret);
-    QString target;
-    int s = -1;
-    int e = -1;
-    QCOMPARE(f.view->ExpandToLines(target, s, e, wordMeansAll), length);
+    const LineTarget t = f.view->ExpandToLines(wordMeansAll);
+    const QString &target = t.text;
+    const int s = t.start;
+    const int e = t.end;
+    QCOMPARE(t.length(), length);
     QCOMPARE(s, start);
     QCOMPARE(e, end);
     QCOMPARE(target.size(), length);
@@ -69,7 +70,7 @@ void TestWriteBack::expandToLines()
     }
 
     ViewFixture empty;
-    QCOMPARE(empty.view->ExpandToLines(target, s, e, false), 0);
+    QCOMPARE(empty.view->ExpandToLines(false).length(), 0);
 }
 
 void TestWriteBack::blockIndent_data()

@@ -79,6 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
 
+    // The external editor is the one command whose work is starting another program (any
+    // program --set editorEditExe names): the fuzzer leaves it out.
+    if (args.contains(QStringLiteral("ID_LAUNCH_EDITOR")))
+        return 0;
+
     QByteArray out;
     QStringList errors;
     CliStreams streams;

@@ -1,5 +1,6 @@
 #include "viewfixture.h"
 
+#include "commands/allcommands.h"
 #include "core/settingkeys.h"
 
 namespace vorlane {
@@ -29,19 +30,22 @@ void ViewFixture::rebuild()
     view.reset();
     view = std::make_unique<CVorlaneView>(
         CVorlaneView::Ports{surface, store, measurer, clipboard, dialogs, timers});
+    setUpView(*view);
 }
 
 void ViewFixture::setInt(const QString &key, int value)
 {
     const SettingKey *k = findSettingKey(key);
-    Q_ASSERT(k);
+    if (!k)
+        qFatal("no setting named %s", qPrintable(key));
     store.writeInt(k->sectionName(), key, value);
 }
 
 void ViewFixture::setString(const QString &key, const QString &value)
 {
     const SettingKey *k = findSettingKey(key);
-    Q_ASSERT(k);
+    if (!k)
+        qFatal("no setting named %s", qPrintable(key));
     store.writeString(k->sectionName(), key, value);
 }
 

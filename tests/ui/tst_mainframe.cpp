@@ -127,10 +127,11 @@ void TestMainFrame::disabledCommandKeyDoesNothing()
     // widget's own "delete to the end of the line" if the key reached it.
     QVERIFY(!w.view().isEnabled(ID_DELETE_AFTER_GUIDE));
     w.key(Qt::Key_L, Qt::ControlModifier);
-    w.view().handlers().add(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &) {});
-    w.surface().load(QString());
+    QCOMPARE(w.surface().text(), QStringLiteral("abc def"));
+    // Ctrl+K goes to its command, never to the widget's "delete to the end of the line".
+    w.view().handlers().rebind(ID_DELETE_AFTER_LAST_TAB, [](CVorlaneView &) {});
     w.key(Qt::Key_K, Qt::ControlModifier);
-    w.load(QStringLiteral("abc def"), 3, 3);
+    QCOMPARE(w.surface().text(), QStringLiteral("abc def"));
     w.key(Qt::Key_C, Qt::ControlModifier); // copy without a selection
     w.key(Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(w.surface().text(), QStringLiteral("abc def"));
@@ -161,7 +162,7 @@ void TestMainFrame::typedCharacterKeys()
     Window w;
     QList<int> ran;
     for (int id : {int(ID_ENCODE_NCR), int(ID_CALCULATE_LINE), int(ID_DECODE_NCR)})
-        w.view().handlers().add(id, [&ran, id](CVorlaneView &) { ran << id; });
+        w.view().handlers().rebind(id, [&ran, id](CVorlaneView &) { ran << id; });
     w.load(QStringLiteral("x "), 1, 2); // only a blank selected: ID_ENCODE_NCR is disabled
     w.key(Qt::Key_Escape);
     QVERIFY(ran.isEmpty());

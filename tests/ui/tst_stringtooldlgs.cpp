@@ -58,7 +58,8 @@ struct Window
 QLineEdit *edit(ToolDialog &d, int id)
 {
     auto *e = d.findChild<QLineEdit *>(QString::number(id));
-    Q_ASSERT(e);
+    if (!e)
+        qFatal("the dialog has no line edit %d", id);
     return e;
 }
 
@@ -66,7 +67,8 @@ template <class T>
 T *control(ToolDialog &d, int id)
 {
     auto *c = d.findChild<T *>(QString::number(id));
-    Q_ASSERT(c);
+    if (!c)
+        qFatal("the dialog has no control %d", id);
     return c;
 }
 

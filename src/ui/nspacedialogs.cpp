@@ -1,4 +1,4 @@
-#include "nspacedlg.h"
+#include "nspacedialogs.h"
 
 #include "commands/nspacevalues.h"
 #include "guidialoghost.h"
@@ -76,9 +76,7 @@ bool CNSpaceDlg::store()
 
 void registerNSpaceDialog(DialogRegistry &registry)
 {
-    registry.add(NSpaceValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CNSpaceDlg>(static_cast<NSpaceValues &>(v), c);
-    });
+    registry.add<NSpaceValues, CNSpaceDlg>();
 }
 
 } // namespace vorlane

@@ -9,9 +9,11 @@ class SettingsStore;
 // Running numbers at the line starts: CSequentialNumberDlg, dialog 140. Opens afresh every time
 // on start 1, one digit, no leading zeros, decimal. Lower case only applies to (and its check box
 // is enabled only with) hexadecimal.
-class SequentialNumberValues : public DialogValues
+class SequentialNumberValues : public DescribedValues<SequentialNumberValues>
 {
 public:
+    static constexpr const char *kDialogName = "CSequentialNumberDlg";
+    static const FieldTable<SequentialNumberValues> &fields();
     static constexpr int kDialogId = 140;
     static constexpr int kStartEdit = 1042;  // our own number: the dialog's edits are unnumbered
     static constexpr int kDigitsEdit = 1043; // likewise
@@ -30,14 +32,9 @@ public:
     static QString hexText();
     static QString lowerText();
 
-    QString dialogName() const override { return QStringLiteral("CSequentialNumberDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    // "digits" takes digits only; the flags 0 or 1; "start" any text.
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
-
     bool lowerEnabled() const { return hex; }
+    // The start number is checked before the digit count.
+    QString validate() const override;
     // Only meaningful once validate() is empty.
     int digits() const { return digitsText.toInt(); }
 
@@ -50,9 +47,11 @@ public:
 
 // A string added at every line's start or end: CInsertDlg, dialog 134. The string is remembered
 // in the profile (written on "実行" only); the position opens on the line start every time.
-class InsertValues : public DialogValues
+class InsertValues : public DescribedValues<InsertValues>
 {
 public:
+    static constexpr const char *kDialogName = "CInsertDlg";
+    static const FieldTable<InsertValues> &fields();
     static constexpr int kDialogId = 134;
     static constexpr int kStringEdit = 1026;
     static constexpr int kStartRadio = 1023;
@@ -71,20 +70,18 @@ public:
     static QString stringLabel();
     static QString positionText(Position p);
 
-    QString dialogName() const override { return QStringLiteral("CInsertDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString string;
     Position position = LineStart;
 };
 
 // Empty lines inserted above the caret's line: CEmptyLinesDlg, dialog 152; 1 at each opening.
-class EmptyLinesValues : public DialogValues
+class EmptyLinesValues : public DescribedValues<EmptyLinesValues>
 {
 public:
+    static constexpr const char *kDialogName = "CEmptyLinesDlg";
+    static const FieldTable<EmptyLinesValues> &fields();
     static constexpr int kDialogId = 152;
     static constexpr int kCountEdit = 1014;
     static constexpr int kOkButton = 1;
@@ -94,12 +91,6 @@ public:
 
     static QString caption();
     static QString countLabel();
-
-    QString dialogName() const override { return QStringLiteral("CEmptyLinesDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
 
     int count() const { return countText.toInt(); }
 

@@ -1,6 +1,6 @@
-#include "lineinsertdlgs.h"
+#include "lineinsertdialogs.h"
 
-#include "commands/insertdialogs.h"
+#include "commands/lineinsertvalues.h"
 #include "commands/searchvalues.h"
 #include "dialogcontrols.h"
 #include "guidialoghost.h"
@@ -159,19 +159,10 @@ bool CSearchDlg::store()
 
 void registerLineInsertDialogs(DialogRegistry &registry)
 {
-    registry.add(SequentialNumberValues().dialogName(), [](DialogValues &v,
-                                                           const DialogContext &c) {
-        return std::make_unique<CSequentialNumberDlg>(static_cast<SequentialNumberValues &>(v), c);
-    });
-    registry.add(InsertValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CInsertDlg>(static_cast<InsertValues &>(v), c);
-    });
-    registry.add(EmptyLinesValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CEmptyLinesDlg>(static_cast<EmptyLinesValues &>(v), c);
-    });
-    registry.add(SearchValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CSearchDlg>(static_cast<SearchValues &>(v), c);
-    });
+    registry.add<SequentialNumberValues, CSequentialNumberDlg>();
+    registry.add<InsertValues, CInsertDlg>();
+    registry.add<EmptyLinesValues, CEmptyLinesDlg>();
+    registry.add<SearchValues, CSearchDlg>();
 }
 
 } // namespace vorlane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialoghost.h"
+#include "core/toolmemory.h"
 
 namespace vorlane {
 
@@ -12,9 +13,11 @@ class SettingsStore;
 // message, the focus then going to its first edit field (kRefusalFocus).
 
 // Batch replace: CConvertDlg, dialog 132.
-class ConvertValues : public DialogValues
+class ConvertValues : public DescribedValues<ConvertValues>
 {
 public:
+    static constexpr const char *kDialogName = "CConvertDlg";
+    static const FieldTable<ConvertValues> &fields();
     static constexpr int kDialogId = 132;
     static constexpr int kOldEdit = 1018;
     static constexpr int kNewEdit = 1019;
@@ -25,11 +28,7 @@ public:
     static constexpr int kRefusalFocus = kOldEdit;
 
     // Kept from one use to the next while the program runs; off at start.
-    struct Choices
-    {
-        bool matchCase = false;
-        bool separatedOnly = false;
-    };
+    using Choices = ConvertChoices;
 
     ConvertValues() = default;
     ConvertValues(const SettingsStore &store, const Choices &kept);
@@ -39,11 +38,7 @@ public:
     static QString oldLabel();
     static QString newLabel();
 
-    QString dialogName() const override { return QStringLiteral("CConvertDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString oldString;
     QString newString; // empty: the occurrences are deleted
@@ -51,9 +46,11 @@ public:
 };
 
 // Batch line deletion: CDeleteDlg, dialog 133.
-class DeleteValues : public DialogValues
+class DeleteValues : public DescribedValues<DeleteValues>
 {
 public:
+    static constexpr const char *kDialogName = "CDeleteDlg";
+    static const FieldTable<DeleteValues> &fields();
     static constexpr int kDialogId = 133;
     static constexpr int kStringEdit = 1025;
     static constexpr int kString2Edit = 1026;
@@ -67,15 +64,11 @@ public:
     static constexpr int kCancelButton = 2;
     static constexpr int kRefusalFocus = kStringEdit;
 
-    enum Position { AtStart = 0, AtEnd = 1, Anywhere = 2 };
-
-    struct Choices
-    {
-        Position position = AtStart;
-        bool invert = false;
-        bool matchCase = false;
-        bool separatedOnly = false;
-    };
+    using Position = DeleteChoices::Position;
+    static constexpr Position AtStart = DeleteChoices::AtStart;
+    static constexpr Position AtEnd = DeleteChoices::AtEnd;
+    static constexpr Position Anywhere = DeleteChoices::Anywhere;
+    using Choices = DeleteChoices;
 
     DeleteValues() = default;
     DeleteValues(const SettingsStore &store, const Choices &kept);
@@ -88,11 +81,7 @@ public:
     static int positionRadio(Position p);
     static QString invertText();
 
-    QString dialogName() const override { return QStringLiteral("CDeleteDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString string1;
     QString string2; // the alternative ("OR"); may stay empty
@@ -100,9 +89,11 @@ public:
 };
 
 // Deletion between strings: CBetweenTextDlg, dialog 144.
-class BetweenTextValues : public DialogValues
+class BetweenTextValues : public DescribedValues<BetweenTextValues>
 {
 public:
+    static constexpr const char *kDialogName = "CBetweenTextDlg";
+    static const FieldTable<BetweenTextValues> &fields();
     static constexpr int kDialogId = 144;
     static constexpr int kLeadingEdit = 1098;
     static constexpr int kTrailingEdit = 1099;
@@ -113,12 +104,7 @@ public:
     static constexpr int kCancelButton = 2;
     static constexpr int kRefusalFocus = kLeadingEdit;
 
-    struct Choices
-    {
-        bool include = false; // the two strings go too
-        bool matchCase = false;
-        bool separatedOnly = false;
-    };
+    using Choices = BetweenChoices;
 
     BetweenTextValues() = default;
     BetweenTextValues(const SettingsStore &store, const Choices &kept);
@@ -129,23 +115,11 @@ public:
     static QString trailingLabel();
     static QString includeText();
 
-    QString dialogName() const override { return QStringLiteral("CBetweenTextDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     QString leading;
     QString trailing;
     Choices choices;
-};
-
-// What the three dialogs keep while the program runs (a view's tool state).
-struct StringToolChoices
-{
-    ConvertValues::Choices convert;
-    DeleteValues::Choices deleteLines;
-    BetweenTextValues::Choices between;
 };
 
 } // namespace vorlane

@@ -1,7 +1,7 @@
-#include "stringtooldlgs.h"
+#include "stringtooldialogs.h"
 
 #include "commands/dialogfields.h"
-#include "commands/stringdialogs.h"
+#include "commands/stringtoolvalues.h"
 #include "dialogcontrols.h"
 #include "guidialoghost.h"
 
@@ -160,15 +160,9 @@ bool CBetweenTextDlg::store()
 
 void registerStringToolDialogs(DialogRegistry &registry)
 {
-    registry.add(ConvertValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CConvertDlg>(static_cast<ConvertValues &>(v), c);
-    });
-    registry.add(DeleteValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CDeleteDlg>(static_cast<DeleteValues &>(v), c);
-    });
-    registry.add(BetweenTextValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CBetweenTextDlg>(static_cast<BetweenTextValues &>(v), c);
-    });
+    registry.add<ConvertValues, CConvertDlg>();
+    registry.add<DeleteValues, CDeleteDlg>();
+    registry.add<BetweenTextValues, CBetweenTextDlg>();
 }
 
 } // namespace vorlane

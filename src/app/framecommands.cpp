@@ -1,0 +1,27 @@
+#include "framecommands.h"
+
+#include "core/commandhandlers.h"
+#include "core/commandids.h"
+#include "core/frameport.h"
+
+namespace vorlane {
+
+void registerFrameCommands(CommandHandlers &handlers)
+{
+    handlers.bindFrame(ID_FILE_NEW, [](FramePort &f) { f.newNote(); });
+    handlers.bindFrame(ID_FILE_OPEN, [](FramePort &f) { f.openFile(); });
+    handlers.bindFrame(ID_FILE_SAVE, [](FramePort &f) { f.save(false); });
+    handlers.bindFrame(ID_FILE_SAVE_AS, [](FramePort &f) { f.save(true); });
+    handlers.bindFrame(ID_FILE_PRINT, [](FramePort &f) { f.print(); });
+    handlers.bindFrame(ID_FILE_PRINT_PREVIEW, [](FramePort &f) { f.printPreview(); });
+    handlers.bindFrame(ID_FILE_PRINT_SETUP, [](FramePort &f) { f.printSetup(); });
+    handlers.bindFrame(ID_APP_EXIT, [](FramePort &f) { f.exitApp(); });
+    handlers.bindFrame(ID_EXIT_NOW, [](FramePort &f) { f.exitNow(); });
+    handlers.bindFrame(ID_ALWAYS_ON_TOP, [](FramePort &f) { f.toggleAlwaysOnTop(); });
+    handlers.bindFrame(ID_VIEW_STATUS_BAR, [](FramePort &f) { f.toggleStatusBar(); });
+    handlers.bindFrame(ID_SHRINK_WINDOW, [](FramePort &f) { f.shrinkWindow(); });
+    handlers.bindFrame(ID_STARTUP_SCROLL, [](FramePort &f) { f.startupScroll(); });
+    handlers.bindFrame(ID_APP_ABOUT, [](FramePort &f) { f.about(); });
+}
+
+} // namespace vorlane

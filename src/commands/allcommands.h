@@ -1,0 +1,17 @@
+#pragma once
+
+namespace vorlane {
+
+class CommandHandlers;
+class CVorlaneView;
+
+// Binds the handlers of every command family that runs on the view (the rewriting tools,
+// calculation, clipboard, ...). Called by the composition roots: the window, the headless
+// runner, the test fixture and the benchmarks.
+void registerAllCommands(CommandHandlers &handlers);
+
+// What a composition root does once it has made a view: binds every command family to it and
+// connects the display (highlighting, the visible rows) to its changes.
+void setUpView(CVorlaneView &view);
+
+} // namespace vorlane
