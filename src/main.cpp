@@ -1,9 +1,12 @@
 // vorlane: the notepad's window.
+#include "app/hugeheap.h"
 #include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/mainframe.h"
+#include "ui/noteedit.h"
 #include "ui/qtports.h"
 #include "ui/screenshots.h"
 #include "ui/translations.h"
@@ -21,6 +24,9 @@ int main(int argc, char **argv)
         return 0;
     }
     vorlane::SystemClock::markProgramStart(); // before any window exists
+    // The document of a capacity-size note takes tens of megabytes: large pages spare most of the
+    // page faults of loading it.
+    vorlane::reserveHugePageHeap(64 << 20);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tobarin Applications"));
     QApplication::setApplicationName(QStringLiteral("vorlane"));
@@ -49,6 +55,9 @@ int main(int argc, char **argv)
         return 1;
     }
     frame.startRecovery();
+    // Start-up benchmarks time the process up to the note's first paint.
+    if (qEnvironmentVariableIsSet("VORLANE_EXIT_AFTER_FIRST_PAINT"))
+        vorlane::exitAfterFirstPaint(frame.edit()->viewport());
     frame.showWindow();
     if (parser.isSet(shots))
         vorlane::takeScreenshots(frame, parser.value(shots));

@@ -2,10 +2,10 @@
 // typing a character up to the repaint, reading the whole text, rewriting it, loading it.
 #include "core/clipboard.h"
 #include "core/commandids.h"
-#include "core/settingsstore.h"
-#include "corpus.h"
 #include "core/cp932.h"
+#include "core/settingsstore.h"
 #include "core/vorlaneview.h"
+#include "corpus.h"
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
 #include "ui/fonts.h"
@@ -92,18 +92,36 @@ void BM_ReadAfterTyping(benchmark::State &state)
 }
 BENCHMARK(BM_ReadAfterTyping)->Unit(benchmark::kMicrosecond);
 
+// Replacing the whole text (argument 0), and undoing that replacement (argument 1), each timed
+// alone.
 void BM_ReplaceWholeText(benchmark::State &state)
 {
     Window w(false);
     QtEditSurface &s = w.frame->surface();
     const QString other = makeCorpus(0xFFFFF, 2);
+    const bool undo = state.range(0) != 0;
     for (auto _ : state) {
+        if (undo)
+            state.PauseTiming();
         s.setSelection(0, -1);
         s.replaceSelection(other);
+        QApplication::processEvents();
+        if (undo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
         s.undo();
+        QApplication::processEvents();
+        if (!undo)
+            state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ReplaceWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReplaceWholeText)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("undo")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_LoadWholeText(benchmark::State &state)
 {
@@ -122,6 +140,7 @@ void BM_CaretColumnCut(benchmark::State &state)
     for (auto _ : state) {
         s.setSelection(40, 40);
         w.frame->dispatch(int(state.range(0)));
+        QApplication::processEvents();
         state.PauseTiming();
         s.undo();
         state.ResumeTiming();
@@ -156,11 +175,16 @@ void BM_LetterShapeStep(benchmark::State &state)
     frame.startUp({});
     frame.resize(1000, 700);
     frame.show();
-    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"), QStringLiteral("👍🏽"),
-                                QStringLiteral("👩\u200D💻"),    QStringLiteral("😀"),
-                                QStringLiteral("𠮷"),            QStringLiteral("e\u0301"),
-                                QStringLiteral("葛\U000E0100"),  QStringLiteral("か\u3099"),
-                                QStringLiteral("あ"),            QStringLiteral(" ")};
+    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"),
+                                QStringLiteral("👍🏽"),
+                                QStringLiteral("👩\u200D💻"),
+                                QStringLiteral("😀"),
+                                QStringLiteral("𠮷"),
+                                QStringLiteral("e\u0301"),
+                                QStringLiteral("葛\U000E0100"),
+                                QStringLiteral("か\u3099"),
+                                QStringLiteral("あ"),
+                                QStringLiteral(" ")};
     QRandomGenerator rng(5);
     QString line;
     for (int i = 0; i < 10000; ++i)
@@ -182,10 +206,10 @@ void BM_LetterShapeStep(benchmark::State &state)
         frame.updateStatus();
         benchmark::DoNotOptimize(frame.view().isEnabled(ID_LETTER_SHAPE));
         LetterShapeValues values;
-        values.fill(frame.view().settings(),
-                    letterShapeText(QStringView(text).mid(span->start, span->end - span->start))
-                        .toString(),
-                    false, codec);
+        values.fill(
+            frame.view().settings(),
+            letterShapeText(QStringView(text).mid(span->start, span->end - span->start)).toString(),
+            false, codec);
         CLetterShapeDlg dialog(values, &frame);
         dialog.load();
         benchmark::DoNotOptimize(dialog.area()->grab());

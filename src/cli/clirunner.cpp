@@ -22,8 +22,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorlane {
@@ -147,23 +149,6 @@ std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QStri
         text = decodeUtf8(input).text;
     }
     return std::nullopt;
-}
-
-// The same bytes as text.toUtf8(), a piece at a time, so that no buffer of the whole output is
-// needed. False when a write failed.
-bool writeUtf8(QStringView text, const CliStreams &io)
-{
-    constexpr qsizetype kPiece = 1 << 15;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype n = std::min(kPiece, text.size() - at);
-        if (at + n < text.size() && text[at + n - 1].isHighSurrogate()
-            && text[at + n].isLowSurrogate())
-            ++n; // keep a surrogate pair in one piece
-        if (!io.writeOutput(text.mid(at, n).toUtf8()))
-            return false;
-        at += n;
-    }
-    return true;
 }
 
 // The window never leaves a boundary between the halves of a surrogate pair or between CR and
@@ -304,7 +289,7 @@ int run(const QStringList &args, const CliStreams &io)
             return status;
         const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
                                  reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
-                                     : writeUtf8(result, io);
+                                     : io.writeOutput(result.toUtf8());
         return written && io.finishOutput() ? status : outputFailed();
     }
     const Selection sel = surface.selection();
@@ -349,13 +334,21 @@ CliStreams standardStreams()
     CliStreams s;
     s.readInput = [](QByteArray &out) {
         // Plain reads: a QFile on standard input takes a device such as /dev/zero for an empty
-        // file.
+        // file. A regular file is read into a buffer of its size at once, in one read as a rule.
         out.clear();
-        constexpr qsizetype kPiece = 1 << 16;
+        struct stat st;
+        qsizetype piece = 1 << 16;
+        if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+            const qint64 left = at >= 0 ? qint64(st.st_size) - at : qint64(st.st_size);
+            piece = qsizetype(std::clamp<qint64>(left + 1, 1, kLargestInputBytes + 1));
+        }
+        out.reserve(piece);
         while (out.size() <= kLargestInputBytes) {
             const qsizetype at = out.size();
-            out.resize(at + kPiece);
-            const ssize_t got = ::read(STDIN_FILENO, out.data() + at, size_t(kPiece));
+            const qsizetype want = out.capacity() > at ? out.capacity() - at : qsizetype(1 << 16);
+            out.resize(at + want);
+            const ssize_t got = ::read(STDIN_FILENO, out.data() + at, size_t(want));
             if (got < 0 && errno == EINTR) {
                 out.resize(at);
                 continue;
@@ -368,10 +361,23 @@ CliStreams standardStreams()
         }
         return true;
     };
+    // Straight to the descriptor, in as few calls as the system takes: nothing else writes to
+    // standard output, so no stdio buffer is needed.
     s.writeOutput = [](QByteArrayView bytes) {
-        return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+        const char *p = bytes.data();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t put = ::write(STDOUT_FILENO, p, size_t(left));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            p += put;
+            left -= put;
+        }
+        return true;
     };
-    s.finishOutput = [] { return std::fflush(stdout) == 0 && !std::ferror(stdout); };
+    s.finishOutput = [] { return true; };
     s.writeError = [](const QString &line) {
         std::fprintf(stderr, "vorlane-cli: %s\n", qPrintable(line));
     };

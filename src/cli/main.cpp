@@ -1,21 +1,16 @@
 // vorlane-cli: runs commands of the notepad on a note without a window.
 #include "clirunner.h"
+#include "app/hugeheap.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 int main(int argc, char **argv)
 {
-#ifdef __GLIBC__
-    // One run handles a few buffers of up to some megabytes: keep them on the heap so that freed
-    // ones are reused instead of each new one being mapped and faulted in afresh.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 128 << 20);
-#endif
+    // One run handles a few buffers of up to some megabytes: keep them on a heap of large pages,
+    // so that freed ones are reused and new ones are not faulted in 4 KiB at a time.
+    vorlane::reserveHugePageHeap(32 << 20);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::fputs("vorlane-cli " VORLANE_VERSION "\n", stdout);

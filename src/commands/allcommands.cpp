@@ -13,6 +13,8 @@
 #include "display/displaystate.h"
 #include "display/inspectcommands.h"
 #include "lineinsert.h"
+#include "naturalsort.h"
+#include "repeatedlines.h"
 #include "sortlines.h"
 #include "stringtools.h"
 #include "tabspace.h"
@@ -29,6 +31,8 @@ void registerAllCommands(CommandHandlers &handlers)
     registerClipboardCommands(handlers);
     registerCharFormCommands(handlers);
     registerSortCommands(handlers);
+    registerNaturalSortCommands(handlers);
+    registerRepeatedLineCommands(handlers);
     registerCodeNotationCommands(handlers);
     registerStringToolCommands(handlers);
     registerLineInsertCommands(handlers);

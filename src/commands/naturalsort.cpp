@@ -1,5 +1,8 @@
 #include "naturalsort.h"
 
+#include "core/commandids.h"
+#include "rewrite.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -129,6 +132,19 @@ QString sortLinesNaturally(QStringView text)
         out.append(QLatin1String("\r\n"));
     }
     return out;
+}
+
+namespace {
+
+constexpr RewriteRow kCommands[] = {
+    {ID_SORT_NATURAL_ASCENDING, Target::Lines, 1, pureRule<sortLinesNaturally>},
+};
+
+} // namespace
+
+void registerNaturalSortCommands(CommandHandlers &handlers)
+{
+    registerRewrites(handlers, kCommands);
 }
 
 } // namespace vorlane

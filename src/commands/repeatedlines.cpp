@@ -1,5 +1,8 @@
 #include "repeatedlines.h"
 
+#include "core/commandids.h"
+#include "rewrite.h"
+
 #include <QHashFunctions>
 #include <algorithm>
 #include <bit>
@@ -83,6 +86,19 @@ QString deleteRepeatedLines(QStringView text)
     if (start < n && seen.insert(start, n - start))
         out.append(QStringView(d + start, n - start));
     return out;
+}
+
+namespace {
+
+constexpr RewriteRow kCommands[] = {
+    {ID_DELETE_REPEATED_LINES, Target::Lines, 1, pureRule<deleteRepeatedLines>},
+};
+
+} // namespace
+
+void registerRepeatedLineCommands(CommandHandlers &handlers)
+{
+    registerRewrites(handlers, kCommands);
 }
 
 } // namespace vorlane

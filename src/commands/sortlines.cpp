@@ -7,10 +7,12 @@
 #include "rewrite.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlane {
@@ -205,29 +207,130 @@ private:
 
 } // namespace
 
+// Sorting by code units without touching the text in comparisons: each line carries its next
+// eight units packed in two integers. Lines are sorted by them; a run of lines whose eight units
+// agree and go on past them is given its following eight units, read from the text once per line,
+// and sorted again, until every run is decided. Lines agreeing on every unit are identical.
+namespace {
+
+struct CodeEntry
+{
+    uint64_t high; // units depth .. depth + 3, first unit highest; zero past the line's end
+    uint64_t low;  // units depth + 4 .. depth + 7
+    uint32_t start;
+    uint32_t length;
+};
+
+void packAt(const char16_t *d, CodeEntry &e, uint32_t depth)
+{
+    const qsizetype left = qsizetype(e.length) - depth;
+    const char16_t *at = d + e.start + depth;
+    e.high = left > 0 ? packUnits(at, left, 4) : 0;
+    e.low = left > 4 ? packUnits(at + 4, left - 4, 4) : 0;
+}
+
+// Orders `n` entries by `high` alone, a byte at a time from the lowest, skipping the bytes in
+// which every entry agrees (the high bytes of ASCII units, for one).
+void radixByHigh(CodeEntry *first, size_t n, std::vector<CodeEntry> &scratch)
+{
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][(first[i].high >> (8 * b)) & 0xFF];
+    }
+    scratch.resize(n);
+    CodeEntry *from = first;
+    CodeEntry *to = scratch.data();
+    const uint64_t any = first[0].high;
+    for (int b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256> &c = counts[b];
+        if (c[(any >> (8 * b)) & 0xFF] == n)
+            continue;
+        uint32_t sum = 0;
+        for (uint32_t &x : c)
+            sum += std::exchange(x, sum);
+        for (size_t i = 0; i < n; ++i)
+            to[c[(from[i].high >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != first)
+        std::copy(from, from + n, first);
+}
+
+void sortByCode(const char16_t *d, std::vector<CodeEntry> &entries, bool descending)
+{
+    struct Run
+    {
+        size_t begin, end;
+        uint32_t depth;
+    };
+    std::vector<CodeEntry> scratch;
+    std::vector<Run> runs{{0, entries.size(), 0}};
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const uint32_t depth = run.depth;
+        // Equal packed units past a line's end are zero, as a real U+0000 is: the line that ends
+        // inside the eight units is a prefix of the other and comes first.
+        auto inWindow = [depth](const CodeEntry &e) { return std::min(e.length - depth, 8u); };
+        auto less = [&](const CodeEntry &a, const CodeEntry &b) {
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            return inWindow(a) < inWindow(b);
+        };
+        CodeEntry *first = entries.data() + run.begin;
+        const size_t n = run.end - run.begin;
+        if (n >= 256) {
+            // Many lines: by the first four units without comparisons, then each group that
+            // shares them by comparison.
+            radixByHigh(first, n, scratch);
+            for (size_t i = 0; i < n;) {
+                size_t j = i + 1;
+                while (j < n && first[j].high == first[i].high)
+                    ++j;
+                if (j - i > 1)
+                    std::sort(first + i, first + j, less);
+                i = j;
+            }
+        } else {
+            std::sort(first, first + n, less);
+        }
+        // Runs that agree on all eight units and go on: the next eight decide.
+        for (size_t i = run.begin; i < run.end;) {
+            size_t j = i + 1;
+            while (j < run.end && entries[j].high == entries[i].high
+                   && entries[j].low == entries[i].low
+                   && inWindow(entries[j]) == inWindow(entries[i]))
+                ++j;
+            if (j - i > 1 && inWindow(entries[i]) == 8) {
+                for (size_t k = i; k < j; ++k)
+                    packAt(d, entries[k], depth + 8);
+                runs.push_back({i, j, depth + 8});
+            }
+            i = j;
+        }
+    }
+    // Only identical lines compare equal, so the reverse of the ascending order is the descending
+    // one.
+    if (descending)
+        std::reverse(entries.begin(), entries.end());
+}
+
+} // namespace
+
 QString sortLinesByCode(QStringView text, bool descending)
 {
-    // Eight units packed in two halves: most lines differ within them.
-    struct WideEntry
-    {
-        uint64_t packed; // units 0-3
-        uint64_t more;   // units 4-7
-        uint32_t start;
-        uint32_t length;
-    };
     const char16_t *d = text.utf16();
-    std::vector<WideEntry> entries;
+    std::vector<CodeEntry> entries;
     entries.reserve(countBreaks(text) + 1);
     forEachLine(text, [&](qsizetype start, qsizetype length) {
-        entries.push_back({packUnits(d + start, length, 4),
-                           length > 4 ? packUnits(d + start + 4, length - 4, 4) : 0,
-                           uint32_t(start), uint32_t(length)});
+        CodeEntry e{0, 0, uint32_t(start), uint32_t(length)};
+        packAt(d, e, 0);
+        entries.push_back(e);
     });
-    sortEntries(entries, descending, [d](const WideEntry &a, const WideEntry &b) {
-        if (a.more != b.more)
-            return a.more < b.more ? -1 : 1;
-        return compareAfterPacked(d + a.start, a.length, d + b.start, b.length, 8);
-    });
+    sortByCode(d, entries, descending);
     return joinEntries(d, entries);
 }
 

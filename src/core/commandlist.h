@@ -5,8 +5,8 @@
 // ('|'-separated; "Char+N" is the typed character N), enabling rule, check rule, owner and flags.
 // Main-menu items stand in menu order, then the commands without a menu item. The identifier is
 // written once: the enum (commandids.h) and the table (commandtable.cpp) are both made from
-// this list. 32771 to 32865 are the notepad's own numbers; the others keep the numbers of the
-// desktop framework's standard commands (save as, copy, paste, ...).
+// this list. 32771 to 32865 are the notepad's own numbers, 32866 and up its later additions; the
+// others keep the numbers of the desktop framework's standard commands (save as, copy, paste, ...).
 //
 // clang-format off
 #define VORLANE_COMMANDS(X) \
@@ -71,7 +71,9 @@
     X(ID_SORT_JIS_DESCENDING, 32859, "編集(&E)", "◆並べ替え(&O)", "JISコードで行をソート(逆順)(&K)", "JISコードで行を逆順にソートする", "", TextNotEmpty, None, View, 0) \
     X(ID_SORT_NUMBER_ASCENDING, 32860, "編集(&E)", "◆並べ替え(&O)", "含まれる数字で行をソート(昇順)(&N)", "文字列中に含まれる半角数字で行を昇順にソートする", "", TextNotEmpty, None, View, 0) \
     X(ID_SORT_NUMBER_DESCENDING, 32861, "編集(&E)", "◆並べ替え(&O)", "含まれる数字で行をソート(逆順)(&O)", "文字列中に含まれる半角数字で行を逆順にソートする", "", TextNotEmpty, None, View, 0) \
+    X(ID_SORT_NATURAL_ASCENDING, 32866, "編集(&E)", "◆並べ替え(&O)", "行を自然順でソート(&A)", "数字を数値として比べ、行を昇順にソートする", "", TextNotEmpty, None, View, 0) \
     X(ID_DELETE_DUPLICATE_LINES, 32841, "編集(&E)", "◆並べ替え(&O)", "重複行を削除(&U)", "連続する重複行を削除", "", TextNotEmpty, None, View, 0) \
+    X(ID_DELETE_REPEATED_LINES, 32867, "編集(&E)", "◆並べ替え(&O)", "重複行を削除（離れた行も）(&D)", "離れた位置の重複行も削除し、最初の行を残す", "", TextNotEmpty, None, View, 0) \
     X(ID_REVERSE_LINES, 32788, "編集(&E)", "◆並べ替え(&O)", "行を逆順に並べる(&R)", "行を逆順に並べ変える", "", TextNotEmpty, None, View, 0) \
     X(ID_QUOTE_LINES, 32771, "記入(&I)", nullptr, "行頭に > 記号付加(&Q)\tCtrl+Q", "行頭に > 記号を付加", "Ctrl+Q", TextNotEmpty, None, View, 0) \
     X(ID_UNDERSCORE_CAMEL, 32844, "記入(&I)", nullptr, "半角小文字大文字の間に下線付加(&U)\tCtrl+Shift+Q", "半角英小文字に大文字が続くときに間に下線を付加", "Ctrl+Shift+Q", TextNotEmpty, None, View, 0) \

@@ -73,7 +73,7 @@ QString lineColumnText(QStringView text, int caret, int columnCharacter, bool ba
 {
     caret = std::clamp(caret, 0, int(text.size()));
     const QStringView before = text.left(caret);
-    const quint64 line = 1 + quint64(before.count(u'\n'));
+    const quint64 line = 1 + quint64(countLineFeeds(before));
     int ls = caret;
     while (ls > 0 && text[ls - 1] != u'\r' && text[ls - 1] != u'\n')
         --ls;
@@ -161,19 +161,13 @@ QString codeText(QStringView s, bool decimal, const RunWidth &width)
 }
 
 QString indicatorText(QStringView text, int start, int end, StatusCounting &counting,
-                      const RunWidth &width)
+                      const RunWidth &width, const UnitCounts *whole)
 {
     const bool selected = start < end;
     const QStringView counted = selected ? text.mid(start, end - start) : text;
-    qint64 half = 0;
-    qint64 full = 0;
-    for (QChar ch : counted) {
-        const char16_t u = ch.unicode();
-        if (u == u'\n' || u == u'\t' || (u >= 0x20 && u <= 0xFF))
-            ++half;
-        else if (u >= 0x100)
-            ++full;
-    }
+    const UnitCounts units = !selected && whole ? *whole : countUnits(counted);
+    const qint64 half = units.half;
+    const qint64 full = units.full;
     if (selected) {
         const QString code = codeText(counted, counting.decimalCodes, width);
         if (!code.isNull()) {

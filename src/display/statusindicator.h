@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editsurface.h"
+#include "unitcounts.h"
 
 #include <QString>
 #include <QStringView>
@@ -39,8 +40,9 @@ QString lineColumnText(QStringView text, int caret, int columnCharacter, bool ba
 QString codeText(QStringView selected, bool decimal, const RunWidth &width);
 
 // The indicator pane for the selection [start, end) (or the whole text when it is empty); updates
-// the whole-text totals when nothing is selected.
+// the whole-text totals when nothing is selected. `whole`, when given, holds the whole text's
+// counts as kept up to date by the surface, so the text need not be counted again.
 QString indicatorText(QStringView text, int start, int end, StatusCounting &counting,
-                      const RunWidth &width);
+                      const RunWidth &width, const UnitCounts *whole = nullptr);
 
 } // namespace vorlane

@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <cstring>
 #include <memory>
 
 namespace vorlane {
@@ -26,8 +27,29 @@ DecodedText decodeUtf8(QByteArrayView bytes)
     while (i < n) {
         const uchar c = b[i];
         if (c < 0x80) {
-            dst[o++] = c;
-            ++i;
+            // A run of ASCII eight bytes at a time.
+            while (i + 8 <= n) {
+                quint64 word;
+                std::memcpy(&word, b + i, 8);
+                if (word & 0x8080808080808080ull)
+                    break;
+                for (int k = 0; k < 8; ++k)
+                    dst[o + k] = b[i + k];
+                i += 8;
+                o += 8;
+            }
+            if (i < n && b[i] < 0x80) {
+                dst[o++] = b[i];
+                ++i;
+            }
+            continue;
+        }
+        // The common three-byte form (most of Japanese text): a lead byte without limits of its
+        // own on the next byte, and two continuation bytes.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 2 < n && (b[i + 1] & 0xC0) == 0x80
+            && (b[i + 2] & 0xC0) == 0x80) {
+            dst[o++] = char16_t(((c & 0x0F) << 12) | ((b[i + 1] & 0x3F) << 6) | (b[i + 2] & 0x3F));
+            i += 3;
             continue;
         }
         int trail = 0;

@@ -580,8 +580,9 @@ void CMainFrame::updateStatus()
     m_linePane->setText(lineColumnText(
         text, sel.caret(), unit, s.columnBaseZero,
         [&columns](QStringView l) { return columns.MeasureTextWidth(l); }, m.referenceWidth()));
-    m_indicatorPane->setText(indicatorText(text, sel.start, sel.end, m_counting,
-                                           [&m](QStringView r) { return m.width(r); }));
+    m_indicatorPane->setText(indicatorText(
+        text, sel.start, sel.end, m_counting, [&m](QStringView r) { return m.width(r); },
+        &m_surface->unitCounts()));
 }
 
 void CMainFrame::runStatusBarDialog()

@@ -102,26 +102,31 @@ int QtEditSurface::toDocument(int offset) const
 
 void QtEditSurface::insertEncoded(int docPos, const QString &text)
 {
-    QString shown;
-    shown.reserve(text.size());
+    // One pass into a buffer of the final size: CR LF pairs become block breaks, the units the
+    // document cannot hold their placeholders (checked only for units that can be one).
+    const qsizetype n = text.size();
+    QString shown(n, Qt::Uninitialized);
+    const char16_t *in = QStringView(text).utf16();
+    char16_t *out = reinterpret_cast<char16_t *>(shown.data());
+    qsizetype o = 0;
     QList<QPair<int, QChar>> marks; // document offset, original unit
-    int docOff = 0;
-    const int n = int(text.size());
-    for (int i = 0; i < n; ++i, ++docOff) {
-        const QChar c = text[i];
-        if (isPair(text, i)) {
-            shown += QChar::ParagraphSeparator;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c > u'\r' && (c < 0x2028 || c > 0x2029) && (c < 0xFDD0 || c > 0xFDD1)) {
+            out[o++] = c;
+            continue;
+        }
+        if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') {
+            out[o++] = QChar::ParagraphSeparator;
             ++i;
             continue;
         }
-        const QChar p = placeholderFor(c);
-        if (!p.isNull()) {
-            marks.append({docOff, c});
-            shown += p;
-        } else {
-            shown += c;
-        }
+        const QChar p = placeholderFor(QChar(c));
+        if (!p.isNull())
+            marks.append({int(o), QChar(c)});
+        out[o++] = p.isNull() ? c : p.unicode();
     }
+    shown.truncate(o);
     QTextCursor cur(m_doc);
     cur.setPosition(docPos);
     // An explicit plain format, so the new text takes no mark from its neighbours.
@@ -171,27 +176,32 @@ bool QtEditSurface::load(const QString &text)
     if (text.size() > kCapacity)
         return false;
     ++m_internal;
+    // The fast path, the widget's own loader, when every CR and LF stands in a CR LF pair and no
+    // unit needs a placeholder: the text as the document shows it, made in one pass.
+    const qsizetype n = text.size();
+    QString shown(n, Qt::Uninitialized);
+    const char16_t *in = QStringView(text).utf16();
+    char16_t *out = reinterpret_cast<char16_t *>(shown.data());
+    qsizetype o = 0;
     bool plain = true;
-    for (QChar c : text) {
-        if (!placeholderFor(c).isNull() && c != u'\r' && c != u'\n') {
+    for (qsizetype i = 0; i < n && plain; ++i) {
+        const char16_t c = in[i];
+        if (c > u'\r' && (c < 0x2028 || c > 0x2029) && (c < 0xFDD0 || c > 0xFDD1)) {
+            out[o++] = c;
+        } else if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n') {
+            out[o++] = u'\n';
+            ++i;
+        } else if (!placeholderFor(QChar(c)).isNull()) {
             plain = false;
-            break;
+        } else {
+            out[o++] = c;
         }
     }
     if (plain) {
-        // The fast path: the widget's own loader, once every CR and LF stands in a CR LF pair.
-        QString shown = text;
-        bool pairsOnly = true;
-        for (int i = 0; i < shown.size() && pairsOnly; ++i) {
-            if (shown[i] == u'\r')
-                pairsOnly = isPair(shown, i++);
-            else if (shown[i] == u'\n')
-                pairsOnly = false;
-        }
-        plain = pairsOnly;
-        if (plain)
-            m_edit->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        shown.truncate(o);
+        m_edit->setPlainText(shown);
     }
+    shown = QString();
     if (!plain) {
         m_edit->setPlainText(QString());
         insertEncoded(0, text);
@@ -200,6 +210,7 @@ bool QtEditSurface::load(const QString &text)
     }
     --m_internal;
     m_text = text;
+    m_counts = countUnits(m_text);
     m_undo = {};
     m_selCache.valid = false;
     notifyChanged();
@@ -244,7 +255,9 @@ bool QtEditSurface::replaceRange(int start, int end, const QString &text, bool t
 {
     if (qsizetype(length()) - (end - start) + text.size() > kCapacity)
         return false;
-    const QString removed = m_text.mid(start, end - start);
+    // The whole text is shared, not copied, into the undo step.
+    const bool whole = start == 0 && end == length();
+    const QString removed = whole ? m_text : m_text.mid(start, end - start);
     // Widen the document edit to whole CR LF pairs, and to pairs the new text completes, so every
     // pair of the model is a block break of the document.
     int s = start;
@@ -265,7 +278,12 @@ bool QtEditSurface::replaceRange(int start, int end, const QString &text, bool t
     cur.setPosition(ds);
     cur.setPosition(de, QTextCursor::KeepAnchor);
     cur.removeSelectedText();
-    m_text.replace(start, end - start, text);
+    if (whole)
+        m_text = text;
+    else
+        m_text.replace(start, end - start, text);
+    m_counts -= countUnits(removed);
+    m_counts += countUnits(text);
     insertEncoded(ds, shown);
     --m_internal;
     recordStep(start, removed, text, typing);
@@ -346,6 +364,8 @@ void QtEditSurface::onContentsChange(int position, int removed, int added)
             return; // only the pre-edit text was drawn anew
     }
     m_text.replace(start, end - start, inserted);
+    m_counts -= countUnits(old);
+    m_counts += countUnits(inserted);
 
     // A deletion may bring a lone CR next to a lone LF: the pair must become a block break.
     ++m_internal;

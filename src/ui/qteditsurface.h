@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editsurface.h"
+#include "display/unitcounts.h"
 
 #include <QObject>
 #include <QTextCharFormat>
@@ -16,10 +17,10 @@ namespace vorlane {
 //
 // The document shows each CR LF as a block break. Characters the document would turn into block
 // breaks or hide (lone CR and LF, U+2028, U+2029, NUL and the document's frame markers) stand in
-// it as visible placeholders (placeholders.h) whose character format records the original unit. The model text is
-// kept beside the document and updated on every change, so reading it costs nothing; changes made
-// by the widget itself (typing, deleting, input methods, drops) are decoded from the document.
-// The undo is the note's own single step, so the document's undo stack is switched off.
+// it as visible placeholders (placeholders.h) whose character format records the original unit. The
+// model text is kept beside the document and updated on every change, so reading it costs nothing;
+// changes made by the widget itself (typing, deleting, input methods, drops) are decoded from the
+// document. The undo is the note's own single step, so the document's undo stack is switched off.
 class QtEditSurface : public QObject, public EditSurface
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
     void scrollLines(int count) override;
 
     QPlainTextEdit *widget() const { return m_edit; }
+
+    // The status indicator's counts of the whole text, kept current from every change.
+    const UnitCounts &unitCounts() const { return m_counts; }
 
     // Offsets between the model and the document.
     int toDocument(int offset) const;
@@ -96,13 +100,15 @@ private:
     QPlainTextEdit *m_edit;
     QTextDocument *m_doc;
     QString m_text;
+    UnitCounts m_counts;
     UndoStep m_undo;
     int m_internal = 0;    // > 0 while this adaptor edits the document itself
     int m_inputMethod = 0; // > 0 while the widget handles an input method event
 
     // The selection as last set in model offsets; kept while the widget's cursor stays put, so an
     // offset between CR and LF (which has no document position of its own) comes back as set.
-    mutable struct {
+    mutable struct
+    {
         bool valid = false;
         int docAnchor = 0, docPos = 0;
         int anchor = 0, caret = 0;

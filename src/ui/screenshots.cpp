@@ -287,6 +287,9 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                     *ok &= takeInspectionScreenshots(frame, dir);
                     *ok &= takeCalculationMenuShot(frame, dir);
                     *ok &= takeRereadShots(dir);
+                    *ok &= takeSubmenuShot(frame, 1, QStringLiteral("◆並べ替え(&O)"), dir,
+                                           QStringLiteral("menu-sort.png"));
+                    *ok &= takeSaveAsFiltersShot(frame, dir);
                     *ok &= takeToolDialogShots(frame, dir);
                     takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;

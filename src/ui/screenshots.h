@@ -23,5 +23,10 @@ bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir);
 // ("reread-offer.png"), the File menu with the re-read submenu open ("menu-reread.png"), and the
 // text after the offer was taken ("reread-done.png").
 bool takeRereadShots(const QString &dir);
+// The submenu titled `submenuTitle` of main-menu popup `popupIndex`, open beside it.
+bool takeSubmenuShot(CMainFrame &frame, int popupIndex, const QString &submenuTitle,
+                     const QString &dir, const QString &name);
+// The save-as dialog with its list of filters open ("save-as-filters.png").
+bool takeSaveAsFiltersShot(CMainFrame &frame, const QString &dir);
 
 } // namespace vorlane

@@ -43,6 +43,12 @@ void TestCli::runs_data()
         << QByteArray("x yz w\r\nq");
     QTest::newRow("disabled command does nothing")
         << QStringList{"ID_DELETE_EMPTY_LINES"} << QByteArray() << QByteArray();
+    QTest::newRow("repeated lines anywhere")
+        << QStringList{"ID_DELETE_REPEATED_LINES"} << QByteArray("b\r\na\r\nb\r\nc\r\na")
+        << QByteArray("b\r\na\r\nc\r\n");
+    QTest::newRow("natural sort") << QStringList{"ID_SORT_NATURAL_ASCENDING"}
+                                  << QByteArray("x10\r\nx9\r\nx\xef\xbc\x91")
+                                  << QByteArray("x\xef\xbc\x91\r\nx9\r\nx10\r\n");
     QTest::newRow("Japanese text passes through UTF-8")
         << QStringList{"ID_DELETE_SPACES_TABS"} << QByteArray("日本\xe3\x80\x80語 です")
         << QByteArray("日本語です");

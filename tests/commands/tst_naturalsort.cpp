@@ -1,6 +1,9 @@
 // Sorting lines with their numbers read as numbers.
 #include "commands/naturalsort.h"
 
+#include "core/commandids.h"
+#include "support/viewfixture.h"
+
 #include <QtTest>
 #include <algorithm>
 #include <random>
@@ -16,6 +19,7 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void matchesPlainReference();
+    void commandWidensSelectionToLines();
 };
 
 void TestNaturalSort::order_data()
@@ -154,6 +158,19 @@ void TestNaturalSort::matchesPlainReference()
         const QString crLf = QStringLiteral("\r\n");
         QCOMPARE(sortLinesNaturally(lines.join(crLf) + crLf), expected.join(crLf) + crLf);
     }
+}
+
+// Through the view: a selection is widened to whole lines, the rest stays, one undo step.
+void TestNaturalSort::commandWidensSelectionToLines()
+{
+    ViewFixture f;
+    const QString before = QStringLiteral("z\r\na10\r\na9\r\na1\r\nz");
+    f.load(before, 4, 14); // from inside the second line to the end of the fourth
+    QVERIFY(f.run(ID_SORT_NATURAL_ASCENDING));
+    QCOMPARE(f.text(), QStringLiteral("z\r\na1\r\na9\r\na10\r\nz"));
+    QVERIFY(f.surface.canUndo());
+    f.load(QString());
+    QVERIFY(!f.run(ID_SORT_NATURAL_ASCENDING)); // nothing to work on: disabled
 }
 
 QTEST_GUILESS_MAIN(TestNaturalSort)

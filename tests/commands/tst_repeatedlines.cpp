@@ -1,7 +1,10 @@
 // Removing every later repetition of a line, wherever it stands.
 #include "commands/repeatedlines.h"
 
+#include "core/commandids.h"
+#include "support/viewfixture.h"
 #include <QSet>
+
 #include <QtTest>
 #include <random>
 
@@ -14,6 +17,7 @@ private slots:
     void rule_data();
     void rule();
     void matchesPlainReference();
+    void commandWidensSelectionToLines();
 };
 
 void TestRepeatedLines::rule_data()
@@ -92,6 +96,19 @@ void TestRepeatedLines::matchesPlainReference()
             text += pieces[random() % pieces.size()];
         QCOMPARE(deleteRepeatedLines(text), reference(text));
     }
+}
+
+// Through the view: a selection is widened to whole lines, the rest stays, one undo step.
+void TestRepeatedLines::commandWidensSelectionToLines()
+{
+    ViewFixture f;
+    const QString before = QStringLiteral("z\r\na\r\nb\r\na\r\nz");
+    f.load(before, 4, 10); // from the end of the second line to the end of the fourth
+    QVERIFY(f.run(ID_DELETE_REPEATED_LINES));
+    QCOMPARE(f.text(), QStringLiteral("z\r\na\r\nb\r\nz"));
+    QVERIFY(f.surface.canUndo());
+    f.load(QString());
+    QVERIFY(!f.run(ID_DELETE_REPEATED_LINES)); // nothing to work on: disabled
 }
 
 QTEST_GUILESS_MAIN(TestRepeatedLines)

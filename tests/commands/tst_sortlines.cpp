@@ -19,6 +19,7 @@ private slots:
     void reverseWithoutLfDoesNothing();
     void descendingIsAscendingReversed_data();
     void descendingIsAscendingReversed();
+    void codeOrderMatchesPlainComparison_data();
     void codeOrderMatchesPlainComparison();
 };
 
@@ -178,17 +179,28 @@ void TestSortLines::descendingIsAscendingReversed()
 }
 
 // Lines that share long prefixes, hold U+0000 and U+FFFF and differ only in length, against a
-// plain sort of the same lines.
+// plain sort of the same lines: prefixes shorter than the units the sort keeps beside each line,
+// and prefixes running over several of those spans.
+void TestSortLines::codeOrderMatchesPlainComparison_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("sharedPrefix");
+    QTest::newRow("short lines") << 12 << 6;
+    QTest::newRow("prefixes over many spans") << 40 << 21;
+}
+
 void TestSortLines::codeOrderMatchesPlainComparison()
 {
+    QFETCH(int, maxLength);
+    QFETCH(int, sharedPrefix);
     const char16_t alphabet[] = {0x0000, u'a', u'b', 0x3042, 0xD83D, 0xDE00, 0xFFFF};
     std::mt19937 rng(7);
     QStringList l;
     for (int i = 0; i < 3000; ++i) {
         QString line;
-        const int length = int(rng() % 12);
+        const int length = int(rng() % unsigned(maxLength));
         for (int k = 0; k < length; ++k)
-            line += QChar(alphabet[rng() % (k < 6 ? 2 : 7)]);
+            line += QChar(alphabet[rng() % (k < sharedPrefix ? 2 : 7)]);
         l << line;
     }
     QStringList expected = l;

@@ -39,7 +39,10 @@ void TestCommandTable::identifiersAreCompleteAndUnique()
     for (int id : ids)
         own += (id >= 32771 && id <= 32865) ? 1 : 0;
     QCOMPARE(own, 90);
-    QCOMPARE(menuItems, 100);
+    // Two more beyond those: the natural sort and removing repeated lines anywhere.
+    QVERIFY(findCommand(QStringLiteral("ID_SORT_NATURAL_ASCENDING")));
+    QVERIFY(findCommand(QStringLiteral("ID_DELETE_REPEATED_LINES")));
+    QCOMPARE(menuItems, 102);
     QVERIFY(!findCommand(QStringLiteral("ID_NO_SUCH")));
     QVERIFY(!findCommand(1));
 }

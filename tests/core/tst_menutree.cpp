@@ -78,6 +78,11 @@ void TestMenuTree::editPopupLayout()
     QCOMPARE(items.at(20), QStringLiteral("ID_BATCH_DELETE_LINES"));
     QCOMPARE(items.at(21), QStringLiteral("|"));
     QVERIFY(items.at(22).startsWith(QStringLiteral("◆並べ替え(&O)[ID_SORT_ASCENDING")));
+    // The natural sort after the other sorts, the wider de-duplication right after the adjacent
+    // one.
+    QVERIFY(items.at(22).contains(
+        QStringLiteral("ID_SORT_NUMBER_DESCENDING ID_SORT_NATURAL_ASCENDING "
+                       "ID_DELETE_DUPLICATE_LINES ID_DELETE_REPEATED_LINES ID_REVERSE_LINES]")));
     QCOMPARE(items.size(), 23);
 }
 

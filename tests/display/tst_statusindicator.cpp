@@ -26,6 +26,8 @@ private slots:
     void indicator_data();
     void indicator();
     void adjustmentsApplyToWholeTextOnly();
+    void everyUnitCountedOnce_data();
+    void everyUnitCountedOnce();
     void lineColumn_data();
     void lineColumn();
     void surrogateFixup_data();
@@ -49,7 +51,8 @@ void TestStatusIndicator::indicator_data()
         << "\u3042" << 0 << 1 << false << kCode + " 文字数 1 (1) (ｺｰﾄﾞ 3042)";
     QTest::newRow("hiragana, decimal")
         << "\u3042" << 0 << 1 << true << kCode + " 文字数 1 (1) (ｺｰﾄﾞ 12354)";
-    QTest::newRow("A with CR LF") << "A\r\nx" << 0 << 3 << false << kCode + " 文字数 2 (1) (ｺｰﾄﾞ 41)";
+    QTest::newRow("A with CR LF") << "A\r\nx" << 0 << 3 << false
+                                  << kCode + " 文字数 2 (1) (ｺｰﾄﾞ 41)";
     QTest::newRow("hyphen: odd half-width count")
         << "-" << 0 << 1 << false << kCode + " 文字数 1 (0.5) (ｺｰﾄﾞ 2D)";
     QTest::newRow("control code padded to two digits")
@@ -62,11 +65,10 @@ void TestStatusIndicator::indicator_data()
         << "e\u0301" << 0 << 2 << false << kCode + " 文字数 2 (1.5) (ｺｰﾄﾞ 65(301))";
     QTest::newRow("supplementary variation selector")
         << "\u845B\U000E0100" << 0 << 3 << false << kCode + " 文字数 3 (3) (ｺｰﾄﾞ 845B(E0100))";
-    QTest::newRow("skin tone")
-        << "\U0001F44D\U0001F3FD" << 0 << 4 << false << kCode + " 文字数 4 (4) (ｺｰﾄﾞ 1F44D(1F3FD))";
-    QTest::newRow("ZWJ sequence")
-        << "\U0001F468\u200D\U0001F469" << 0 << 5 << false
-        << kCode + " 文字数 5 (5) (ｺｰﾄﾞ 1F468(200D)1F469)";
+    QTest::newRow("skin tone") << "\U0001F44D\U0001F3FD" << 0 << 4 << false
+                               << kCode + " 文字数 4 (4) (ｺｰﾄﾞ 1F44D(1F3FD))";
+    QTest::newRow("ZWJ sequence") << "\U0001F468\u200D\U0001F469" << 0 << 5 << false
+                                  << kCode + " 文字数 5 (5) (ｺｰﾄﾞ 1F468(200D)1F469)";
     QTest::newRow("skin and ZWJ, decimal")
         << "\U0001F468\U0001F3FB\u200D\U0001F469" << 0 << 7 << true
         << kCode + " 文字数 7 (7) (ｺｰﾄﾞ 128104(127995)(8205)128105)";
@@ -99,6 +101,43 @@ void TestStatusIndicator::adjustmentsApplyToWholeTextOnly()
     QCOMPARE(c.halfTotal, 3);
     QCOMPARE(indicatorText(text, 0, 2, c, width), kSel + " 文字数 2 (1)");
     QCOMPARE(c.charTotal, 3); // a selection leaves the totals alone
+}
+
+// The block counter against the rule, unit by unit, on lengths around its block size and with the
+// text starting at odd places inside a buffer.
+void TestStatusIndicator::everyUnitCountedOnce_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::newRow("every unit") << 0 << 0x10000;
+    QTest::newRow("short tail only") << 7 << 63;
+    QTest::newRow("one block and one") << 0x1F << 65;
+    QTest::newRow("odd start, many blocks") << 0x0F5 << 1000;
+}
+
+void TestStatusIndicator::everyUnitCountedOnce()
+{
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QString all(0x10000, Qt::Uninitialized);
+    for (int u = 0; u < 0x10000; ++u)
+        all[u] = QChar(char16_t(u));
+    const QStringView text = QStringView(all).mid(from, length);
+    UnitCounts expected;
+    qsizetype lineFeeds = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        expected.half += u == u'\n' || u == u'\t' || (u >= 0x20 && u <= 0xFF);
+        expected.full += u >= 0x100;
+        lineFeeds += u == u'\n';
+    }
+    QCOMPARE(countUnits(text), expected);
+    QCOMPARE(countLineFeeds(text), lineFeeds);
+    // The surface's kept counts stand in for counting the whole text.
+    StatusCounting c;
+    const UnitCounts kept{5, 2};
+    QCOMPARE(indicatorText(text, 0, 0, c, width, &kept), kWhole + " 文字数 7 (4.5)");
+    QCOMPARE(c.halfTotal, 9);
 }
 
 void TestStatusIndicator::lineColumn_data()

@@ -237,6 +237,16 @@ void TestTextFile::utf8Reader_data()
     QTest::newRow("supplementary character")
         << QByteArray("\xf0\x9f\x98\x80") << QString::fromUcs4(U"\U0001F600") << 0;
     QTest::newRow("sequence cut at the end") << QByteArray("a\xe3") << "a" + fffd << 1;
+    // Long ASCII runs and the common three-byte form take shorter roads through the reader.
+    QTest::newRow("ASCII runs around a stray byte and a kana")
+        << QByteArray("abcdefghij\x80klmnopqrstuvwxyz\xe3\x81\x82"
+                      "ABCDEFGHI")
+        << "abcdefghij" + fffd + QStringLiteral("klmnopqrstuvwxyzあABCDEFGHI") << 1;
+    QTest::newRow("three-byte form cut after an ASCII run")
+        << QByteArray("abcdefgh\xe3\x81") << "abcdefgh" + fffd + fffd << 2;
+    QTest::newRow("three-byte forms: overlong refused, U+FFFF kept")
+        << QByteArray("\xe0\x80\x80\xef\xbf\xbf\xe1\x80\x80")
+        << fffd.repeated(3) + QChar(0xFFFF) + QChar(0x1000) << 3;
 }
 
 void TestTextFile::utf8Reader()

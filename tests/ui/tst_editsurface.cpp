@@ -65,13 +65,14 @@ private slots:
     void deletionJoiningLoneCrAndLfMakesALineBreak();
     void widgetTypingIsOneStep();
     void wrappedLinesAreDisplayLines();
+    void countsFollowEveryChange();
 };
 
 static void addSurfaces(const char *name, const std::function<void(QTestData &)> &fill)
 {
     for (bool qt : {false, true}) {
-        QTestData &row = QTest::newRow(qPrintable(QString::fromLatin1(qt ? "qt: " : "memory: ")
-                                                  + QString::fromUtf8(name)));
+        QTestData &row = QTest::newRow(
+            qPrintable(QString::fromLatin1(qt ? "qt: " : "memory: ") + QString::fromUtf8(name)));
         row << qt;
         fill(row);
     }
@@ -390,6 +391,35 @@ void TestEditSurface::wrappedLinesAreDisplayLines()
     QCOMPARE(s->lineFromOffset(perRow), 1);
     QCOMPARE(s->lineStart(rows - 1), 102);
     QCOMPARE(s->lineFromOffset(103), rows - 1);
+}
+
+// The indicator's whole-text counts are kept from each change instead of recounted; after any kind
+// of change they must equal a fresh count.
+void TestEditSurface::countsFollowEveryChange()
+{
+    SurfaceUnderTest s(true);
+    auto &qt = static_cast<QtEditSurface &>(*s.surface);
+    auto check = [&](const char *step) {
+        QVERIFY2(qt.unitCounts() == countUnits(qt.text()), step);
+    };
+    s->load(u({'a', '\r', 'b', 0, 0x3042, '\n', '\t'}));
+    check("load with placeholders");
+    s->setSelection(1, 4);
+    s->replaceSelection(QStringLiteral("漢字\r\nxy"));
+    check("replacement");
+    s->setSelection(2, 2);
+    QTest::keyClicks(s.edit.get(), QStringLiteral("pq"));
+    s.edit->insertPlainText(QStringLiteral("かな"));
+    check("typing");
+    s->setSelection(0, 3);
+    QTest::keyClick(s.edit.get(), Qt::Key_Delete);
+    check("deletion in the widget");
+    QVERIFY(s->undo());
+    check("undo");
+    QVERIFY(s->undo());
+    check("undo again");
+    s->load(QString());
+    QCOMPARE(qt.unitCounts(), UnitCounts{});
 }
 
 QTEST_MAIN(TestEditSurface)

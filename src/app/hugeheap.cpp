@@ -1,0 +1,35 @@
+#include "hugeheap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sys/mman.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace vorlane {
+
+void reserveHugePageHeap(std::size_t bytes)
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    mallopt(M_MMAP_THRESHOLD, int(bytes * 2));
+    mallopt(M_TRIM_THRESHOLD, int(bytes * 4));
+    void *block = std::malloc(bytes);
+    if (!block)
+        return;
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t from = (at + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t to = (at + bytes) & ~(kHuge - 1);
+    // Only a hint: where the system has no large pages to give, nothing changes.
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    // Freed at the top of the heap, the block stays there (the trim threshold is higher) and the
+    // next buffers are cut from it.
+    std::free(block);
+#else
+    (void)bytes;
+#endif
+}
+
+} // namespace vorlane
