@@ -1,7 +1,7 @@
 // The code notation commands on notes dense with codes (the standard workload holds almost none),
 // and the Shift JIS and number sorts and the line tools on 100,000 short lines.
-#include "commands/codenotation.h"
 #include "commands/allcommands.h"
+#include "commands/codenotation.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/dialoghost.h"
@@ -85,8 +85,8 @@ void denseUPlus(benchmark::State &s)
 
 void densePercentUtf8(benchmark::State &s)
 {
-    static const QString text = filled(
-        QString::fromLatin1(QUrl::toPercentEncoding(corpus().left(4000))));
+    static const QString text =
+        filled(QString::fromLatin1(QUrl::toPercentEncoding(corpus().left(4000))));
     run(s, ID_DECODE_PERCENT_UTF8, text);
 }
 

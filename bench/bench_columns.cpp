@@ -1,8 +1,8 @@
 // The column commands as the user meets them (guide line shown, caret inside a line, the N-th
 // blank dialog accepted), and the measuring helpers on one capacity-size line, where measuring
 // every prefix again would be quadratic.
-#include "commands/tabspace.h"
 #include "commands/allcommands.h"
+#include "commands/tabspace.h"
 #include "core/clipboard.h"
 #include "core/columns.h"
 #include "core/commandids.h"
@@ -30,14 +30,14 @@ struct AnsweringDialogs : DialogHost
         return values.setField(QStringLiteral("count"), count)
                && values.setField(QStringLiteral("direction"), direction);
     }
-    void message(const QString &) override { }
+    void message(const QString &) override {}
     bool ask(const QString &) override { return false; }
 };
 
 struct NoTimers : TimerHost
 {
-    void start(int, int) override { }
-    void stop(int) override { }
+    void start(int, int) override {}
+    void stop(int) override {}
 };
 
 const QString &corpus()

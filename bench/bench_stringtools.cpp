@@ -1,8 +1,8 @@
 // The string tools and the line insertion commands on the capacity note, as the user meets them
 // (dialog accepted, guide line shown, nothing selected), and batch replace of a one-letter
 // pattern at growing occurrence counts, which must stay linear.
-#include "commands/batchreplace.h"
 #include "commands/allcommands.h"
+#include "commands/batchreplace.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/dialoghost.h"

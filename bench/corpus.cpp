@@ -7,11 +7,12 @@ namespace vorlane {
 namespace {
 
 const QString kWords[] = {
-    QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("gamma_delta"),
-    QStringLiteral("0x1F"), QStringLiteral("12345"), QStringLiteral("3.14"),
-    QStringLiteral("ひらがな"), QStringLiteral("カタカナ"), QStringLiteral("漢字混じり"),
-    QStringLiteral("ﾊﾝｶｸ"), QStringLiteral("全角ＡＢＣ"), QStringLiteral("東京都"),
-    QStringLiteral("int"), QStringLiteral("return"), QStringLiteral("=="), QStringLiteral("(x)"),
+    QStringLiteral("alpha"),    QStringLiteral("Beta"),       QStringLiteral("gamma_delta"),
+    QStringLiteral("0x1F"),     QStringLiteral("12345"),      QStringLiteral("3.14"),
+    QStringLiteral("ひらがな"), QStringLiteral("カタカナ"),   QStringLiteral("漢字混じり"),
+    QStringLiteral("ﾊﾝｶｸ"),     QStringLiteral("全角ＡＢＣ"), QStringLiteral("東京都"),
+    QStringLiteral("int"),      QStringLiteral("return"),     QStringLiteral("=="),
+    QStringLiteral("(x)"),
 };
 
 } // namespace
@@ -19,8 +20,9 @@ const QString kWords[] = {
 QString makeCorpus(int units, unsigned seed)
 {
     const auto &words = kWords;
-    static const QString blanks[] = {QStringLiteral(" "), QStringLiteral("  "), QStringLiteral("\t"),
-                                     QStringLiteral("\u3000"), QStringLiteral(" \t")};
+    static const QString blanks[] = {QStringLiteral(" "), QStringLiteral("  "),
+                                     QStringLiteral("\t"), QStringLiteral("\u3000"),
+                                     QStringLiteral(" \t")};
     std::mt19937 rng(seed);
     QString out;
     out.reserve(units + 64);

@@ -70,8 +70,8 @@ StartupResult fillNote(const StartupPlan &plan, CVorlaneView &view, CVorlaneDoc 
     case StartupPlan::Folder: {
         doc.reset();
         s.load(QString());
-        const std::optional<QString> listing
-            = io.folderListing ? io.folderListing(plan.path) : std::nullopt;
+        const std::optional<QString> listing =
+            io.folderListing ? io.folderListing(plan.path) : std::nullopt;
         if (listing)
             s.replaceSelection(*listing);
         if (!listing)

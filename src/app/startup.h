@@ -24,7 +24,7 @@ StartupPlan planStartup(const QStringList &arguments);
 struct StartupResult
 {
     bool ok = true;
-    QString error;             // why the note could not be filled
+    QString error;              // why the note could not be filled
     bool scrollPending = false; // scroll to the end once the window shows
 };
 

@@ -3,12 +3,12 @@
 #include "calccommands.h"
 
 #include "codedisplay.h"
-#include "tablesums.h"
 #include "core/casemap.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/linebreaks.h"
 #include "core/vorlaneview.h"
+#include "tablesums.h"
 
 #include <algorithm>
 
@@ -83,8 +83,8 @@ void calculateAndWrite(CVorlaneView &view, const QString &work, int start, int e
             }
         }
         // Keep the new result apart from an old one that follows it directly.
-        blankAfter = test < old.size() && old[test].unicode() > 0x20
-                     && old[test] != kIdeographicSpace;
+        blankAfter =
+            test < old.size() && old[test].unicode() > 0x20 && old[test] != kIdeographicSpace;
     }
     const QString result =
         EvaluateExpression(expression, false, hexRequested || settings.allHex, settings);

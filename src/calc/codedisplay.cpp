@@ -10,7 +10,6 @@ namespace vorlane {
 
 namespace {
 
-
 // Reads hexadecimal the way wcstol does: leading blanks, a sign, an optional "0x", then digits up
 // to the first other character; the value is clamped to 32 bits.
 qint64 readHexNumber(QStringView s)

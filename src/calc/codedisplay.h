@@ -6,8 +6,9 @@
 namespace vorlane {
 
 // The code displays written after "UTF8(…)" and "SURROGATE(…)" lines. `inner` is the
-// upper-cased text after the opening bracket, up to the end of the line without trailing blanks; `upper`
-// chooses the case of the hexadecimal digits. An empty result means there is nothing to write.
+// upper-cased text after the opening bracket, up to the end of the line without trailing blanks;
+// `upper` chooses the case of the hexadecimal digits. An empty result means there is nothing to
+// write.
 
 // "3042)" gives "=E3,81,82"; "E3,81,82)" gives "=U+3042".
 QString utf8CodeDisplay(QStringView inner, bool upper);

@@ -25,8 +25,8 @@ QString timeText(double value, const QString &s)
     // The integer digits of a value without exponent fit 64 bits.
     const qint64 n = std::llabs(whole.toLongLong());
     const QString text = QString::asprintf("%02lld:%02lld:%02lld:%02lld", n / 86400,
-                                           (n / 3600) % 24, (n / 60) % 60, n % 60) +
-                         fraction;
+                                           (n / 3600) % 24, (n / 60) % 60, n % 60)
+                         + fraction;
     return value < 0 ? u'-' + text : text;
 }
 

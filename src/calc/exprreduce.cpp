@@ -29,6 +29,7 @@ bool inInt32(double v)
     return v >= -2147483648.0 && v <= 2147483647.0; // false for NaN
 }
 
+// clang-format off
 int levelOf(char16_t kind)
 {
     switch (kind) {
@@ -50,6 +51,7 @@ int levelOf(char16_t kind)
         return 0;
     }
 }
+// clang-format on
 
 constexpr std::uint32_t kSignBit = 0x80000000u;
 

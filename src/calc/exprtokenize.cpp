@@ -8,6 +8,7 @@ namespace vorlane::expr {
 
 namespace {
 
+// clang-format off
 bool isOperator(QChar c)
 {
     switch (c.unicode()) {
@@ -18,7 +19,9 @@ bool isOperator(QChar c)
         return false;
     }
 }
+// clang-format on
 
+// clang-format off
 bool isBitOperator(char16_t kind)
 {
     switch (kind) {
@@ -28,6 +31,7 @@ bool isBitOperator(char16_t kind)
         return false;
     }
 }
+// clang-format on
 
 int hexDigit(QChar c)
 {

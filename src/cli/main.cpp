@@ -1,6 +1,6 @@
 // vorlane-cli: runs commands of the notepad on a note without a window.
-#include "clirunner.h"
 #include "app/hugeheap.h"
+#include "clirunner.h"
 
 #include <QCoreApplication>
 #include <cstdio>

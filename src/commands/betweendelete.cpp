@@ -11,8 +11,7 @@ class LineRewriter
 public:
     LineRewriter(QStringView leading, QStringView trailing, const BetweenOptions &o)
         : m_leading(leading), m_trailing(trailing), m_o(o)
-    {
-    }
+    {}
 
     void rewrite(QStringView line, QString &out) const
     {

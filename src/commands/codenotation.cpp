@@ -1,9 +1,9 @@
 #include "codenotation.h"
 
+#include "core/charclass.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/cp932.h"
-#include "core/charclass.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
 
@@ -14,7 +14,6 @@ namespace vorlane {
 namespace {
 
 constexpr char32_t kTooLarge = 0x110000; // any run naming no code point reads as this
-
 
 int decimalDigit(char16_t c)
 {
@@ -76,7 +75,7 @@ qsizetype utf8At(QStringView t, qsizetype i, char32_t &c)
         return 3;
     }
     int count;
-    int lowest = 0x80; // the range of the second byte, narrowed against overlong forms,
+    int lowest = 0x80;  // the range of the second byte, narrowed against overlong forms,
     int highest = 0xBF; // surrogates and values past U+10FFFF
     if (b1 >= 0xC2 && b1 <= 0xDF) {
         count = 2;
@@ -295,9 +294,10 @@ void unicodeInputToChar(CVorlaneView &view)
     s.scrollCaret();
     if (!s.replaceSelection(character))
         return;
-    const bool isMark = character.size() == 1
-        ? isAttachedMark(character[0].unicode())
-        : isSupplementaryVariationSelector(character[0].unicode(), character[1].unicode());
+    const bool isMark =
+        character.size() == 1
+            ? isAttachedMark(character[0].unicode())
+            : isSupplementaryVariationSelector(character[0].unicode(), character[1].unicode());
     // A mark stays unselected so that it keeps attaching to what comes before it.
     if (!sel.isEmpty() && !isMark)
         s.setSelection(start, start + int(character.size()));

@@ -129,8 +129,8 @@ QString deleteLinesByString(QStringView target, QStringView string1, QStringView
         if (kind != CharacterKind::None) {
             matches = holdsKind(line.chopped(1), kind, wideLatin1);
         } else {
-            const qsizetype breakLength
-                = line.size() >= 2 && line[line.size() - 2] == u'\r' ? 2 : 1;
+            const qsizetype breakLength =
+                line.size() >= 2 && line[line.size() - 2] == u'\r' ? 2 : 1;
             matches = lineMatches(line, breakLength, string1, options)
                       || (!string2.isEmpty() && lineMatches(line, breakLength, string2, options));
         }

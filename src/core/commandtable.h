@@ -13,12 +13,12 @@ namespace vorlane {
 enum class EnableRule : unsigned char {
     Always,
     TextNotEmpty,
-    GuideAndText,      // guide line shown and text not empty
-    Guide,             // guide line shown
+    GuideAndText, // guide line shown and text not empty
+    Guide,        // guide line shown
     SelectionNotEmpty,
-    SwapRange,         // text not empty and a double-click copy range remembered
-    EncodeNcr,         // selection holds a code unit above U+0020
-    LetterShape,       // selection is one character or an HTML colour code
+    SwapRange,   // text not empty and a double-click copy range remembered
+    EncodeNcr,   // selection holds a code unit above U+0020
+    LetterShape, // selection is one character or an HTML colour code
     CanUndo,
 };
 
@@ -40,10 +40,10 @@ enum class CheckRule : unsigned char {
 enum class Owner : unsigned char { View, Frame, Document, Application };
 
 enum CommandFlag : unsigned char {
-    SepBefore = 1,            // a separator stands before this item in its own popup
-    SepBeforeSubmenu = 2,     // a separator stands before the submenu this item opens
-    KeyAfterChange = 4,       // key enabled at once after every change of a non-empty text
-    KeyAfterChangeGuide = 8,  // the same, while the guide line is shown
+    SepBefore = 1,           // a separator stands before this item in its own popup
+    SepBeforeSubmenu = 2,    // a separator stands before the submenu this item opens
+    KeyAfterChange = 4,      // key enabled at once after every change of a non-empty text
+    KeyAfterChangeGuide = 8, // the same, while the guide line is shown
 };
 
 struct CommandInfo

@@ -51,8 +51,8 @@ QString Cp932Codec::decode(QByteArrayView bytes)
     UChar out[4];
     UErrorCode status = U_ZERO_ERROR;
     ucnv_resetToUnicode(m_converter.get());
-    const int32_t n = ucnv_toUChars(m_converter.get(), out, 4, bytes.data(),
-                                    int32_t(bytes.size()), &status);
+    const int32_t n =
+        ucnv_toUChars(m_converter.get(), out, 4, bytes.data(), int32_t(bytes.size()), &status);
     if (U_FAILURE(status) || n < 1 || n > 2)
         return {};
     return QString(reinterpret_cast<const QChar *>(out), n);

@@ -19,7 +19,10 @@ public:
     virtual bool ask(const QString &text) = 0;
     // A question with Yes, No and Cancel.
     enum class Choice { Yes, No, Cancel };
-    virtual Choice askYesNoCancel(const QString &text) { return ask(text) ? Choice::Yes : Choice::No; }
+    virtual Choice askYesNoCancel(const QString &text)
+    {
+        return ask(text) ? Choice::Yes : Choice::No;
+    }
 };
 
 } // namespace vorlane

@@ -68,5 +68,4 @@ private:
     std::function<void()> m_changed;
 };
 
-
 } // namespace vorlane

@@ -18,6 +18,7 @@ QByteArray jsonString(QStringView text)
             ++i;
             continue;
         }
+        // clang-format off
         switch (u) {
         case u'"': out += "\\\""; continue;
         case u'\\': out += "\\\\"; continue;
@@ -26,6 +27,7 @@ QByteArray jsonString(QStringView text)
         case u'\t': out += "\\t"; continue;
         default: break;
         }
+        // clang-format on
         if (u < 0x20 || QChar::isSurrogate(u)) {
             std::snprintf(buf, sizeof buf, "\\u%04X", unsigned(u));
             out += buf;

@@ -19,8 +19,8 @@ QString mapCase(QStringView pattern, UChar32 (*map)(UChar32))
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = pattern[i];
         if (c.isHighSurrogate() && i + 1 < n && pattern[i + 1].isLowSurrogate()) {
-            const char32_t mapped
-                = char32_t(map(UChar32(QChar::surrogateToUcs4(c, pattern[i + 1]))));
+            const char32_t mapped =
+                char32_t(map(UChar32(QChar::surrogateToUcs4(c, pattern[i + 1]))));
             out += QChar(QChar::highSurrogate(mapped));
             out += QChar(QChar::lowSurrogate(mapped));
             ++i;

@@ -90,7 +90,8 @@ int commandForTypedChar(QChar c)
 
 bool enabledAfterChange(const CommandInfo &command, bool guideShown)
 {
-    return (command.flags & KeyAfterChange) || (guideShown && (command.flags & KeyAfterChangeGuide));
+    return (command.flags & KeyAfterChange)
+           || (guideShown && (command.flags & KeyAfterChangeGuide));
 }
 
 } // namespace vorlane

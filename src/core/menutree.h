@@ -12,7 +12,7 @@ struct MenuNode
 {
     enum Kind : unsigned char { Popup, Submenu, Item, Separator };
     Kind kind = Item;
-    QString title;                 // popup and submenu titles
+    QString title;                        // popup and submenu titles
     const CommandInfo *command = nullptr; // items
     std::vector<MenuNode> children;
 };

@@ -75,8 +75,10 @@ struct KeyTable
         keys.assign(std::begin(kOptionKeys), std::end(kOptionKeys));
         for (int i = 0; i < 10; ++i) {
             keys.push_back({"KeyWords", names[4 * i].constData(), SettingType::String, 0, ""});
-            keys.push_back({"KeyWords", names[4 * i + 1].constData(), SettingType::Flag, 0, nullptr});
-            keys.push_back({"KeyWords", names[4 * i + 2].constData(), SettingType::Flag, 0, nullptr});
+            keys.push_back(
+                {"KeyWords", names[4 * i + 1].constData(), SettingType::Flag, 0, nullptr});
+            keys.push_back(
+                {"KeyWords", names[4 * i + 2].constData(), SettingType::Flag, 0, nullptr});
             keys.push_back({"KeyWords", names[4 * i + 3].constData(), SettingType::Colour,
                             kKeywordColourDefaults[i], nullptr});
         }

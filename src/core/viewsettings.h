@@ -72,8 +72,10 @@ using LetterShapeDefaults = std::function<LetterShapeDefault(int which)>;
 ViewSettings loadViewSettings(SettingsStore &store, const LetterShapeDefaults &defaults = {});
 
 // Stored 0x00BBGGRR to separate channels.
+// clang-format off
 constexpr int colourRed(int c) { return c & 0xFF; }
 constexpr int colourGreen(int c) { return (c >> 8) & 0xFF; }
 constexpr int colourBlue(int c) { return (c >> 16) & 0xFF; }
+// clang-format on
 
 } // namespace vorlane

@@ -2,8 +2,8 @@
 
 #include "clock.h"
 #include "commandtable.h"
-#include "display/lettershape.h"
 #include "dialoghost.h"
+#include "display/lettershape.h"
 #include "frameport.h"
 #include "textmeasurer.h"
 #include "timerhost.h"

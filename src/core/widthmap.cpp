@@ -80,8 +80,8 @@ struct WidthTables
         }
         for (char16_t h = kHalfKanaFirst; h <= kHalfKanaLast; ++h) {
             for (int m = 0; m < 2; ++m) {
-                const UChar32 j = nfc->composePair(full[h], m ? kCombiningSemiVoiced
-                                                              : kCombiningVoiced);
+                const UChar32 j =
+                    nfc->composePair(full[h], m ? kCombiningSemiVoiced : kCombiningVoiced);
                 joined[h - kHalfKanaFirst][m] = j > 0 && j < 0x10000 ? char16_t(j) : 0;
             }
         }

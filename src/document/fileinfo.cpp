@@ -55,7 +55,7 @@ bool isSingleFolder(const QStringList &paths)
 QStringList CFileDlg::fieldNames() const
 {
     return {QStringLiteral("fullPath"), QStringLiteral("slashes"), QStringLiteral("shortName"),
-            QStringLiteral("time"), QStringLiteral("size"), QStringLiteral("listFolder")};
+            QStringLiteral("time"),     QStringLiteral("size"),    QStringLiteral("listFolder")};
 }
 
 QString CFileDlg::field(const QString &name) const

@@ -18,7 +18,6 @@ struct FileInfoOptions
     bool size = false;      // the size in bytes
 };
 
-
 // "  yyyy/MM/dd HH:mm:ss" in local time.
 QString timePart(const QDateTime &time);
 
@@ -38,8 +37,7 @@ class CFileDlg : public DialogValues
 public:
     CFileDlg(const FileInfoOptions &options, bool folderButton)
         : options(options), folderButton(folderButton)
-    {
-    }
+    {}
 
     static QString dialogNameText() { return QStringLiteral("CFileDlg"); }
     QString dialogName() const override { return dialogNameText(); }

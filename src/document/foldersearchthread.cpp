@@ -6,8 +6,7 @@ namespace vorlane {
 
 FolderSearchThread::FolderSearchThread(FolderSearchRequest request, QObject *parent)
     : QObject(parent), m_lister(std::move(request))
-{
-}
+{}
 
 FolderSearchThread::~FolderSearchThread()
 {

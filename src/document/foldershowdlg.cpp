@@ -67,8 +67,7 @@ std::optional<qint64> parseRangeTime(const QString &text, bool upper)
     }
 
     const bool dateShape = month >= 1 && month <= 12 && day >= 1 && day <= 31;
-    if (year <= 1970 && dateShape &&
-        (year < 1970 || (month == 1 && day < 2))) {
+    if (year <= 1970 && dateShape && (year < 1970 || (month == 1 && day < 2))) {
         if (!upper)
             return std::nullopt;
         year = 1970;
@@ -77,8 +76,8 @@ std::optional<qint64> parseRangeTime(const QString &text, bool upper)
     }
     if (year >= 2101 && year <= 9999)
         year = 2100;
-    if (year < 1970 || year > 2100 || !dateShape || hour < 0 || hour > 23 || minute > 59 ||
-        second > 59)
+    if (year < 1970 || year > 2100 || !dateShape || hour < 0 || hour > 23 || minute > 59
+        || second > 59)
         return std::nullopt;
     // A day past the month's end runs on into the next month, as a calendar-time conversion does.
     const QDate date = QDate(year, month, 1).addDays(day - 1);
@@ -128,8 +127,7 @@ QString subfolderPatternFrom(const QString &typed, const QString &shownName)
 
 CFolderShowDlg::CFolderShowDlg(const QString &root, const FolderShowSettings &settings)
     : root(root), folder(shownFolderName(root)), settings(settings)
-{
-}
+{}
 
 QStringList CFolderShowDlg::fieldNames() const
 {

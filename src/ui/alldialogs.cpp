@@ -1,7 +1,7 @@
 // Every dialog family registers its Qt dialogs here, one line each.
 #include "countdlg.h"
-#include "displaydialogs.h"
 #include "deskdialogs.h"
+#include "displaydialogs.h"
 #include "filedialogs.h"
 #include "fontdlg.h"
 #include "guidialoghost.h"

@@ -3,8 +3,8 @@
 #include "tooldialog.h"
 
 #include <QMessageBox>
-#include <QWidget>
 #include <QPushButton>
+#include <QWidget>
 
 namespace vorlane {
 
@@ -25,8 +25,7 @@ bool GuiDialogHost::run(DialogValues &values)
     if (const DialogRegistry::Factory *factory = m_registry.find(values.dialogName()))
         dialog = (*factory)(values, context);
     else
-        dialog = std::make_unique<GenericToolDialog>(values, context.parent,
-                                                     context.viewSelection);
+        dialog = std::make_unique<GenericToolDialog>(values, context.parent, context.viewSelection);
     dialog->load();
     if (autoRun)
         return autoRun(*dialog);

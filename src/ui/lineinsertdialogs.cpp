@@ -73,9 +73,9 @@ CInsertDlg::CInsertDlg(InsertValues &values, const DialogContext &context)
     m_string = numberedEdit(this, InsertValues::kStringEdit);
     top->addWidget(m_string);
     m_position = new QButtonGroup(this);
-    const std::pair<InsertValues::Position, int> radios[]
-        = {{InsertValues::LineStart, InsertValues::kStartRadio},
-           {InsertValues::LineEnd, InsertValues::kEndRadio}};
+    const std::pair<InsertValues::Position, int> radios[] = {
+        {InsertValues::LineStart, InsertValues::kStartRadio},
+        {InsertValues::LineEnd, InsertValues::kEndRadio}};
     for (const auto &[position, id] : radios) {
         auto *radio = numberedRadio(this, id, InsertValues::positionText(position));
         m_position->addButton(radio, int(position));

@@ -44,8 +44,7 @@ void QtClipboard::clear()
 
 QtTimerHost::QtTimerHost(std::function<void(int)> fired, QObject *parent)
     : QObject(parent), m_fired(std::move(fired))
-{
-}
+{}
 
 void QtTimerHost::start(int id, int milliseconds)
 {

@@ -86,8 +86,8 @@ CDeleteDlg::CDeleteDlg(DeleteValues &values, const DialogContext &context)
 
     m_position = new QButtonGroup(this);
     for (const auto p : {DeleteValues::AtStart, DeleteValues::AtEnd, DeleteValues::Anywhere}) {
-        auto *radio
-            = numberedRadio(this, DeleteValues::positionRadio(p), DeleteValues::positionText(p));
+        auto *radio =
+            numberedRadio(this, DeleteValues::positionRadio(p), DeleteValues::positionText(p));
         m_position->addButton(radio, int(p));
         top->addWidget(radio);
     }
@@ -131,8 +131,8 @@ CBetweenTextDlg::CBetweenTextDlg(BetweenTextValues &values, const DialogContext 
     m_trailing = numberedEdit(this, BetweenTextValues::kTrailingEdit);
     addLabelled(this, top, BetweenTextValues::leadingLabel(), m_leading);
     addLabelled(this, top, BetweenTextValues::trailingLabel(), m_trailing);
-    m_include
-        = numberedCheck(this, BetweenTextValues::kIncludeCheck, BetweenTextValues::includeText());
+    m_include =
+        numberedCheck(this, BetweenTextValues::kIncludeCheck, BetweenTextValues::includeText());
     top->addWidget(m_include);
     addMatchOptions(this, top, m_case, m_separated);
     top->addLayout(runCancelRow(this));

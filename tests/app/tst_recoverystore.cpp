@@ -133,8 +133,8 @@ void TestRecoveryStore::lockOfFinishedOwner()
         QVERIFY(ended.waitForStarted());
         const qint64 pid = ended.processId();
         QVERIFY(ended.waitForFinished());
-        lock = QByteArray::number(pid) + "\nvorlane\n"
-               + QSysInfo::machineHostName().toUtf8() + '\n';
+        lock =
+            QByteArray::number(pid) + "\nvorlane\n" + QSysInfo::machineHostName().toUtf8() + '\n';
     }
     QFile f(file.chopped(5) + QStringLiteral(".lock"));
     QVERIFY(f.open(QIODevice::WriteOnly));

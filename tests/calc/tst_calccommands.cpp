@@ -27,6 +27,7 @@ private slots:
 
 // Each row: a command on a text with a selection (anchor, caret); options are letters: a all-hex
 // mode, o hex0x off.
+// clang-format off
 void TestCalcCommands::writes_data()
 {
     QTest::addColumn<int>("command");
@@ -112,6 +113,7 @@ void TestCalcCommands::writes_data()
     QTest::newRow("table: all-hex sum in exponent form cannot be read back")
         << table << "FFFFFFF\r\n" << 0 << 0 << "a" << "FFFFFFF\r\n= ERR:1\r\n";
 }
+// clang-format on
 
 void TestCalcCommands::writes()
 {
@@ -177,6 +179,7 @@ void TestCalcCommands::tableSumsDoNotTouchStatus()
     QCOMPARE(f.text(), QStringLiteral("1/0\r\n= 0\r\n"));
 }
 
+// clang-format off
 void TestCalcCommands::codeDisplays_data()
 {
     QTest::addColumn<QString>("line");
@@ -210,6 +213,7 @@ void TestCalcCommands::codeDisplays_data()
         << "SURROGATE(DE00,D83D)" << "SURROGATE(DE00,D83D)";
     QTest::newRow("other S line is calculated") << "SQRT(16)" << "SQRT(16)=4";
 }
+// clang-format on
 
 void TestCalcCommands::codeDisplays()
 {

@@ -60,6 +60,7 @@ void addRows(const char *prefix, const QList<std::tuple<QString, QString, QStrin
 }
 
 // The evaluator's own table of cases.
+// clang-format off
 void TestEvaluator::documented_data()
 {
     QTest::addColumn<QString>("expression");
@@ -128,6 +129,7 @@ void TestEvaluator::documented_data()
         {"2*3\n4", "n", "10"},
     });
 }
+// clang-format on
 
 void TestEvaluator::documented()
 {
@@ -139,6 +141,7 @@ void TestEvaluator::documented()
 
 // Precedence, associativity, signs after operators, times, hexadecimal fractions and the
 // places where the notation is forgiving or strict.
+// clang-format off
 void TestEvaluator::precedenceAndForms_data()
 {
     QTest::addColumn<QString>("expression");
@@ -295,6 +298,7 @@ void TestEvaluator::precedenceAndForms_data()
         {"0-10^-20", "", "-0"},
     });
 }
+// clang-format on
 
 void TestEvaluator::precedenceAndForms()
 {

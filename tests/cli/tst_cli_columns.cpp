@@ -63,8 +63,7 @@ void TestCliColumns::run()
     if (exitCode == 0)
         QCOMPARE(QString::fromUtf8(r.out), output);
     else
-        QVERIFY2(QString::fromUtf8(r.err).contains(output),
-                 qPrintable(output));
+        QVERIFY2(QString::fromUtf8(r.err).contains(output), qPrintable(output));
 }
 
 void TestCliColumns::helpListsTheDialog()

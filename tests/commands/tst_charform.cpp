@@ -17,6 +17,7 @@ private slots:
     void halfWidthNeedsTwoUnits();
 };
 
+// clang-format off
 void TestCharForm::commands_data()
 {
     QTest::addColumn<int>("command");
@@ -46,6 +47,7 @@ void TestCharForm::commands_data()
     QTest::newRow("underscore: a line break between stops it")
         << int(ID_UNDERSCORE_CAMEL) << "a\r\nBcD" << "a\r\nBc_D";
 }
+// clang-format on
 
 void TestCharForm::commands()
 {
@@ -61,6 +63,7 @@ void TestCharForm::commands()
     QVERIFY(f.surface.canUndo());
 }
 
+// clang-format off
 void TestCharForm::selection_data()
 {
     QTest::addColumn<int>("command");
@@ -79,6 +82,7 @@ void TestCharForm::selection_data()
     QTest::newRow("upper: right-to-left selection") << int(ID_TO_UPPER) << "abcd" << 3 << 1
                                                     << "aBCd";
 }
+// clang-format on
 
 void TestCharForm::selection()
 {

@@ -30,6 +30,7 @@ private slots:
     void pastePastCapacityTellsSo();
 };
 
+// clang-format off
 void TestClipboardCommands::pasteNormalisesLineBreaks_data()
 {
     QTest::addColumn<QString>("clip");
@@ -38,6 +39,7 @@ void TestClipboardCommands::pasteNormalisesLineBreaks_data()
     QTest::newRow("CR LF only stays") << "a\r\nb" << "a\r\nb";
     QTest::newRow("mixed: lone CR, CR LF, LF") << "a\rb\r\nc\nd" << "a\r\nb\r\nc\r\nd";
 }
+// clang-format on
 
 void TestClipboardCommands::pasteNormalisesLineBreaks()
 {
@@ -86,6 +88,7 @@ void TestClipboardCommands::pasteAllReplacesEverything()
     QCOMPARE(f.text(), QStringLiteral("old text"));
 }
 
+// clang-format off
 void TestClipboardCommands::pasteMarkingCrLf_data()
 {
     QTest::addColumn<QString>("clip");
@@ -95,6 +98,7 @@ void TestClipboardCommands::pasteMarkingCrLf_data()
     QTest::newRow("all CR LF unchanged") << "a\r\nb\u0007" << "a\r\nb\u0007";
     QTest::newRow("BEL becomes CR LF once marking runs") << "a\u0007b\n" << "a\r\nb\u2188";
 }
+// clang-format on
 
 void TestClipboardCommands::pasteMarkingCrLf()
 {
@@ -133,6 +137,7 @@ void TestClipboardCommands::pasteAndMoveDownStopsAtShortLineEnd()
     QCOMPARE(f.selection().start, 3); // the last line: caret stays after the pasted text
 }
 
+// clang-format off
 void TestClipboardCommands::pasteRightOfGuide_data()
 {
     QTest::addColumn<QString>("text");
@@ -146,6 +151,7 @@ void TestClipboardCommands::pasteRightOfGuide_data()
         << "a\r\nb\r\nc" << "1" << "a   1\r\nb\r\nc";
     QTest::newRow("no final break stays without one") << "ab" << "1" << "ab  1";
 }
+// clang-format on
 
 void TestClipboardCommands::pasteRightOfGuide()
 {

@@ -29,6 +29,7 @@ const QString kLoneHigh(QChar(0xD83D));
 const QString kLoneLow(QChar(0xDE00));
 } // namespace
 
+// clang-format off
 void TestCodeNotation::decoders_data()
 {
     QTest::addColumn<int>("command");
@@ -90,6 +91,7 @@ void TestCodeNotation::decoders_data()
     QTest::newRow("euc: lead byte alone stays") << euc << "%A4x" << "%A4x";
     QTest::newRow("euc: code without a character stays") << euc << "%A9%A1" << "%A9%A1";
 }
+// clang-format on
 
 void TestCodeNotation::decoders()
 {
@@ -171,6 +173,7 @@ void TestCodeNotation::unicodeInput()
     QCOMPARE(f.selection().end, selEnd);
 }
 
+// clang-format off
 void TestCodeNotation::encodeNcr_data()
 {
     QTest::addColumn<QString>("input");
@@ -181,6 +184,7 @@ void TestCodeNotation::encodeNcr_data()
     QTest::newRow("lone surrogates as their own values")
         << kLoneLow + "x" + kLoneHigh << "&#xde00;&#x78;&#xd83d;";
 }
+// clang-format on
 
 void TestCodeNotation::encodeNcr()
 {
@@ -215,7 +219,7 @@ void TestCodeNotation::ncrRoundTrip()
 // valid around it.
 void TestCodeNotation::hostileInput()
 {
-    const char16_t alphabet[] = {u'%', u'&', u'#', u'x', u'X', u'U', u'u', u'+', u';', u'0',
+    const char16_t alphabet[] = {u'%', u'&', u'#', u'x', u'X', u'U', u'u', u'+',   u';',   u'0',
                                  u'1', u'9', u'a', u'E', u'F', u'8', u'C', 0xD800, 0xDC00, u' '};
     std::mt19937 rng(11);
     for (int round = 0; round < 400; ++round) {

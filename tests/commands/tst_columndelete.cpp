@@ -221,7 +221,7 @@ void TestColumnDelete::nthBlank()
     f.dialogs.answer({{QStringLiteral("count"), QString::number(count)},
                       {QStringLiteral("direction"), QString::number(direction)}});
     QVERIFY(f.run(ID_DELETE_FROM_NTH_SPACE));
-    QCOMPARE(f.dialogs.shown, QStringList {QStringLiteral("CNSpaceDlg")});
+    QCOMPARE(f.dialogs.shown, QStringList{QStringLiteral("CNSpaceDlg")});
     QCOMPARE(f.text(), expected);
 }
 

@@ -203,8 +203,8 @@ QString pairsInPlace(QString line, QStringView leading, QStringView trailing,
         if (t < 0)
             break;
         const int afterLeading = t + int(leading.size());
-        const int u
-            = FindWithOptions(o.matchCase, o.separatedOnly, line, trailing, afterLeading, false);
+        const int u =
+            FindWithOptions(o.matchCase, o.separatedOnly, line, trailing, afterLeading, false);
         if (u < 0)
             break;
         if (o.include) {

@@ -1,5 +1,5 @@
-#include "commands/lineinsertvalues.h"
 #include "commands/lineinsert.h"
+#include "commands/lineinsertvalues.h"
 #include "core/columns.h"
 #include "core/commandids.h"
 #include "core/textmeasurer.h"

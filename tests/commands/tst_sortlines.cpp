@@ -32,6 +32,7 @@ QString lines(const QStringList &l)
 const QString kEmoji = QStringLiteral("\U0001F600");
 } // namespace
 
+// clang-format off
 void TestSortLines::commands_data()
 {
     QTest::addColumn<int>("command");
@@ -109,6 +110,7 @@ void TestSortLines::commands_data()
     QTest::newRow("reverse: first line ends with lone LF") << int(ID_REVERSE_LINES) << "a\nbc"
                                                            << "bc\r\na";
 }
+// clang-format on
 
 void TestSortLines::commands()
 {
@@ -206,7 +208,7 @@ void TestSortLines::codeOrderMatchesPlainComparison()
     QStringList expected = l;
     std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
         return std::u16string_view(QStringView(a).utf16(), size_t(a.size()))
-            < std::u16string_view(QStringView(b).utf16(), size_t(b.size()));
+               < std::u16string_view(QStringView(b).utf16(), size_t(b.size()));
     });
     QCOMPARE(sortLinesByCode(lines(l), false), lines(expected));
     std::reverse(expected.begin(), expected.end());

@@ -20,6 +20,7 @@ private slots:
     void unchangedTextStillAddsUndoStep();
 };
 
+// clang-format off
 void TestWhitespace::rules_data()
 {
     QTest::addColumn<int>("command");
@@ -58,6 +59,7 @@ void TestWhitespace::rules_data()
     QTest::newRow("trailing: blanks only become empty")
         << int(ID_DELETE_TRAILING_SPACES) << " \t\u3000 " << "";
 }
+// clang-format on
 
 void TestWhitespace::rules()
 {
@@ -80,6 +82,7 @@ void TestWhitespace::wholeTextPutsCaretAtTop()
     QVERIFY(f.surface.canUndo());
 }
 
+// clang-format off
 void TestWhitespace::selectionRules_data()
 {
     QTest::addColumn<int>("command");
@@ -103,6 +106,7 @@ void TestWhitespace::selectionRules_data()
     QTest::newRow("trailing: selection in the last line without a break")
         << int(ID_DELETE_TRAILING_SPACES) << "ab \r\ncd  " << 5 << 6 << "ab \r\ncd" << 7;
 }
+// clang-format on
 
 void TestWhitespace::selectionRules()
 {

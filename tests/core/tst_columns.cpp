@@ -66,9 +66,9 @@ private slots:
 void TestColumns::classBoundaries()
 {
     // The first and last unit of each range belong; the neighbours outside do not.
-    const char16_t markRanges[][2]
-        = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF},
-           {0xFE20, 0xFE2F}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0x180B, 0x180D}};
+    const char16_t markRanges[][2] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+                                      {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}, {0x3099, 0x309A},
+                                      {0xFE00, 0xFE0F}, {0x180B, 0x180D}};
     for (const auto &r : markRanges) {
         QVERIFY2(isAttachedMark(QChar(r[0])) && isAttachedMark(QChar(r[1])),
                  qPrintable(QString::number(r[0], 16)));
@@ -311,8 +311,8 @@ void TestColumns::reverseCharacters()
 void TestColumns::reverseKeepsEveryUnit()
 {
     // Whatever the mix of halves, marks and selectors, no unit is lost or made up.
-    const char16_t alphabet[]
-        = {u'a', u' ', 0x0301, 0xFE00, 0xD83D, 0xDE00, 0xDB40, 0xDD00, 0xDC00};
+    const char16_t alphabet[] = {u'a',   u' ',   0x0301, 0xFE00, 0xD83D,
+                                 0xDE00, 0xDB40, 0xDD00, 0xDC00};
     QRandomGenerator rng(7);
     for (int round = 0; round < 2000; ++round) {
         QString s;

@@ -141,6 +141,7 @@ void TestMenuTree::wordRange()
     QCOMPARE(r.end, end);
 }
 
+// clang-format off
 void TestMenuTree::normalizeLineBreaks_data()
 {
     QTest::addColumn<QString>("in");
@@ -150,6 +151,7 @@ void TestMenuTree::normalizeLineBreaks_data()
     QTest::newRow("lone CR at the end") << "a\r\nb\r" << "a\r\nb\r\n";
     QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\r\n\r\nb";
 }
+// clang-format on
 
 void TestMenuTree::normalizeLineBreaks()
 {

@@ -19,6 +19,7 @@ private slots:
     void caseMapping();
 };
 
+// clang-format off
 void TestWidthMap::toHalf_data()
 {
     QTest::addColumn<QString>("input");
@@ -38,6 +39,7 @@ void TestWidthMap::toHalf_data()
                                                   << QString(QChar(0xD800)) + "A\U0001F600";
     QTest::newRow("line breaks stay") << "Ａ\r\nＢ\n" << "A\r\nB\n";
 }
+// clang-format on
 
 void TestWidthMap::toHalf()
 {
@@ -46,6 +48,7 @@ void TestWidthMap::toHalf()
     QCOMPARE(toHalfWidth(input), expected);
 }
 
+// clang-format off
 void TestWidthMap::toFull_data()
 {
     QTest::addColumn<QString>("input");
@@ -63,6 +66,7 @@ void TestWidthMap::toFull_data()
     QTest::newRow("lone surrogate at the end") << "ｶ" + QString(QChar(0xDC00))
                                                << "カ" + QString(QChar(0xDC00));
 }
+// clang-format on
 
 void TestWidthMap::toFull()
 {
@@ -99,6 +103,7 @@ void TestWidthMap::fullAsciiRoundTrip()
     QCOMPARE(toFullWidth(toHalfWidth(u"\u3000")), QStringLiteral("\u3000"));
 }
 
+// clang-format off
 void TestWidthMap::caseMapping_data()
 {
     QTest::addColumn<QString>("input");
@@ -118,6 +123,7 @@ void TestWidthMap::caseMapping_data()
                                                   << "あ" + QString(QChar(0xDBFF)) + "A"
                                                   << "あ" + QString(QChar(0xDBFF)) + "a";
 }
+// clang-format on
 
 void TestWidthMap::caseMapping()
 {

@@ -17,6 +17,7 @@ private slots:
     void writeBackRefusedOverCapacityKeepsText();
 };
 
+// clang-format off
 void TestWriteBack::expandToLines_data()
 {
     QTest::addColumn<QString>("text");
@@ -43,6 +44,7 @@ void TestWriteBack::expandToLines_data()
     QTest::newRow("word means all: CR alone still a word")
         << QStringLiteral("ab\r\ncd") << 1 << 3 << true << 1 << 1 << 6;
 }
+// clang-format on
 
 void TestWriteBack::expandToLines()
 {
@@ -73,6 +75,7 @@ void TestWriteBack::expandToLines()
     QCOMPARE(empty.view->ExpandToLines(false).length(), 0);
 }
 
+// clang-format off
 void TestWriteBack::blockIndent_data()
 {
     QTest::addColumn<QString>("text");
@@ -96,6 +99,7 @@ void TestWriteBack::blockIndent_data()
     QTest::newRow("outdent a single tab") << "\tx\r\n\ty\r\n" << 0 << 8 << true << true
                                           << "x\r\ny\r\n" << 0;
 }
+// clang-format on
 
 void TestWriteBack::blockIndent()
 {

@@ -76,6 +76,7 @@ void TestFileInfo::grouping()
     QCOMPARE(numberText(quint64(n)), text);
 }
 
+// clang-format off
 void TestFileInfo::lines_data()
 {
     QTest::addColumn<Fields>("options");
@@ -92,6 +93,7 @@ void TestFileInfo::lines_data()
     QTest::newRow("short name keeps the path") << Fields{{"shortName", "1"}, {"fullPath", "1"}}
                                                << "{T}/report 1.txt\n{T}/フォルダ\n";
 }
+// clang-format on
 
 void TestFileInfo::lines()
 {
@@ -162,7 +164,8 @@ void TestFileInfo::folderButtonOnlyForOneFolder()
     // One folder: the listing settings, then the listing.
     dialogs.answer({{"listFolder", "1"}});
     dialogs.answer({{"onlyFolders", "0"}});
-    QCOMPARE(FileInfoText({m_folder}, state, dialogs, search, -2), QStringLiteral("\\フォルダ\r\n"));
+    QCOMPARE(FileInfoText({m_folder}, state, dialogs, search, -2),
+             QStringLiteral("\\フォルダ\r\n"));
     QCOMPARE(dialogs.shown.last(), QStringLiteral("CFolderShowDlg"));
 
     // Cancelling the listing settings gives nothing.

@@ -91,6 +91,7 @@ void TestFolderListing::initTestCase()
         setTime(m_root + QString::fromLatin1(d), "2024-02-29 23:59:59");
 }
 
+// clang-format off
 void TestFolderListing::listing_data()
 {
     QTest::addColumn<Fields>("fields");
@@ -242,6 +243,7 @@ void TestFolderListing::listing_data()
         readme.txt
 )");
 }
+// clang-format on
 
 void TestFolderListing::listing()
 {
@@ -358,15 +360,15 @@ void TestFolderListing::lineBreaksInNamesStayVisible()
     f.close();
     FolderSearchRequest request;
     request.root = dir.path();
-    const QStringList tree
-        = listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
-    QCOMPARE(tree.mid(1), (QStringList{QStringLiteral("    \\f\u240Aold"),
-                                       QStringLiteral("        a\u240Db\u240D\u240Ac.txt"),
-                                       QString()}));
+    const QStringList tree =
+        listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
+    QCOMPARE(tree.mid(1),
+             (QStringList{QStringLiteral("    \\f\u240Aold"),
+                          QStringLiteral("        a\u240Db\u240D\u240Ac.txt"), QString()}));
     request.fullPaths = true;
     request.onlyFolders = false;
-    const QStringList paths
-        = listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
+    const QStringList paths =
+        listFolderTree(request, FixedPitchMeasurer()).text.split(QStringLiteral("\r\n"));
     QCOMPARE(paths.size(), 4);
     QVERIFY(paths[2].endsWith(QStringLiteral("/f\u240Aold/a\u240Db\u240D\u240Ac.txt")));
 }
@@ -386,6 +388,7 @@ void TestFolderListing::wideNamesAlignByColumns()
     QCOMPARE(lines.value(1), QStringLiteral("    日本語.txt      0 bytes"));
 }
 
+// clang-format off
 void TestFolderListing::rangeTime_data()
 {
     QTest::addColumn<QString>("text");
@@ -413,6 +416,7 @@ void TestFolderListing::rangeTime_data()
     QTest::newRow("day 31 of April runs into May") << "2021/4/31" << false << "2021-05-01 00:00:00";
     QTest::newRow("digits end at a letter") << "2021/4x/1y" << false << "2021-04-01 00:00:00";
 }
+// clang-format on
 
 void TestFolderListing::rangeTime()
 {
@@ -449,6 +453,7 @@ void TestFolderListing::rangeSize()
     QCOMPARE(parseRangeSize(text).value_or(-1), expected);
 }
 
+// clang-format off
 void TestFolderListing::subfolderPattern_data()
 {
     QTest::addColumn<QString>("typed");
@@ -461,6 +466,7 @@ void TestFolderListing::subfolderPattern_data()
     QTest::newRow("two levels") << "root/a/*" << "";
     QTest::newRow("another name") << "other/*" << "";
 }
+// clang-format on
 
 void TestFolderListing::subfolderPattern()
 {

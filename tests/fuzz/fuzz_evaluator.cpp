@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     settings.hex0x = flags & 1;
     settings.caretXor = flags & 2;
     settings.allHex = flags & 4;
-    const QString result =
-        vorlane::EvaluateExpression(text, flags & 8, flags & 16, settings);
+    const QString result = vorlane::EvaluateExpression(text, flags & 8, flags & 16, settings);
     if (result.isEmpty())
         __builtin_trap(); // every evaluation gives a number or an error
     vorlane::utf8CodeDisplay(text, flags & 32);

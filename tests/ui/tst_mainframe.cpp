@@ -17,9 +17,9 @@
 #include <QRadioButton>
 
 #include <QFontInfo>
-#include <QPainter>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QtTest>
 #include <memory>
 
@@ -151,7 +151,7 @@ void TestMainFrame::keysWorkRightAfterTheFirstChange()
     QAction *deleteLeading = w.frame->action(ID_DELETE_LEADING_SPACES);
     QVERIFY(!deleteLeading->isEnabled());
     QTest::keyClicks(w.edit(), QStringLiteral(" x"));
-    QVERIFY(deleteLeading->isEnabled()); // at once, without opening the menu
+    QVERIFY(deleteLeading->isEnabled());                      // at once, without opening the menu
     QVERIFY(!w.frame->action(ID_DECODE_U_PLUS)->isEnabled()); // not one of those keys
     w.key(Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(w.surface().text(), QStringLiteral("x"));
@@ -228,6 +228,7 @@ void TestMainFrame::closeAsksAboutAlarmAndChanges()
     QCOMPARE(w.frame->dialogs().shownTexts.size(), 2);
 }
 
+// clang-format off
 void TestMainFrame::statusBarTexts_data()
 {
     QTest::addColumn<QString>("text");
@@ -252,6 +253,7 @@ void TestMainFrame::statusBarTexts_data()
         << "a\U0001F600" << 2 << 2 << " \u3000\u3000\u3000\u3000\u3000\u3000\u3000 文字数 3 (2.5)"
         << " 1 行，2 列";
 }
+// clang-format on
 
 void TestMainFrame::statusBarTexts()
 {
