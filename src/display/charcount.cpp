@@ -1,7 +1,7 @@
 #include "charcount.h"
 
 #include "core/charclass.h"
-#include "statustext.h"
+#include "core/numbertext.h"
 
 namespace vorlane {
 

@@ -1,7 +1,7 @@
 #include "statusindicator.h"
 
 #include "core/charclass.h"
-#include "statustext.h"
+#include "core/numbertext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "fileinfo.h"
 
-#include "display/statustext.h"
+#include "core/numbertext.h"
 
 #include <QDir>
 #include <QFileInfo>

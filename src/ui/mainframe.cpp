@@ -110,6 +110,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     m_view = std::make_unique<CVorlaneView>(
         CVorlaneView::Ports{*m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers},
         installedLetterShapeDefault);
+    m_edit->attach(*m_view, *m_surface);
     setUpView(*m_view);
     registerFrameCommands(m_view->handlers());
     m_view->setFrame(this);
@@ -144,6 +145,11 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this,
             &CMainFrame::scheduleStatusUpdate);
     connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &NoteEdit::inputHandled, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &NoteEdit::compositionChanged, this, &CMainFrame::updateStatus);
+    connect(m_edit, &NoteEdit::contextMenuWanted, this,
+            [this](const QPoint &at) { m_contextMenu->exec(at); });
+    connect(m_edit, &NoteEdit::filesDropped, this, &CMainFrame::dropFiles);
     setWindowTitle(m_doc.caption());
     connectDeskTools(*this);
 }

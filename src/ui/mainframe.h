@@ -6,6 +6,7 @@
 #include "core/viewobserver.h"
 #include "display/statusindicator.h"
 #include "document/filetools.h"
+#include "keyrouter.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -33,7 +34,7 @@ class SettingsStore;
 // The main window: menus, context menu and accelerators built from the command table, the view
 // (an edit field over the note), the status bar with the line and column pane and the counting
 // pane, the frame-level commands and the close rules.
-class CMainFrame : public QMainWindow, private FramePort, private ViewObserver
+class CMainFrame : public QMainWindow, private FramePort, private ViewObserver, private KeyRouter
 {
     Q_OBJECT
 public:
@@ -64,12 +65,12 @@ public:
     // Runs a command through the view, which routes it by its owner (the frame's own commands
     // come back here through the frame port); a command its rule disables, or one without a
     // handler, does nothing. Returns whether it ran.
-    bool dispatch(int id);
+    bool dispatch(int id) override;
 
     // Key handling for the view: whether the key belongs to an accelerator (the command's state
     // is refreshed first), and whether a key press is one.
-    bool prepareAccelerator(const QKeyEvent *key);
-    bool isAccelerator(const QKeyEvent *key) const;
+    bool prepareAccelerator(const QKeyEvent *key) override;
+    bool isAccelerator(const QKeyEvent *key) const override;
 
     // The idle update of the status bar, run soon after every input and command.
     void scheduleStatusUpdate();

@@ -4,7 +4,6 @@
 #include "core/commandids.h"
 #include "core/menutree.h"
 #include "core/vorlaneview.h"
-#include "mainframe.h"
 #include "qteditsurface.h"
 
 #include <QContextMenuEvent>
@@ -39,15 +38,21 @@ bool isCaretKey(int key)
 }
 } // namespace
 
-NoteEdit::NoteEdit(CMainFrame &frame, QWidget *parent) : QPlainTextEdit(parent), m_frame(frame)
+NoteEdit::NoteEdit(KeyRouter &keys, QWidget *parent) : QPlainTextEdit(parent), m_keys(keys)
 {
     setObjectName(QStringLiteral("view"));
     setTabChangesFocus(false);
     setCenterOnScroll(false);
+}
+
+void NoteEdit::attach(CVorlaneView &view, QtEditSurface &surface)
+{
+    m_view = &view;
+    m_surface = &surface;
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { m_frame.view().RefreshVisible(); });
+            [this] { m_view->RefreshVisible(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { m_frame.view().RefreshVisible(); });
+            [this] { m_view->RefreshVisible(); });
 }
 
 bool NoteEdit::event(QEvent *e)
@@ -56,7 +61,7 @@ bool NoteEdit::event(QEvent *e)
         auto *key = static_cast<QKeyEvent *>(e);
         // The notepad's keys win over the widget's own bindings (Ctrl+Z, Ctrl+K, Shift+Ins ...);
         // the command's state is brought up to date before the shortcut decides.
-        if (m_frame.prepareAccelerator(key)) {
+        if (m_keys.prepareAccelerator(key)) {
             e->ignore();
             return true;
         }
@@ -66,17 +71,17 @@ bool NoteEdit::event(QEvent *e)
 
 void NoteEdit::keyPressEvent(QKeyEvent *e)
 {
-    CVorlaneView &view = m_frame.view();
+    CVorlaneView &view = *m_view;
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if ((e->key() == Qt::Key_Tab && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
         || (e->key() == Qt::Key_Backtab && !(mods & (Qt::ControlModifier | Qt::AltModifier)))) {
         const bool outdent = e->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
         if (view.BlockIndent(outdent)) {
-            m_frame.scheduleStatusUpdate();
+            emit inputHandled();
             return;
         }
         if (!wouldPassCapacity(QStringLiteral("\t")))
-            m_frame.surface().typeText(QStringLiteral("\t"));
+            m_surface->typeText(QStringLiteral("\t"));
         ensureCursorVisible();
         return;
     }
@@ -96,11 +101,11 @@ void NoteEdit::keyPressEvent(QKeyEvent *e)
     }
     if (text.size() == 1) {
         if (const int id = commandForTypedChar(text[0])) {
-            m_frame.dispatch(id);
+            m_keys.dispatch(id);
             return;
         }
     }
-    if (m_frame.isAccelerator(e))
+    if (m_keys.isAccelerator(e))
         return; // its command is disabled: the key does nothing
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (wouldPassCapacity(QStringLiteral("\r\n")))
@@ -109,7 +114,7 @@ void NoteEdit::keyPressEvent(QKeyEvent *e)
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
-    m_frame.scheduleStatusUpdate();
+    emit inputHandled();
 }
 
 void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
@@ -119,7 +124,7 @@ void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
     const bool refused = !e->commitString().isEmpty() && e->replacementLength() == 0
                          && wouldPassCapacity(e->commitString());
     {
-        QtEditSurface::InputMethodScope scope(m_frame.surface());
+        QtEditSurface::InputMethodScope scope(*m_surface);
         if (refused) {
             QInputMethodEvent rest(e->preeditString(), e->attributes());
             QPlainTextEdit::inputMethodEvent(&rest);
@@ -132,29 +137,29 @@ void NoteEdit::inputMethodEvent(QInputMethodEvent *e)
     const bool composing = !e->preeditString().isEmpty();
     if (composing != m_composing) {
         m_composing = composing;
-        m_frame.updateStatus();
+        emit compositionChanged();
     } else if (!refused && !e->commitString().isEmpty()) {
-        m_frame.scheduleStatusUpdate();
+        emit inputHandled();
     }
 }
 
 bool NoteEdit::wouldPassCapacity(const QString &typed) const
 {
-    const EditSurface &s = m_frame.surface();
+    const EditSurface &s = *m_surface;
     const Selection sel = s.selection();
     return qsizetype(s.length()) - (sel.end - sel.start) + typed.size() > kCapacity;
 }
 
 bool NoteEdit::rightButtonPastes(const QPoint &pos) const
 {
-    const ViewSettings &set = m_frame.view().settings();
+    const ViewSettings &set = m_view->settings();
     return set.autoPaste && !(set.showLineNumber && pos.x() < kLineNumberBand);
 }
 
 void NoteEdit::leftPress(QMouseEvent *e, bool pasteOnClick)
 {
-    CVorlaneView &view = m_frame.view();
-    EditSurface &s = m_frame.surface();
+    CVorlaneView &view = *m_view;
+    EditSurface &s = *m_surface;
     m_mouse = MouseState::Pressed;
     view.startSelectionCheck();
     if (pasteOnClick && view.settings().autoPaste) {
@@ -185,7 +190,7 @@ void NoteEdit::mousePressEvent(QMouseEvent *e)
         return; // consumed: no context menu while autoPaste is on
     if (e->button() == Qt::LeftButton) {
         leftPress(e, false);
-        m_frame.scheduleStatusUpdate();
+        emit inputHandled();
         return;
     }
     QPlainTextEdit::mousePressEvent(e);
@@ -194,7 +199,7 @@ void NoteEdit::mousePressEvent(QMouseEvent *e)
 void NoteEdit::mouseMoveEvent(QMouseEvent *e)
 {
     if (m_mouse != MouseState::Idle) {
-        m_frame.view().startSelectionCheck();
+        m_view->startSelectionCheck();
         if (m_mouse == MouseState::Pressed)
             m_mouse = MouseState::Dragging;
     }
@@ -215,7 +220,7 @@ void NoteEdit::mouseReleaseEvent(QMouseEvent *e)
         m_mouse = MouseState::Idle;
     }
     QPlainTextEdit::mouseReleaseEvent(e);
-    m_frame.scheduleStatusUpdate();
+    emit inputHandled();
 }
 
 void NoteEdit::mouseDoubleClickEvent(QMouseEvent *e)
@@ -223,15 +228,15 @@ void NoteEdit::mouseDoubleClickEvent(QMouseEvent *e)
     if (e->button() == Qt::RightButton) {
         if (rightButtonPastes(e->position().toPoint()))
             leftPress(e, true);
-        m_frame.scheduleStatusUpdate();
+        emit inputHandled();
         return;
     }
     if (e->button() != Qt::LeftButton) {
         QPlainTextEdit::mouseDoubleClickEvent(e);
         return;
     }
-    CVorlaneView &view = m_frame.view();
-    EditSurface &s = m_frame.surface();
+    CVorlaneView &view = *m_view;
+    EditSurface &s = *m_surface;
     view.startSelectionCheck();
     const QString text = s.text();
     if (text.isEmpty())
@@ -254,30 +259,30 @@ void NoteEdit::mouseDoubleClickEvent(QMouseEvent *e)
             view.clipboard().setText(text.mid(range.start, range.end - range.start));
         }
     }
-    m_frame.scheduleStatusUpdate();
+    emit inputHandled();
 }
 
 void NoteEdit::contextMenuEvent(QContextMenuEvent *e)
 {
     if (e->reason() == QContextMenuEvent::Mouse && rightButtonPastes(e->pos()))
         return;
-    if (m_frame.view().settings().unicodeMenu) {
+    if (m_view->settings().unicodeMenu) {
         QPlainTextEdit::contextMenuEvent(e);
         return;
     }
-    m_frame.contextMenu()->exec(e->globalPos());
+    emit contextMenuWanted(e->globalPos());
 }
 
 void NoteEdit::wheelEvent(QWheelEvent *e)
 {
     QPlainTextEdit::wheelEvent(e);
-    m_frame.view().RefreshVisible();
+    m_view->RefreshVisible();
 }
 
 void NoteEdit::focusInEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusInEvent(e);
-    m_frame.view().RefreshVisible();
+    m_view->RefreshVisible();
 }
 
 void NoteEdit::paintEvent(QPaintEvent *e)
@@ -307,9 +312,9 @@ void NoteEdit::insertFromMimeData(const QMimeData *source)
         this,
         [this, text] {
             if (wouldPassCapacity(text))
-                m_frame.view().reportCapacityExceeded(); // say why nothing was pasted
+                m_view->reportCapacityExceeded(); // say why nothing was pasted
             else
-                m_frame.surface().typeText(text);
+                m_surface->typeText(text);
         },
         Qt::QueuedConnection);
 }
@@ -365,7 +370,7 @@ void NoteEdit::dropEvent(QDropEvent *event)
     }
     event->acceptProposedAction();
     QMetaObject::invokeMethod(
-        this, [this, files] { m_frame.dropFiles(files); }, Qt::QueuedConnection);
+        this, [this, files] { emit filesDropped(files); }, Qt::QueuedConnection);
 }
 
 } // namespace vorlane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wordrange.h"
+#include "keyrouter.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -8,16 +9,22 @@
 
 namespace vorlane {
 
-class CMainFrame;
+class CVorlaneView;
+class QtEditSurface;
 
 // The view's window: the edit field with the mouse and key rules of the notepad in front of the
 // widget's own handling (accelerator keys, typed-character keys, Tab block indent, the selection
 // watch, word selection on double-click with automatic copy, paste on right double-click).
+// Keys reach the window's commands through the KeyRouter it is given; everything else it tells
+// the window goes out as signals.
 class NoteEdit : public QPlainTextEdit
 {
     Q_OBJECT
 public:
-    explicit NoteEdit(CMainFrame &frame, QWidget *parent = nullptr);
+    explicit NoteEdit(KeyRouter &keys, QWidget *parent = nullptr);
+
+    // The view and the surface over this field, made after it; attached before any input.
+    void attach(CVorlaneView &view, QtEditSurface &surface);
 
     enum class MouseState { Idle, Pressed, Dragging };
     MouseState mouseState() const { return m_mouse; }
@@ -37,6 +44,16 @@ public:
     }
     // Whether the input method is composing text here (preedit text shown, not yet committed).
     bool isComposing() const { return m_composing; }
+
+signals:
+    // Input was handled (a key, a click, a committed text): the status bar follows soon.
+    void inputHandled();
+    // The input method began or ended composing: the status bar's colour follows at once.
+    void compositionChanged();
+    // The notepad's context menu is asked for at `globalPos`.
+    void contextMenuWanted(const QPoint &globalPos);
+    // Local files were dropped on the field (sent after the drag has ended).
+    void filesDropped(const QStringList &paths);
 
 protected:
     bool event(QEvent *event) override;
@@ -62,7 +79,9 @@ private:
     void leftPress(QMouseEvent *event, bool pasteOnClick);
     bool wouldPassCapacity(const QString &typed) const;
 
-    CMainFrame &m_frame;
+    KeyRouter &m_keys;
+    CVorlaneView *m_view = nullptr;
+    QtEditSurface *m_surface = nullptr;
     MouseState m_mouse = MouseState::Idle;
     TextRange m_preClick;
     bool m_composing = false;

@@ -1,6 +1,6 @@
 #include "recoverydialog.h"
 
-#include "display/statustext.h"
+#include "core/numbertext.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+#include "core/numbertext.h"
 #include "display/statusbarsettings.h"
 #include "display/statusindicator.h"
 #include "display/statustext.h"

@@ -1,6 +1,6 @@
 // File information lines and the dialog flow that drops and copied file lists go through.
+#include "core/numbertext.h"
 #include "core/textmeasurer.h"
-#include "display/statustext.h"
 #include "document/fileinfo.h"
 #include "document/filetools.h"
 #include "support/viewfixture.h"
