@@ -15,7 +15,7 @@ bool MemoryEditSurface::load(const QString &text)
         return false;
     m_text = text;
     m_sel = {};
-    m_undo = {};
+    m_undo.forget();
     m_firstVisible = 0;
     m_linesValid = false;
     notifyChanged();
@@ -60,7 +60,7 @@ bool MemoryEditSurface::replaceSelection(const QString &text)
     const QString removed = m_text.mid(start, m_sel.end - start);
     if (!replaceRange(start, m_sel.end, text))
         return false;
-    m_undo = {true, false, start, removed, text};
+    m_undo.record(start, removed, text, false);
     m_sel = {start + int(text.size()), start + int(text.size()), false};
     notifyChanged();
     return true;
@@ -69,15 +69,10 @@ bool MemoryEditSurface::replaceSelection(const QString &text)
 bool MemoryEditSurface::typeText(const QString &text)
 {
     const Selection sel = m_sel;
-    const bool merge = m_undo.valid && m_undo.typing && sel.isEmpty()
-                       && sel.start == m_undo.pos + m_undo.inserted.size();
     const QString removed = m_text.mid(sel.start, sel.end - sel.start);
     if (!replaceRange(sel.start, sel.end, text))
         return false;
-    if (merge)
-        m_undo.inserted += text;
-    else
-        m_undo = {true, true, sel.start, removed, text};
+    m_undo.record(sel.start, removed, text, true);
     const int caret = sel.start + int(text.size());
     m_sel = {caret, caret, false};
     notifyChanged();
@@ -86,22 +81,19 @@ bool MemoryEditSurface::typeText(const QString &text)
 
 bool MemoryEditSurface::undo()
 {
-    if (!m_undo.valid)
+    if (!m_undo.undo([this](int start, int end, const QString &text) {
+            return replaceRange(start, end, text);
+        }))
         return false;
-    const int pos = m_undo.pos;
-    if (!replaceRange(pos, pos + int(m_undo.inserted.size()), m_undo.removed))
-        return false;
-    // The step turns around: undoing again re-applies what was just taken back.
-    std::swap(m_undo.removed, m_undo.inserted);
-    m_undo.typing = false;
-    m_sel = {pos, pos + int(m_undo.inserted.size()), false};
+    const SingleStepUndo::Step &step = m_undo.step();
+    m_sel = {step.pos, step.pos + int(step.inserted.size()), false};
     notifyChanged();
     return true;
 }
 
 void MemoryEditSurface::forgetUndo()
 {
-    m_undo = {};
+    m_undo.forget();
 }
 
 void MemoryEditSurface::rebuildLines() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editsurface.h"
+#include "singlestepundo.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
 
     bool undo() override;
     void forgetUndo() override;
-    bool canUndo() const override { return m_undo.valid; }
+    bool canUndo() const override { return m_undo.canUndo(); }
 
     int lineCount() const override;
     int lineStart(int line) const override;
@@ -39,21 +40,12 @@ public:
     void setVisibleRows(int rows) { m_visibleRows = rows < 1 ? 1 : rows; }
 
 private:
-    struct UndoStep
-    {
-        bool valid = false;
-        bool typing = false;
-        int pos = 0;
-        QString removed;
-        QString inserted;
-    };
-
     bool replaceRange(int start, int end, const QString &text);
     void rebuildLines() const;
 
     QString m_text;
     Selection m_sel;
-    UndoStep m_undo;
+    SingleStepUndo m_undo;
     int m_firstVisible = 0;
     int m_visibleRows = 40;
     mutable std::vector<int> m_lineStarts; // built lazily after a change

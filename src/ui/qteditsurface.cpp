@@ -211,7 +211,7 @@ bool QtEditSurface::load(const QString &text)
     --m_internal;
     m_text = text;
     m_counts = countUnits(m_text);
-    m_undo = {};
+    m_undo.forget();
     m_selCache.valid = false;
     notifyChanged();
     return true;
@@ -286,21 +286,10 @@ bool QtEditSurface::replaceRange(int start, int end, const QString &text, bool t
     m_counts += countUnits(text);
     insertEncoded(ds, shown);
     --m_internal;
-    recordStep(start, removed, text, typing);
+    m_undo.record(start, removed, text, typing);
     setSelection(start + int(text.size()), start + int(text.size()));
     notifyChanged();
     return true;
-}
-
-void QtEditSurface::recordStep(int pos, const QString &removed, const QString &inserted,
-                               bool typing)
-{
-    const bool merge = typing && removed.isEmpty() && m_undo.valid && m_undo.typing
-                       && pos == m_undo.pos + m_undo.inserted.size();
-    if (merge)
-        m_undo.inserted += inserted;
-    else
-        m_undo = {true, typing, pos, removed, inserted};
 }
 
 bool QtEditSurface::replaceSelection(const QString &text)
@@ -317,22 +306,18 @@ bool QtEditSurface::typeText(const QString &text)
 
 bool QtEditSurface::undo()
 {
-    if (!m_undo.valid)
+    if (!m_undo.undo([this](int start, int end, const QString &text) {
+            return replaceRange(start, end, text, false);
+        }))
         return false;
-    const UndoStep step = m_undo;
-    if (!replaceRange(step.pos, step.pos + int(step.inserted.size()), step.removed, false)) {
-        m_undo = step;
-        return false;
-    }
-    // The step turns around: undoing again re-applies what was just taken back.
-    m_undo = {true, false, step.pos, step.inserted, step.removed};
-    setSelection(step.pos, step.pos + int(step.removed.size()));
+    const SingleStepUndo::Step &step = m_undo.step();
+    setSelection(step.pos, step.pos + int(step.inserted.size()));
     return true;
 }
 
 void QtEditSurface::forgetUndo()
 {
-    m_undo = {};
+    m_undo.forget();
 }
 
 void QtEditSurface::onContentsChange(int position, int removed, int added)
@@ -386,10 +371,10 @@ void QtEditSurface::onContentsChange(int position, int removed, int added)
     --m_internal;
 
     if (m_inputMethod)
-        recordStep(start + int(head), old.mid(head, old.size() - head - tail),
-                   inserted.mid(head, inserted.size() - head - tail), true);
+        m_undo.record(start + int(head), old.mid(head, old.size() - head - tail),
+                      inserted.mid(head, inserted.size() - head - tail), true);
     else
-        recordStep(start, old, inserted, old.isEmpty());
+        m_undo.record(start, old, inserted, old.isEmpty());
     notifyChanged();
 }
 

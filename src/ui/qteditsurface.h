@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editsurface.h"
+#include "core/singlestepundo.h"
 #include "display/unitcounts.h"
 
 #include <QObject>
@@ -41,7 +42,7 @@ public:
 
     bool undo() override;
     void forgetUndo() override;
-    bool canUndo() const override { return m_undo.valid; }
+    bool canUndo() const override { return m_undo.canUndo(); }
 
     int lineCount() const override;
     int lineStart(int line) const override;
@@ -79,21 +80,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct UndoStep
-    {
-        bool valid = false;
-        bool typing = false;
-        int pos = 0;
-        QString removed;
-        QString inserted;
-    };
-
     void onContentsChange(int position, int removed, int added);
     // Replaces model range [start, end) in the document and the model text.
     bool replaceRange(int start, int end, const QString &text, bool typing);
     void insertEncoded(int docPos, const QString &text);
     QString decodeDocument(int from, int to) const;
-    void recordStep(int pos, const QString &removed, const QString &inserted, bool typing);
     bool wrapping() const;
     void ensureLayout() const;
 
@@ -101,7 +92,7 @@ private:
     QTextDocument *m_doc;
     QString m_text;
     UnitCounts m_counts;
-    UndoStep m_undo;
+    SingleStepUndo m_undo;
     int m_internal = 0;    // > 0 while this adaptor edits the document itself
     int m_inputMethod = 0; // > 0 while the widget handles an input method event
 
