@@ -7,6 +7,7 @@
 #include "core/vorlaneview.h"
 
 #include <QDateTime>
+#include <limits>
 
 namespace vorlane {
 
@@ -34,60 +35,45 @@ int parseNumber(const QString &value, bool &ok)
         return v.mid(2).toInt(&ok, 16);
     return v.toInt(&ok);
 }
+
+// A number, decimal or with "0x" in hexadecimal, taken when it lies in [0, max]; `text` shows
+// the member.
+FieldSpec<AlarmValues> numberAnswer(
+    const QString &name, int max, int AlarmValues::*member,
+    QString (*text)(int) = [](int n) { return QString::number(n); })
+{
+    return customField<AlarmValues>(
+        name, [=](const AlarmValues &v) { return text(v.*member); },
+        [=](AlarmValues &v, const QString &value) {
+            bool ok = false;
+            const int n = parseNumber(value, ok);
+            if (!ok || n < 0 || n > max)
+                return false;
+            v.*member = n;
+            return true;
+        });
+}
+
 } // namespace
 
-QStringList AlarmValues::fieldNames() const
+const FieldTable<AlarmValues> &AlarmValues::fields()
 {
-    return {QStringLiteral("hours"), QStringLiteral("minutes"), QStringLiteral("seconds"),
-            QStringLiteral("mode"),  QStringLiteral("beep"),    QStringLiteral("colour"),
-            QStringLiteral("stop")};
+    using V = AlarmValues;
+    constexpr int kAny = std::numeric_limits<int>::max(); // checked on OK
+    static const FieldTable<V> table = {
+        numberAnswer("hours", kAny, &V::hours),
+        numberAnswer("minutes", kAny, &V::minutes),
+        numberAnswer("seconds", kAny, &V::seconds),
+        numberAnswer("mode", 1, &V::mode),
+        flagField<V>("beep", &V::beep),
+        numberAnswer("colour", 0xFFFFFF, &V::colour,
+                     [](int c) { return QStringLiteral("0x%1").arg(c, 6, 16, QLatin1Char('0')); }),
+        flagField<V>("stop", &V::stop),
+    };
+    return table;
 }
 
-QString AlarmValues::field(const QString &name) const
-{
-    if (name == u"hours")
-        return QString::number(hours);
-    if (name == u"minutes")
-        return QString::number(minutes);
-    if (name == u"seconds")
-        return QString::number(seconds);
-    if (name == u"mode")
-        return QString::number(mode);
-    if (name == u"beep")
-        return flagText(beep);
-    if (name == u"colour")
-        return QStringLiteral("0x%1").arg(colour, 6, 16, QLatin1Char('0'));
-    if (name == u"stop")
-        return flagText(stop);
-    return {};
-}
-
-bool AlarmValues::setField(const QString &name, const QString &value)
-{
-    if (name == u"beep")
-        return parseFlag(value, beep);
-    if (name == u"stop")
-        return parseFlag(value, stop);
-    bool ok = false;
-    const int v = parseNumber(value, ok);
-    if (!ok || v < 0)
-        return false;
-    if (name == u"hours")
-        hours = v;
-    else if (name == u"minutes")
-        minutes = v;
-    else if (name == u"seconds")
-        seconds = v;
-    else if (name == u"mode" && v <= 1)
-        mode = v;
-    else if (name == u"colour" && v <= 0xFFFFFF)
-        colour = v;
-    else
-        return false;
-    return true;
-}
-
-QString AlarmValues::validate() const
+QString AlarmValues::refusal() const
 {
     if (stop)
         return {};
@@ -232,7 +218,7 @@ bool dismissAlarmColour(CVorlaneView &view)
 void registerAlarmCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_ALARM, runAlarm);
-    handlers.describeDialog(AlarmValues::name(), AlarmValues().fieldNames());
+    handlers.describeDialog<AlarmValues>();
 }
 
 } // namespace vorlane

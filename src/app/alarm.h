@@ -26,15 +26,12 @@ public:
 // The alarm dialog (CAlarmDlg): a waiting time (mode 0) or a clock time (mode 1) as hours,
 // minutes and seconds (0-59 each), the beep and the colour (0x00BBGGRR). `stop` is set by
 // "中断", which is offered while an alarm is armed.
-class AlarmValues : public DialogValues
+class AlarmValues : public DescribedValues<AlarmValues>
 {
 public:
-    static QString name() { return QStringLiteral("CAlarmDlg"); }
-    QString dialogName() const override { return name(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    static constexpr const char *kDialogName = "CAlarmDlg";
+    static const FieldTable<AlarmValues> &fields();
+    QString refusal() const;
 
     int hours = 0;
     int minutes = 0;

@@ -93,47 +93,48 @@ const QStringList &CalendarValues::eraNames()
     return names;
 }
 
-QStringList CalendarValues::fieldNames() const
-{
-    return {QStringLiteral("era"), QStringLiteral("year"), QStringLiteral("month")};
-}
+namespace {
 
-QString CalendarValues::field(const QString &name) const
+// A number typed with blanks around it, taken when it lies in [min, max].
+FieldSpec<CalendarValues> rangeField(const QString &name, int min, int max,
+                                     int CalendarValues::*member)
 {
-    if (name == u"era")
-        return QString::number(era);
-    if (name == u"year")
-        return QString::number(year);
-    if (name == u"month")
-        return QString::number(month);
-    return {};
-}
-
-bool CalendarValues::setField(const QString &name, const QString &value)
-{
-    bool ok = false;
-    if (name == u"era") {
-        int v = eraNames().indexOf(value.trimmed());
-        if (v < 0) {
-            v = value.toInt(&ok);
-            if (!ok || v < 0 || v >= eraNames().size())
+    return customField<CalendarValues>(
+        name, [member](const CalendarValues &v) { return QString::number(v.*member); },
+        [=](CalendarValues &v, const QString &value) {
+            bool ok = false;
+            const int n = value.trimmed().toInt(&ok);
+            if (!ok || n < min || n > max)
                 return false;
-        }
-        era = v;
-        return true;
-    }
-    const int v = value.trimmed().toInt(&ok);
-    if (!ok)
-        return false;
-    if (name == u"year" && v >= 1 && v <= 9999) {
-        year = v;
-        return true;
-    }
-    if (name == u"month" && v >= 1 && v <= 12) {
-        month = v;
-        return true;
-    }
-    return false;
+            v.*member = n;
+            return true;
+        });
+}
+
+} // namespace
+
+const FieldTable<CalendarValues> &CalendarValues::fields()
+{
+    using V = CalendarValues;
+    static const FieldTable<V> table = {
+        // The era by its index or its name.
+        customField<V>(
+            "era", [](const V &v) { return QString::number(v.era); },
+            [](V &v, const QString &value) {
+                int n = eraNames().indexOf(value.trimmed());
+                if (n < 0) {
+                    bool ok = false;
+                    n = value.toInt(&ok);
+                    if (!ok || n < 0 || n >= eraNames().size())
+                        return false;
+                }
+                v.era = n;
+                return true;
+            }),
+        rangeField("year", 1, 9999, &V::year),
+        rangeField("month", 1, 12, &V::month),
+    };
+    return table;
 }
 
 int CalendarValues::gregorianYear() const
@@ -141,7 +142,7 @@ int CalendarValues::gregorianYear() const
     return year + kEraOffsets[era >= 0 && era < 6 ? era : 0];
 }
 
-QString CalendarValues::validate() const
+QString CalendarValues::refusal() const
 {
     if (year < 1 || year > 9999)
         return QStringLiteral("年は 1 から 9999 までの整数を入力してください。");

@@ -25,16 +25,13 @@ QString calendarText(int gregorianYear, int month);
 // The calendar dialog (CCalendarDlg): the era (index into 西暦, 明治, 大正, 昭和, 平成, 令和; the
 // field "era" takes the index or the name), the year in that era (1-9999), the month (1-12).
 // A choice that maps to 1582 or earlier is refused.
-class CalendarValues : public DialogValues
+class CalendarValues : public DescribedValues<CalendarValues>
 {
 public:
-    static QString name() { return QStringLiteral("CCalendarDlg"); }
+    static constexpr const char *kDialogName = "CCalendarDlg";
+    static const FieldTable<CalendarValues> &fields();
     static const QStringList &eraNames();
-    QString dialogName() const override { return name(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     int gregorianYear() const;
 

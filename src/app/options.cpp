@@ -10,90 +10,49 @@
 
 namespace vorlane {
 
-namespace {
-struct FlagField
+const FieldTable<OptionValues> &OptionValues::fields()
 {
-    const char *name;
-    bool OptionValues::*member;
-};
-constexpr FlagField kFlags[] = {
-    {"endLineStart", &OptionValues::endLineStart}, {"noConfirm", &OptionValues::noConfirm},
-    {"autoCopy", &OptionValues::autoCopy},         {"autoPaste", &OptionValues::autoPaste},
-    {"unicodeMenu", &OptionValues::unicodeMenu},   {"hex0x", &OptionValues::hex0x},
-    {"caretXor", &OptionValues::caretXor},         {"letterShapeHeavy1", &OptionValues::heavy1},
-    {"letterShapeHeavy2", &OptionValues::heavy2},
-};
-struct TextField
-{
-    const char *name;
-    QString OptionValues::*member;
-};
-constexpr TextField kTexts[] = {
-    {"letterShapeFont1", &OptionValues::font1},
-    {"letterShapeFont2", &OptionValues::font2},
-    {"editorLineOption", &OptionValues::lineOption},
-    {"editorEditFolder", &OptionValues::editFolder},
-    {"editorEditExe", &OptionValues::editExe},
-};
-} // namespace
-
-QStringList OptionValues::fieldNames() const
-{
-    QStringList names{QStringLiteral("tabStop")};
-    for (const FlagField &f : kFlags)
-        names << QString::fromLatin1(f.name);
-    for (const TextField &f : kTexts)
-        names << QString::fromLatin1(f.name);
-    names << QStringLiteral("windowSize");
-    return names;
-}
-
-QString OptionValues::field(const QString &name) const
-{
-    if (name == u"tabStop")
-        return QString::number(tabStop());
-    if (name == u"windowSize")
-        return QString::number(sizeChoice);
-    for (const FlagField &f : kFlags) {
-        if (name == QLatin1String(f.name))
-            return flagText(this->*f.member);
-    }
-    for (const TextField &f : kTexts) {
-        if (name == QLatin1String(f.name))
-            return this->*f.member;
-    }
-    return {};
-}
-
-bool OptionValues::setField(const QString &name, const QString &value)
-{
-    bool ok = false;
-    if (name == u"tabStop") {
-        const int v = value.toInt(&ok);
-        if (!ok || v % 4 != 0 || v < 4 || v > 20)
-            return false;
-        tabButton = v / 4 - 1;
-        return true;
-    }
-    if (name == u"windowSize") {
-        const int v = value.toInt(&ok);
-        if (!ok || (v != 0 && v != 1))
-            return false;
-        sizeChoice = v;
-        sizeChanged = true;
-        return true;
-    }
-    for (const FlagField &f : kFlags) {
-        if (name == QLatin1String(f.name))
-            return parseFlag(value, this->*f.member);
-    }
-    for (const TextField &f : kTexts) {
-        if (name == QLatin1String(f.name)) {
-            this->*f.member = value;
-            return true;
-        }
-    }
-    return false;
+    using V = OptionValues;
+    static const FieldTable<V> table = {
+        // 4, 8, 12, 16 or 20 columns, one radio button each.
+        customField<V>(
+            "tabStop", [](const V &v) { return QString::number(v.tabStop()); },
+            [](V &v, const QString &value) {
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                if (!ok || n % 4 != 0 || n < 4 || n > 20)
+                    return false;
+                v.tabButton = n / 4 - 1;
+                return true;
+            }),
+        flagField<V>("endLineStart", &V::endLineStart),
+        flagField<V>("noConfirm", &V::noConfirm),
+        flagField<V>("autoCopy", &V::autoCopy),
+        flagField<V>("autoPaste", &V::autoPaste),
+        flagField<V>("unicodeMenu", &V::unicodeMenu),
+        flagField<V>("hex0x", &V::hex0x),
+        flagField<V>("caretXor", &V::caretXor),
+        flagField<V>("letterShapeHeavy1", &V::heavy1),
+        flagField<V>("letterShapeHeavy2", &V::heavy2),
+        textField<V>("letterShapeFont1", &V::font1),
+        textField<V>("letterShapeFont2", &V::font2),
+        textField<V>("editorLineOption", &V::lineOption),
+        textField<V>("editorEditFolder", &V::editFolder),
+        textField<V>("editorEditExe", &V::editExe),
+        // Answering it marks the size as chosen in the dialog.
+        customField<V>(
+            "windowSize", [](const V &v) { return QString::number(v.sizeChoice); },
+            [](V &v, const QString &value) {
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                if (!ok || (n != 0 && n != 1))
+                    return false;
+                v.sizeChoice = n;
+                v.sizeChanged = true;
+                return true;
+            }),
+    };
+    return table;
 }
 
 int OptionValues::tabStop() const
@@ -233,7 +192,7 @@ void runOptions(CVorlaneView &view)
 void registerOptionsCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_OPTIONS, runOptions);
-    handlers.describeDialog(OptionValues::name(), OptionValues().fieldNames());
+    handlers.describeDialog<OptionValues>();
 }
 
 } // namespace vorlane

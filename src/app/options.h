@@ -15,14 +15,11 @@ class CVorlaneView;
 // "caretXor", "letterShapeHeavy1", "letterShapeHeavy2", the texts "letterShapeFont1",
 // "letterShapeFont2", "editorLineOption", "editorEditFolder", "editorEditExe", and "windowSize"
 // (0: the system's size, 1: the current size), which marks the size as changed.
-class OptionValues : public DialogValues
+class OptionValues : public DescribedValues<OptionValues>
 {
 public:
-    static QString name() { return QStringLiteral("COptionDlg"); }
-    QString dialogName() const override { return name(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
+    static constexpr const char *kDialogName = "COptionDlg";
+    static const FieldTable<OptionValues> &fields();
 
     int tabButton = 1; // 0-4 for 4, 8, 12, 16, 20 columns; -1: none chosen
     int storedTabStop = 8;

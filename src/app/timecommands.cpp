@@ -94,7 +94,7 @@ void registerTimeCommands(CommandHandlers &handlers)
     handlers.bind(ID_INSERT_DATE_TIME, insertDateTime);
     handlers.bind(ID_INSERT_ELAPSED, insertElapsed);
     handlers.bind(ID_INSERT_CALENDAR, insertCalendar);
-    handlers.describeDialog(CalendarValues::name(), CalendarValues().fieldNames());
+    handlers.describeDialog<CalendarValues>();
 }
 
 } // namespace vorlane

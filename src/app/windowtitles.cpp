@@ -102,12 +102,11 @@ QString TitleListModel::writeText(const QList<int> &selectedRows) const
     return titlesText(chosen);
 }
 
-bool TitlebarsValues::setField(const QString &name, const QString &value)
+const FieldTable<TitlebarsValues> &TitlebarsValues::fields()
 {
-    if (name != u"text")
-        return false;
-    text = value;
-    return true;
+    using V = TitlebarsValues;
+    static const FieldTable<V> table = {textField<V>("text", &V::text)};
+    return table;
 }
 
 void insertWindowTitles(CVorlaneView &view)
@@ -122,6 +121,7 @@ void insertWindowTitles(CVorlaneView &view)
 void registerWindowTitlesCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_INSERT_WINDOW_TITLES, insertWindowTitles);
+    handlers.describeDialog<TitlebarsValues>();
 }
 
 } // namespace vorlane

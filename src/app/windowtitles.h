@@ -78,14 +78,11 @@ private:
 };
 
 // The dialog's result: the text to insert.
-class TitlebarsValues : public DialogValues
+class TitlebarsValues : public DescribedValues<TitlebarsValues>
 {
 public:
-    static QString name() { return QStringLiteral("CTitlebarsDlg"); }
-    QString dialogName() const override { return name(); }
-    QStringList fieldNames() const override { return {QStringLiteral("text")}; }
-    QString field(const QString &name) const override { return name == u"text" ? text : QString(); }
-    bool setField(const QString &name, const QString &value) override;
+    static constexpr const char *kDialogName = "CTitlebarsDlg";
+    static const FieldTable<TitlebarsValues> &fields();
 
     QString text;
 };

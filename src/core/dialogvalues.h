@@ -48,7 +48,7 @@ enum class FieldKind : unsigned char { Text, Flag, Choice, Number };
 template <class V>
 struct FieldSpec
 {
-    const char *name;
+    QString name;
     FieldKind kind;
     int min = 0;
     int max = 0;
@@ -70,7 +70,7 @@ decltype(auto) memberAt(T &v, Path... path)
 // nested struct: textField<V>("old", &V::oldString), flagField<V>("matchCase", &V::choices,
 // &V::Choices::matchCase).
 template <class V, class... Path>
-FieldSpec<V> textField(const char *name, Path... path)
+FieldSpec<V> textField(const QString &name, Path... path)
 {
     return {name,
             FieldKind::Text,
@@ -84,7 +84,7 @@ FieldSpec<V> textField(const char *name, Path... path)
 }
 
 template <class V, class... Path>
-FieldSpec<V> flagField(const char *name, Path... path)
+FieldSpec<V> flagField(const QString &name, Path... path)
 {
     return {name,
             FieldKind::Flag,
@@ -96,7 +96,7 @@ FieldSpec<V> flagField(const char *name, Path... path)
 
 // `count` choices, numbered from 0; the member is an enum or an int.
 template <class V, class... Path>
-FieldSpec<V> choiceField(const char *name, int count, Path... path)
+FieldSpec<V> choiceField(const QString &name, int count, Path... path)
 {
     return {name,
             FieldKind::Choice,
@@ -122,7 +122,7 @@ FieldSpec<V> choiceField(const char *name, int count, Path... path)
 
 // A number-only edit field: the member is the QString as typed.
 template <class V, class... Path>
-FieldSpec<V> numberField(const char *name, int min, int max, Path... path)
+FieldSpec<V> numberField(const QString &name, int min, int max, Path... path)
 {
     return {name,
             FieldKind::Number,
@@ -137,13 +137,22 @@ FieldSpec<V> numberField(const char *name, int min, int max, Path... path)
             }};
 }
 
-// The field names and the help line ("count (1-99)") of a table.
+// A field with rules of its own: `get` gives its text, `set` takes an answer (false refuses it).
+// Its checks on OK, if any, go in the class's refusal().
+template <class V>
+FieldSpec<V> customField(const QString &name, std::function<QString(const V &)> get,
+                         std::function<bool(V &, const QString &)> set)
+{
+    return {name, FieldKind::Text, 0, 0, std::move(get), std::move(set)};
+}
+
+// The field names of a table.
 template <class V>
 QStringList fieldNamesOf(const FieldTable<V> &table)
 {
     QStringList names;
     for (const FieldSpec<V> &f : table)
-        names << QString::fromLatin1(f.name);
+        names << f.name;
     return names;
 }
 
@@ -198,7 +207,7 @@ private:
     static const FieldSpec<V> *find(const QString &name)
     {
         for (const FieldSpec<V> &f : V::fields()) {
-            if (name == QLatin1String(f.name))
+            if (name == f.name)
                 return &f;
         }
         return nullptr;

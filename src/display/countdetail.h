@@ -12,8 +12,8 @@ class CVorlaneView;
 class CountDlgValues : public InformationValues
 {
 public:
-    static QString name() { return QStringLiteral("CCountDlg"); }
-    QString dialogName() const override { return name(); }
+    static QString dialogNameText() { return QStringLiteral("CCountDlg"); }
+    QString dialogName() const override { return dialogNameText(); }
     QString caption() const override { return countCaption(counts.selection); }
     Fields shownFields() const override;
 

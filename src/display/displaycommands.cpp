@@ -147,10 +147,8 @@ void registerDisplayCommands(CommandHandlers &handlers)
     handlers.bind(ID_WORD_WRAP, onWordWrap);
     handlers.bind(ID_GUIDE_LINE, onGuideLine);
     handlers.bind(ID_GUIDE_AT_CARET, onGuideAtCaret);
-    const KeywordValues keywords;
-    handlers.describeDialog(keywords.dialogName(), keywords.fieldNames());
-    const GuideLineValues guide;
-    handlers.describeDialog(guide.dialogName(), guide.fieldNames());
+    handlers.describeDialog<KeywordValues>();
+    handlers.describeDialog<GuideLineValues>();
 }
 
 } // namespace vorlane

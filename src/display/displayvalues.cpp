@@ -35,82 +35,58 @@ const std::array<int, 12> &KeywordValues::defaultColours()
     return c;
 }
 
-QStringList KeywordValues::fieldNames() const
-{
-    QStringList names;
-    for (int i = 0; i < 10; ++i) {
-        const QString n = QString::number(i);
-        names << QStringLiteral("keyWord") + n << QStringLiteral("distinguish") + n
-              << QStringLiteral("separate") + n << QStringLiteral("color") + n;
-    }
-    names << QStringLiteral("searchColor") << QStringLiteral("lineNumberColor")
-          << QStringLiteral("searchHighlight") << QStringLiteral("oneCharacterKeyWord");
-    return names;
-}
-
 namespace {
 
-// "keyWord3" -> ("keyWord", 3); -1 when the name has no single digit at its end.
-int numbered(const QString &name, QString &stem)
+// A colour answered as the stored number or "#RRGGBB"; `at(values)` is the colour's member.
+template <class V, class At>
+FieldSpec<V> colourField(const QString &name, At at)
 {
-    if (name.isEmpty() || !name.back().isDigit())
-        return -1;
-    stem = name.chopped(1);
-    return name.back().digitValue();
+    return customField<V>(
+        name, [at](const V &v) { return colourText(at(v)); },
+        [at](V &v, const QString &s) { return parseColour(s, at(v)); });
+}
+
+// A check box of the i-th keyword row.
+FieldSpec<KeywordValues> keywordFlag(const QString &name,
+                                     std::array<bool, 10> KeywordValues::*flags, int i)
+{
+    return {name,
+            FieldKind::Flag,
+            0,
+            1,
+            [=](const KeywordValues &v) { return flagText((v.*flags)[i]); },
+            [=](KeywordValues &v, const QString &s) { return parseFlag(s, (v.*flags)[i]); }};
 }
 
 } // namespace
 
-QString KeywordValues::field(const QString &name) const
+const FieldTable<KeywordValues> &KeywordValues::fields()
 {
-    if (name == u"searchColor")
-        return colourText(colours[10]);
-    if (name == u"lineNumberColor")
-        return colourText(colours[11]);
-    if (name == u"searchHighlight")
-        return flagText(searchHighlight);
-    if (name == u"oneCharacterKeyWord")
-        return flagText(oneCharacterKeyWord);
-    QString stem;
-    const int i = numbered(name, stem);
-    if (i < 0)
-        return {};
-    if (stem == u"keyWord")
-        return keywords[i];
-    if (stem == u"distinguish")
-        return flagText(distinguish[i]);
-    if (stem == u"separate")
-        return flagText(separate[i]);
-    if (stem == u"color")
-        return colourText(colours[i]);
-    return {};
-}
-
-bool KeywordValues::setField(const QString &name, const QString &value)
-{
-    if (name == u"searchColor")
-        return parseColour(value, colours[10]);
-    if (name == u"lineNumberColor")
-        return parseColour(value, colours[11]);
-    if (name == u"searchHighlight")
-        return parseFlag(value, searchHighlight);
-    if (name == u"oneCharacterKeyWord")
-        return parseFlag(value, oneCharacterKeyWord);
-    QString stem;
-    const int i = numbered(name, stem);
-    if (i < 0)
-        return false;
-    if (stem == u"keyWord") {
-        keywords[i] = value;
-        return true;
-    }
-    if (stem == u"distinguish")
-        return parseFlag(value, distinguish[i]);
-    if (stem == u"separate")
-        return parseFlag(value, separate[i]);
-    if (stem == u"color")
-        return parseColour(value, colours[i]);
-    return false;
+    using V = KeywordValues;
+    static const FieldTable<V> table = [] {
+        FieldTable<V> t;
+        for (int i = 0; i < 10; ++i) {
+            const QString n = QString::number(i);
+            t.push_back(customField<V>(
+                QStringLiteral("keyWord") + n, [i](const V &v) { return v.keywords[i]; },
+                [i](V &v, const QString &s) {
+                    v.keywords[i] = s;
+                    return true;
+                }));
+            t.push_back(keywordFlag(QStringLiteral("distinguish") + n, &V::distinguish, i));
+            t.push_back(keywordFlag(QStringLiteral("separate") + n, &V::separate, i));
+            t.push_back(colourField<V>(
+                QStringLiteral("color") + n, [i](auto &v) -> auto & { return v.colours[i]; }));
+        }
+        t.push_back(colourField<V>(
+            "searchColor", [](auto &v) -> auto & { return v.colours[10]; }));
+        t.push_back(colourField<V>(
+            "lineNumberColor", [](auto &v) -> auto & { return v.colours[11]; }));
+        t.push_back(flagField<V>("searchHighlight", &V::searchHighlight));
+        t.push_back(flagField<V>("oneCharacterKeyWord", &V::oneCharacterKeyWord));
+        return t;
+    }();
+    return table;
 }
 
 void KeywordValues::clearKeywords()
@@ -145,40 +121,16 @@ QString swatchPreview(const QString &text, int referenceWidth,
     return out.isEmpty() ? QStringLiteral("sample") : out;
 }
 
-QStringList GuideLineValues::fieldNames() const
+const FieldTable<GuideLineValues> &GuideLineValues::fields()
 {
-    return {QStringLiteral("showLine"), QStringLiteral("posLine"), QStringLiteral("lineColor")};
-}
-
-QString GuideLineValues::field(const QString &name) const
-{
-    if (name == u"showLine")
-        return flagText(show);
-    if (name == u"posLine")
-        return positionText;
-    if (name == u"lineColor")
-        return colourText(colour);
-    return {};
-}
-
-bool GuideLineValues::setField(const QString &name, const QString &value)
-{
-    if (name == u"showLine")
-        return parseFlag(value, show);
-    if (name == u"posLine") {
-        if (!isDigitsOnly(value))
-            return false;
-        positionText = value;
-        return true;
-    }
-    if (name == u"lineColor")
-        return parseColour(value, colour);
-    return false;
-}
-
-QString GuideLineValues::validate() const
-{
-    return unsignedRangeRefusal(positionText, kMinPosition, kMaxPosition);
+    using V = GuideLineValues;
+    static const FieldTable<V> table = {
+        flagField<V>("showLine", &V::show),
+        numberField<V>("posLine", kMinPosition, kMaxPosition, &V::positionText),
+        colourField<V>(
+            "lineColor", [](auto &v) -> auto & { return v.colour; }),
+    };
+    return table;
 }
 
 } // namespace vorlane

@@ -13,7 +13,7 @@ bool parseColour(const QString &text, int &colour);
 // The keyword dialog CKeyWordDlg (143): ten keywords with their case and separated-word flags
 // and colours, the search colour, the line-number strip's colour, whether the search string is
 // highlighted, and the one-character mode.
-class KeywordValues : public DialogValues
+class KeywordValues : public DescribedValues<KeywordValues>
 {
 public:
     static constexpr int kDialogId = 143;
@@ -34,10 +34,10 @@ public:
     // The twelve default colours: the ten keywords, the search string, the line-number strip.
     static const std::array<int, 12> &defaultColours();
 
-    QString dialogName() const override { return QStringLiteral("CKeyWordDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
+    static constexpr const char *kDialogName = "CKeyWordDlg";
+    // keyWordN, distinguishN, separateN, colorN for N = 0 to 9, then searchColor,
+    // lineNumberColor, searchHighlight, oneCharacterKeyWord.
+    static const FieldTable<KeywordValues> &fields();
 
     // "すべて削除": the keywords and their flags (not the two check boxes at the bottom).
     void clearKeywords();
@@ -61,7 +61,7 @@ QString swatchPreview(const QString &text, int referenceWidth,
 
 // The guide line dialog CLineDlg (131): shown or not, its half-width column (2 to 200) and its
 // colour; the caret's column is given for the "カーソル位置" button.
-class GuideLineValues : public DialogValues
+class GuideLineValues : public DescribedValues<GuideLineValues>
 {
 public:
     static constexpr int kDialogId = 131;
@@ -78,11 +78,8 @@ public:
 
     static QString caption() { return QStringLiteral("行末基準線"); }
 
-    QString dialogName() const override { return QStringLiteral("CLineDlg"); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    static constexpr const char *kDialogName = "CLineDlg";
+    static const FieldTable<GuideLineValues> &fields();
 
     bool caretColumnUsable() const
     {

@@ -22,36 +22,18 @@ FaceLists collectFaces(const std::vector<FaceOffer> &offers)
     return lists;
 }
 
-QStringList FontDlgValues::fieldNames() const
+const FieldTable<FontDlgValues> &FontDlgValues::fields()
 {
-    return {QStringLiteral("caption"), QStringLiteral("face"), QStringLiteral("bold")};
+    using V = FontDlgValues;
+    static const FieldTable<V> table = {
+        textField<V>("caption", &V::caption),
+        textField<V>("face", &V::face),
+        flagField<V>("bold", &V::bold),
+    };
+    return table;
 }
 
-QString FontDlgValues::field(const QString &name) const
-{
-    if (name == u"caption")
-        return caption;
-    if (name == u"face")
-        return face;
-    if (name == u"bold")
-        return flagText(bold);
-    return {};
-}
-
-bool FontDlgValues::setField(const QString &name, const QString &value)
-{
-    if (name == u"caption")
-        caption = value;
-    else if (name == u"face")
-        face = value;
-    else if (name == u"bold")
-        return parseFlag(value, bold);
-    else
-        return false;
-    return true;
-}
-
-QString FontDlgValues::validate() const
+QString FontDlgValues::refusal() const
 {
     // OK closes the chooser only with a face picked from the list.
     return face.isEmpty() ? QStringLiteral("フォントが選択されていません") : QString();

@@ -30,15 +30,12 @@ FaceLists collectFaces(const std::vector<FaceOffer> &offers);
 // What the chooser asks of the values: the caption, the face and the bold sample flag come from the
 // caller; after OK the caller reads the face. Fields for the headless runner: "caption", "face",
 // "bold".
-class FontDlgValues : public DialogValues
+class FontDlgValues : public DescribedValues<FontDlgValues>
 {
 public:
-    static QString name() { return QStringLiteral("CFontDlg"); }
-    QString dialogName() const override { return name(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    static constexpr const char *kDialogName = "CFontDlg";
+    static const FieldTable<FontDlgValues> &fields();
+    QString refusal() const;
 
     QString caption;
     QString face;

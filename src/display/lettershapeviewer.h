@@ -15,8 +15,8 @@ struct ViewSettings;
 class LetterShapeValues : public InformationValues
 {
 public:
-    static QString name() { return QStringLiteral("CLetterShapeDlg"); }
-    QString dialogName() const override { return name(); }
+    static QString dialogNameText() { return QStringLiteral("CLetterShapeDlg"); }
+    QString dialogName() const override { return dialogNameText(); }
     QString caption() const override { return m_caption; }
     Fields shownFields() const override;
 

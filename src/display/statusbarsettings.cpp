@@ -23,62 +23,54 @@ std::optional<qint64> leadingInt(const QString &text)
 
 } // namespace
 
-QStringList StatusBarValues::fieldNames() const
-{
-    return {QStringLiteral("total"), QStringLiteral("halfTotal"), QStringLiteral("decimal"),
-            QStringLiteral("columnUnit"), QStringLiteral("baseZero")};
-}
-
 QString StatusBarValues::halfText() const
 {
     return QString::number(halfTotal) + (halfFlag ? QStringLiteral(".5") : QString());
 }
 
-QString StatusBarValues::field(const QString &name) const
+const FieldTable<StatusBarValues> &StatusBarValues::fields()
 {
-    if (name == u"total")
-        return m_totalText.isNull() ? QString::number(total) : m_totalText;
-    if (name == u"halfTotal")
-        return m_halfText.isNull() ? halfText() : m_halfText;
-    if (name == u"decimal")
-        return flagText(decimal);
-    if (name == u"columnUnit")
-        return QString::number(columnUnit);
-    if (name == u"baseZero")
-        return flagText(baseZero);
-    return {};
+    using V = StatusBarValues;
+    // The two counts keep the text as typed; its leading integer counts while it is in range.
+    static const FieldTable<V> table = {
+        customField<V>(
+            "total",
+            [](const V &v) {
+                return v.m_totalText.isNull() ? QString::number(v.total) : v.m_totalText;
+            },
+            [](V &v, const QString &value) {
+                v.m_totalText = value;
+                if (const auto n = leadingInt(value); n && *n <= 9999)
+                    v.total = int(*n);
+                return true;
+            }),
+        customField<V>(
+            "halfTotal",
+            [](const V &v) { return v.m_halfText.isNull() ? v.halfText() : v.m_halfText; },
+            [](V &v, const QString &value) {
+                v.m_halfText = value;
+                v.halfFlag = value.endsWith(QLatin1String(".5"));
+                if (const auto n = leadingInt(value); n && *n <= 9999)
+                    v.halfTotal = int(*n);
+                return true;
+            }),
+        flagField<V>("decimal", &V::decimal),
+        customField<V>(
+            "columnUnit", [](const V &v) { return QString::number(v.columnUnit); },
+            [](V &v, const QString &value) {
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                if (!ok || n < 0 || n > 2)
+                    return false;
+                v.columnUnit = n;
+                return true;
+            }),
+        flagField<V>("baseZero", &V::baseZero),
+    };
+    return table;
 }
 
-bool StatusBarValues::setField(const QString &name, const QString &value)
-{
-    if (name == u"total") {
-        m_totalText = value;
-        if (const auto v = leadingInt(value); v && *v <= 9999)
-            total = int(*v);
-        return true;
-    }
-    if (name == u"halfTotal") {
-        m_halfText = value;
-        halfFlag = value.endsWith(QLatin1String(".5"));
-        if (const auto v = leadingInt(value); v && *v <= 9999)
-            halfTotal = int(*v);
-        return true;
-    }
-    if (name == u"decimal" || name == u"baseZero") {
-        return parseFlag(value, name == u"decimal" ? decimal : baseZero);
-    }
-    if (name == u"columnUnit") {
-        bool ok = false;
-        const int v = value.toInt(&ok);
-        if (!ok || v < 0 || v > 2)
-            return false;
-        columnUnit = v;
-        return true;
-    }
-    return false;
-}
-
-QString StatusBarValues::validate() const
+QString StatusBarValues::refusal() const
 {
     const QString refusal = QStringLiteral("0 から 9999 までの整数を入力してください。");
     for (const QString &text :

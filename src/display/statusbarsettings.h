@@ -11,15 +11,12 @@ class CVorlaneView;
 // now, the code display, the column unit and base. Fields: "total" (digits), "halfTotal" (an
 // integer, optionally followed by ".5"), "decimal", "columnUnit" (0 half-width columns,
 // 1 characters, 2 units), "baseZero".
-class StatusBarValues : public DialogValues
+class StatusBarValues : public DescribedValues<StatusBarValues>
 {
 public:
-    static QString dialogNameText() { return QStringLiteral("CStatusBarDlg"); }
-    QString dialogName() const override { return dialogNameText(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    static constexpr const char *kDialogName = "CStatusBarDlg";
+    static const FieldTable<StatusBarValues> &fields();
+    QString refusal() const;
 
     int total = 0;
     int halfTotal = 0;

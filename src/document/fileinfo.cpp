@@ -52,52 +52,22 @@ bool isSingleFolder(const QStringList &paths)
     return paths.size() == 1 && QFileInfo(paths.first()).isDir();
 }
 
-QStringList CFileDlg::fieldNames() const
+const FieldTable<FileInfoValues> &FileInfoValues::fields()
 {
-    return {QStringLiteral("fullPath"), QStringLiteral("slashes"), QStringLiteral("shortName"),
-            QStringLiteral("time"),     QStringLiteral("size"),    QStringLiteral("listFolder")};
+    using V = FileInfoValues;
+    using O = FileInfoOptions;
+    static const FieldTable<V> table = {
+        flagField<V>("fullPath", &V::options, &O::fullPath),
+        flagField<V>("slashes", &V::options, &O::slashes),
+        flagField<V>("shortName", &V::options, &O::shortName),
+        flagField<V>("time", &V::options, &O::time),
+        flagField<V>("size", &V::options, &O::size),
+        flagField<V>("listFolder", &V::listFolder),
+    };
+    return table;
 }
 
-QString CFileDlg::field(const QString &name) const
-{
-    if (name == u"fullPath")
-        return flagText(options.fullPath);
-    if (name == u"slashes")
-        return flagText(options.slashes);
-    if (name == u"shortName")
-        return flagText(options.shortName);
-    if (name == u"time")
-        return flagText(options.time);
-    if (name == u"size")
-        return flagText(options.size);
-    if (name == u"listFolder")
-        return flagText(listFolder);
-    return {};
-}
-
-bool CFileDlg::setField(const QString &name, const QString &value)
-{
-    bool b = false;
-    if (!parseFlag(value, b))
-        return false;
-    if (name == u"fullPath")
-        options.fullPath = b;
-    else if (name == u"slashes")
-        options.slashes = b;
-    else if (name == u"shortName")
-        options.shortName = b;
-    else if (name == u"time")
-        options.time = b;
-    else if (name == u"size")
-        options.size = b;
-    else if (name == u"listFolder")
-        listFolder = b;
-    else
-        return false;
-    return true;
-}
-
-QString CFileDlg::validate() const
+QString FileInfoValues::refusal() const
 {
     if (listFolder && !folderButton)
         return QStringLiteral("フォルダ内表示 is offered only for a single folder");

@@ -30,21 +30,19 @@ QString fileInfoLines(const QStringList &paths, const FileInfoOptions &options);
 // True when the list is exactly one folder, the case in which the dialog offers the listing.
 bool isSingleFolder(const QStringList &paths);
 
-// The file information dialog "記入ファイル情報" (137). `listFolder` is set by the button
-// "フォルダ内表示", which is offered only when `folderButton` is set.
-class CFileDlg : public DialogValues
+// The values of the file information dialog CFileDlg "記入ファイル情報" (137). `listFolder` is
+// set by the button "フォルダ内表示", which is offered only when `folderButton` is set.
+class FileInfoValues : public DescribedValues<FileInfoValues>
 {
 public:
-    CFileDlg(const FileInfoOptions &options, bool folderButton)
+    static constexpr const char *kDialogName = "CFileDlg";
+    static const FieldTable<FileInfoValues> &fields();
+
+    FileInfoValues(const FileInfoOptions &options, bool folderButton)
         : options(options), folderButton(folderButton)
     {}
 
-    static QString dialogNameText() { return QStringLiteral("CFileDlg"); }
-    QString dialogName() const override { return dialogNameText(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
-    QString validate() const override;
+    QString refusal() const;
 
     FileInfoOptions options;
     bool folderButton = false;

@@ -16,7 +16,7 @@ std::optional<QString> folderListingText(const QString &root, FileToolsState &st
                                          DialogHost &dialogs, const FolderSearchRunner &search,
                                          int guideColumn)
 {
-    CFolderShowDlg dlg(root, state.folderShow);
+    FolderShowValues dlg(root, state.folderShow);
     if (!dialogs.run(dlg))
         return std::nullopt;
     state.folderShow = dlg.settings;
@@ -31,7 +31,7 @@ QString FileInfoText(const QStringList &paths, FileToolsState &state, DialogHost
 {
     if (paths.isEmpty())
         return {};
-    CFileDlg dlg(state.fileInfo, isSingleFolder(paths));
+    FileInfoValues dlg(state.fileInfo, isSingleFolder(paths));
     if (!dialogs.run(dlg))
         return {};
     if (dlg.listFolder && dlg.folderButton)

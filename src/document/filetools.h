@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/fileinfo.h"
-#include "document/foldershowdlg.h"
+#include "document/foldershowvalues.h"
 
 #include <functional>
 #include <optional>

@@ -154,9 +154,7 @@ bool CAlarmDlg::store()
 
 void registerAlarmDialog(DialogRegistry &registry)
 {
-    registry.add(AlarmValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CAlarmDlg>(static_cast<AlarmValues &>(v), c);
-    });
+    registry.add<AlarmValues, CAlarmDlg>();
 }
 
 } // namespace vorlane

@@ -71,9 +71,7 @@ bool CCalendarDlg::store()
 
 void registerCalendarDialog(DialogRegistry &registry)
 {
-    registry.add(CalendarValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CCalendarDlg>(static_cast<CalendarValues &>(v), c);
-    });
+    registry.add<CalendarValues, CCalendarDlg>();
 }
 
 } // namespace vorlane

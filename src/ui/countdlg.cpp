@@ -61,9 +61,7 @@ void CCountDlg::load()
 
 void registerCountDialog(DialogRegistry &registry)
 {
-    registry.add(CountDlgValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CCountDlg>(static_cast<CountDlgValues &>(v), c.parent);
-    });
+    registry.add<CountDlgValues, CCountDlg>();
 }
 
 } // namespace vorlane

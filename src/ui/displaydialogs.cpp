@@ -361,12 +361,8 @@ void CLineDlg::resetColour()
 
 void registerDisplayDialogs(DialogRegistry &registry)
 {
-    registry.add(KeywordValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CKeyWordDlg>(static_cast<KeywordValues &>(v), c);
-    });
-    registry.add(GuideLineValues().dialogName(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CLineDlg>(static_cast<GuideLineValues &>(v), c);
-    });
+    registry.add<KeywordValues, CKeyWordDlg>();
+    registry.add<GuideLineValues, CLineDlg>();
 }
 
 } // namespace vorlane

@@ -1,7 +1,7 @@
 #include "filedialogs.h"
 
 #include "document/fileinfo.h"
-#include "document/foldershowdlg.h"
+#include "document/foldershowvalues.h"
 #include "guidialoghost.h"
 
 #include <QButtonGroup>
@@ -43,7 +43,7 @@ QHBoxLayout *okCancelRow(ToolDialog *dialog, QPushButton *extra = nullptr)
 
 } // namespace
 
-FileInfoDialog::FileInfoDialog(CFileDlg &values, const DialogContext &context)
+CFileDlg::CFileDlg(FileInfoValues &values, const DialogContext &context)
     : ToolDialog(values, context.parent, context.viewSelection), m_v(values)
 {
     setWindowTitle(QStringLiteral("記入ファイル情報"));
@@ -74,7 +74,7 @@ FileInfoDialog::FileInfoDialog(CFileDlg &values, const DialogContext &context)
     });
 }
 
-void FileInfoDialog::load()
+void CFileDlg::load()
 {
     const FileInfoOptions &o = m_v.options;
     m_fullPath->setChecked(o.fullPath);
@@ -86,7 +86,7 @@ void FileInfoDialog::load()
     m_listFolder->setVisible(m_v.folderButton);
 }
 
-bool FileInfoDialog::store()
+bool CFileDlg::store()
 {
     FileInfoOptions &o = m_v.options;
     o.fullPath = m_fullPath->isChecked();
@@ -97,7 +97,7 @@ bool FileInfoDialog::store()
     return true;
 }
 
-FolderShowDialog::FolderShowDialog(CFolderShowDlg &values, const DialogContext &context)
+CFolderShowDlg::CFolderShowDlg(FolderShowValues &values, const DialogContext &context)
     : ToolDialog(values, context.parent, context.viewSelection), m_v(values)
 {
     setWindowTitle(QStringLiteral("フォルダ内表示設定"));
@@ -161,11 +161,11 @@ FolderShowDialog::FolderShowDialog(CFolderShowDlg &values, const DialogContext &
     top->addWidget(m_onlyFolders);
     top->addLayout(okCancelRow(this));
 
-    connect(m_dateRange, &QCheckBox::toggled, this, &FolderShowDialog::updateEnabled);
-    connect(m_sizeRange, &QCheckBox::toggled, this, &FolderShowDialog::updateEnabled);
+    connect(m_dateRange, &QCheckBox::toggled, this, &CFolderShowDlg::updateEnabled);
+    connect(m_sizeRange, &QCheckBox::toggled, this, &CFolderShowDlg::updateEnabled);
 }
 
-void FolderShowDialog::updateEnabled()
+void CFolderShowDlg::updateEnabled()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_dateFrom), static_cast<QWidget *>(m_dateTo),
                        static_cast<QWidget *>(m_dateDash)})
@@ -175,7 +175,7 @@ void FolderShowDialog::updateEnabled()
         w->setEnabled(m_sizeRange->isChecked());
 }
 
-void FolderShowDialog::load()
+void CFolderShowDlg::load()
 {
     const FolderShowSettings &s = m_v.settings;
     m_folder->setText(m_v.folder);
@@ -195,7 +195,7 @@ void FolderShowDialog::load()
     updateEnabled();
 }
 
-bool FolderShowDialog::store()
+bool CFolderShowDlg::store()
 {
     FolderShowSettings &s = m_v.settings;
     m_v.folder = m_folder->text();
@@ -217,8 +217,8 @@ bool FolderShowDialog::store()
 
 void registerFileDialogs(DialogRegistry &registry)
 {
-    registry.add<CFileDlg, FileInfoDialog>();
-    registry.add<CFolderShowDlg, FolderShowDialog>();
+    registry.add<FileInfoValues, CFileDlg>();
+    registry.add<FolderShowValues, CFolderShowDlg>();
 }
 
 } // namespace vorlane

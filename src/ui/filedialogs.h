@@ -10,23 +10,23 @@ class QRadioButton;
 
 namespace vorlane {
 
-class CFileDlg;
-class CFolderShowDlg;
+class FileInfoValues;
+class FolderShowValues;
 class DialogRegistry;
 struct DialogContext;
 
 // "記入ファイル情報": the options of the file information lines, and for a single folder the
 // button that lists it instead.
-class FileInfoDialog : public ToolDialog
+class CFileDlg : public ToolDialog
 {
     Q_OBJECT
 public:
-    FileInfoDialog(CFileDlg &values, const DialogContext &context);
+    CFileDlg(FileInfoValues &values, const DialogContext &context);
     void load() override;
     bool store() override;
 
 private:
-    CFileDlg &m_v;
+    FileInfoValues &m_v;
     QCheckBox *m_fullPath;
     QCheckBox *m_slashes;
     QCheckBox *m_shortName;
@@ -36,18 +36,18 @@ private:
 };
 
 // "フォルダ内表示設定": what a folder listing shows and how.
-class FolderShowDialog : public ToolDialog
+class CFolderShowDlg : public ToolDialog
 {
     Q_OBJECT
 public:
-    FolderShowDialog(CFolderShowDlg &values, const DialogContext &context);
+    CFolderShowDlg(FolderShowValues &values, const DialogContext &context);
     void load() override;
     bool store() override;
 
 private:
     void updateEnabled();
 
-    CFolderShowDlg &m_v;
+    FolderShowValues &m_v;
     QLineEdit *m_folder;
     QLineEdit *m_pattern;
     QCheckBox *m_dateRange;

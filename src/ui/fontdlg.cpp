@@ -264,9 +264,7 @@ std::optional<QString> chooseFont(QWidget *parent, const QString &caption, const
 
 void registerFontDialog(DialogRegistry &registry)
 {
-    registry.add(FontDlgValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CFontDlg>(static_cast<FontDlgValues &>(v), c.parent);
-    });
+    registry.add<FontDlgValues, CFontDlg>();
 }
 
 } // namespace vorlane

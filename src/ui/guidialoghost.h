@@ -5,6 +5,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QWidget;
 
@@ -35,11 +36,21 @@ public:
     {
         m_factories.insert(dialogName, std::move(factory));
     }
+    // The dialog is made with (Values &, const DialogContext &), or with (Values &, QWidget
+    // *parent) when it needs nothing else of the context; `setUp` runs on every dialog made.
     template <class Values, class Dialog>
-    void add()
+    void add(std::function<void(Dialog &)> setUp = {})
     {
-        add(Values::dialogNameText(), [](DialogValues &v, const DialogContext &c) {
-            return std::make_unique<Dialog>(static_cast<Values &>(v), c);
+        add(Values::dialogNameText(), [setUp](DialogValues &v, const DialogContext &c) {
+            auto &values = static_cast<Values &>(v);
+            std::unique_ptr<Dialog> dialog;
+            if constexpr (std::is_constructible_v<Dialog, Values &, const DialogContext &>)
+                dialog = std::make_unique<Dialog>(values, c);
+            else
+                dialog = std::make_unique<Dialog>(values, c.parent);
+            if (setUp)
+                setUp(*dialog);
+            return dialog;
         });
     }
     const Factory *find(const QString &dialogName) const

@@ -253,9 +253,7 @@ void CLetterShapeDlg::keyPressEvent(QKeyEvent *event)
 
 void registerLetterShapeDialog(DialogRegistry &registry)
 {
-    registry.add(LetterShapeValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CLetterShapeDlg>(static_cast<LetterShapeValues &>(v), c.parent);
-    });
+    registry.add<LetterShapeValues, CLetterShapeDlg>();
 }
 
 } // namespace vorlane

@@ -260,11 +260,9 @@ void COptionDlg::pickEditor()
 
 void registerOptionDialog(DialogRegistry &registry)
 {
-    registry.add(OptionValues::name(), [](DialogValues &v, const DialogContext &c) {
-        auto d = std::make_unique<COptionDlg>(static_cast<OptionValues &>(v), c);
-        d->chooseFont = vorlane::chooseFont;
-        d->defaultFace = installedLetterShapeDefault;
-        return d;
+    registry.add<OptionValues, COptionDlg>([](COptionDlg &d) {
+        d.chooseFont = vorlane::chooseFont;
+        d.defaultFace = installedLetterShapeDefault;
     });
 }
 

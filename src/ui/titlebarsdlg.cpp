@@ -135,9 +135,7 @@ void CTitlebarsDlg::reject()
 
 void registerTitlebarsDialog(DialogRegistry &registry)
 {
-    registry.add(TitlebarsValues::name(), [](DialogValues &v, const DialogContext &c) {
-        return std::make_unique<CTitlebarsDlg>(static_cast<TitlebarsValues &>(v), c);
-    });
+    registry.add<TitlebarsValues, CTitlebarsDlg>();
 }
 
 } // namespace vorlane

@@ -81,7 +81,7 @@ void TestCharCount::selectionOrWholeText()
     CVorlaneView view({f.surface, f.store, f.measurer, f.clipboard, host, f.timers});
     f.load(QStringLiteral("abc\r\nde"), 1, 3);
     runCountDetail(view);
-    QCOMPARE(host.shown, QStringList{CountDlgValues::name()});
+    QCOMPARE(host.shown, QStringList{CountDlgValues::dialogNameText()});
     QCOMPARE(host.caption, QStringLiteral("文字数詳細カウント （選択範囲）"));
     QCOMPARE(host.fields.size(), 15);
     QCOMPARE(host.fields[0], std::pair(QStringLiteral("row1"), QStringLiteral("2")));

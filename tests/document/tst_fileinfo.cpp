@@ -99,7 +99,7 @@ void TestFileInfo::lines()
 {
     QFETCH(Fields, options);
     QFETCH(QString, expected);
-    CFileDlg dlg(FileInfoOptions(), false);
+    FileInfoValues dlg(FileInfoOptions(), false);
     for (auto it = options.cbegin(); it != options.cend(); ++it)
         QVERIFY(dlg.setField(it.key(), it.value()));
     expected.replace(QStringLiteral("{T}"), m_tmp.path());

@@ -3,7 +3,7 @@
 #include "document/filetools.h"
 #include "document/folderlister.h"
 #include "document/foldersearchthread.h"
-#include "document/foldershowdlg.h"
+#include "document/foldershowvalues.h"
 #include "support/viewfixture.h"
 
 #include <QDateTime>
@@ -251,7 +251,7 @@ void TestFolderListing::listing()
     QFETCH(int, guide);
     QFETCH(QString, expected);
 
-    CFolderShowDlg dlg(m_root, FolderShowSettings());
+    FolderShowValues dlg(m_root, FolderShowSettings());
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         QVERIFY2(dlg.setField(it.key(), it.value()), qPrintable(it.key()));
     FixedPitchMeasurer measurer;
@@ -481,9 +481,9 @@ void TestFolderListing::dialogBuildsRequest()
     kept.dateFrom = QStringLiteral("2021/1/1"); // typed earlier, but the range is off
     kept.sizeRange = true;
     kept.sizeTo = QStringLiteral("x");
-    CFolderShowDlg dlg(QStringLiteral("/home/u/notes/"), kept);
+    FolderShowValues dlg(QStringLiteral("/home/u/notes/"), kept);
     QCOMPARE(dlg.field(QStringLiteral("folder")), QStringLiteral("notes"));
-    QCOMPARE(CFolderShowDlg(QStringLiteral("/"), kept).field(QStringLiteral("folder")),
+    QCOMPARE(FolderShowValues(QStringLiteral("/"), kept).field(QStringLiteral("folder")),
              QStringLiteral("/"));
     const FolderSearchRequest r = dlg.request(72);
     QVERIFY(!r.timeFrom && !r.sizeFrom && !r.sizeTo);

@@ -3,7 +3,7 @@
 // crashing, and what the UTF-8 reader gives back
 // must survive a save and a load unchanged.
 #include "document/encodingdetect.h"
-#include "document/foldershowdlg.h"
+#include "document/foldershowvalues.h"
 #include "document/namedencodings.h"
 #include "document/rereadhint.h"
 #include "document/textcodec.h"

@@ -5,7 +5,7 @@
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
 #include "document/fileinfo.h"
-#include "document/foldershowdlg.h"
+#include "document/foldershowvalues.h"
 #include "document/textfile.h"
 #include "ui/filedialogs.h"
 #include "ui/filepickers.h"
@@ -232,8 +232,8 @@ void TestFileWindow::folderArgumentLists()
 void TestFileWindow::fileDialogEnableRules()
 {
     for (const bool folder : {false, true}) {
-        CFileDlg values(FileInfoOptions{}, folder);
-        FileInfoDialog dialog(values, DialogContext{});
+        FileInfoValues values(FileInfoOptions{}, folder);
+        CFileDlg dialog(values, DialogContext{});
         dialog.load();
         auto *fullPath = control<QCheckBox>(dialog, 1031);
         auto *slashes = control<QCheckBox>(dialog, 1059);
@@ -254,8 +254,8 @@ void TestFileWindow::fileDialogEnableRules()
     // The options come back as they were left.
     FileInfoOptions kept;
     kept.fullPath = kept.slashes = kept.size = true;
-    CFileDlg values(kept, false);
-    FileInfoDialog dialog(values, DialogContext{});
+    FileInfoValues values(kept, false);
+    CFileDlg dialog(values, DialogContext{});
     dialog.load();
     QVERIFY(control<QCheckBox>(dialog, 1059)->isEnabled());
     control<QCheckBox>(dialog, 1034)->click();
@@ -266,8 +266,8 @@ void TestFileWindow::fileDialogEnableRules()
 
 void TestFileWindow::folderShowDialogEnableRules()
 {
-    CFolderShowDlg values(QStringLiteral("/tmp/some/root"), FolderShowSettings{});
-    FolderShowDialog dialog(values, DialogContext{});
+    FolderShowValues values(QStringLiteral("/tmp/some/root"), FolderShowSettings{});
+    CFolderShowDlg dialog(values, DialogContext{});
     dialog.load();
     QCOMPARE(control<QLineEdit>(dialog, 1103)->text(), QStringLiteral("root"));
     QCOMPARE(control<QLineEdit>(dialog, 1106)->text(), QStringLiteral("*.*"));

@@ -39,17 +39,15 @@ QString shownFolderName(const QString &root);
 // an empty string.
 QString subfolderPatternFrom(const QString &typed, const QString &shownName);
 
-// The folder listing settings dialog "フォルダ内表示設定" (145) for one root folder.
-class CFolderShowDlg : public DialogValues
+// The values of the folder listing settings dialog CFolderShowDlg "フォルダ内表示設定" (145)
+// for one root folder.
+class FolderShowValues : public DescribedValues<FolderShowValues>
 {
 public:
-    CFolderShowDlg(const QString &root, const FolderShowSettings &settings);
+    static constexpr const char *kDialogName = "CFolderShowDlg";
+    static const FieldTable<FolderShowValues> &fields();
 
-    static QString dialogNameText() { return QStringLiteral("CFolderShowDlg"); }
-    QString dialogName() const override { return dialogNameText(); }
-    QStringList fieldNames() const override;
-    QString field(const QString &name) const override;
-    bool setField(const QString &name, const QString &value) override;
+    FolderShowValues(const QString &root, const FolderShowSettings &settings);
 
     // The search the accepted values ask for; `guideColumn` is the guide line's column when it is
     // shown, otherwise -2.

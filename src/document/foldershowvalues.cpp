@@ -1,4 +1,4 @@
-#include "foldershowdlg.h"
+#include "foldershowvalues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -125,80 +125,34 @@ QString subfolderPatternFrom(const QString &typed, const QString &shownName)
     return rest;
 }
 
-CFolderShowDlg::CFolderShowDlg(const QString &root, const FolderShowSettings &settings)
+FolderShowValues::FolderShowValues(const QString &root, const FolderShowSettings &settings)
     : root(root), folder(shownFolderName(root)), settings(settings)
 {}
 
-QStringList CFolderShowDlg::fieldNames() const
+const FieldTable<FolderShowValues> &FolderShowValues::fields()
 {
-    return {QStringLiteral("folder"),    QStringLiteral("pattern"),    QStringLiteral("dateRange"),
-            QStringLiteral("dateFrom"),  QStringLiteral("dateTo"),     QStringLiteral("sizeRange"),
-            QStringLiteral("sizeFrom"),  QStringLiteral("sizeTo"),     QStringLiteral("skip"),
-            QStringLiteral("fullPaths"), QStringLiteral("slashes"),    QStringLiteral("showTime"),
-            QStringLiteral("showSize"),  QStringLiteral("onlyFolders")};
+    using V = FolderShowValues;
+    using S = FolderShowSettings;
+    static const FieldTable<V> table = {
+        textField<V>("folder", &V::folder),
+        textField<V>("pattern", &V::settings, &S::filePattern),
+        flagField<V>("dateRange", &V::settings, &S::dateRange),
+        textField<V>("dateFrom", &V::settings, &S::dateFrom),
+        textField<V>("dateTo", &V::settings, &S::dateTo),
+        flagField<V>("sizeRange", &V::settings, &S::sizeRange),
+        textField<V>("sizeFrom", &V::settings, &S::sizeFrom),
+        textField<V>("sizeTo", &V::settings, &S::sizeTo),
+        textField<V>("skip", &V::settings, &S::skip),
+        flagField<V>("fullPaths", &V::settings, &S::fullPaths),
+        flagField<V>("slashes", &V::settings, &S::slashes),
+        flagField<V>("showTime", &V::settings, &S::showTime),
+        flagField<V>("showSize", &V::settings, &S::showSize),
+        flagField<V>("onlyFolders", &V::settings, &S::onlyFolders),
+    };
+    return table;
 }
 
-QString CFolderShowDlg::field(const QString &name) const
-{
-    const FolderShowSettings &s = settings;
-    if (name == u"folder")
-        return folder;
-    if (name == u"pattern")
-        return s.filePattern;
-    if (name == u"dateRange")
-        return flagText(s.dateRange);
-    if (name == u"dateFrom")
-        return s.dateFrom;
-    if (name == u"dateTo")
-        return s.dateTo;
-    if (name == u"sizeRange")
-        return flagText(s.sizeRange);
-    if (name == u"sizeFrom")
-        return s.sizeFrom;
-    if (name == u"sizeTo")
-        return s.sizeTo;
-    if (name == u"skip")
-        return s.skip;
-    if (name == u"fullPaths")
-        return flagText(s.fullPaths);
-    if (name == u"slashes")
-        return flagText(s.slashes);
-    if (name == u"showTime")
-        return flagText(s.showTime);
-    if (name == u"showSize")
-        return flagText(s.showSize);
-    if (name == u"onlyFolders")
-        return flagText(s.onlyFolders);
-    return {};
-}
-
-bool CFolderShowDlg::setField(const QString &name, const QString &value)
-{
-    FolderShowSettings &s = settings;
-    QString *text = name == u"folder"     ? &folder
-                    : name == u"pattern"  ? &s.filePattern
-                    : name == u"dateFrom" ? &s.dateFrom
-                    : name == u"dateTo"   ? &s.dateTo
-                    : name == u"sizeFrom" ? &s.sizeFrom
-                    : name == u"sizeTo"   ? &s.sizeTo
-                    : name == u"skip"     ? &s.skip
-                                          : nullptr;
-    if (text) {
-        *text = value;
-        return true;
-    }
-    bool *flag = name == u"dateRange"     ? &s.dateRange
-                 : name == u"sizeRange"   ? &s.sizeRange
-                 : name == u"fullPaths"   ? &s.fullPaths
-                 : name == u"slashes"     ? &s.slashes
-                 : name == u"showTime"    ? &s.showTime
-                 : name == u"showSize"    ? &s.showSize
-                 : name == u"onlyFolders" ? &s.onlyFolders
-                                          : nullptr;
-    return flag && parseFlag(value, *flag);
-}
-
-FolderSearchRequest CFolderShowDlg::request(int guideColumn) const
+FolderSearchRequest FolderShowValues::request(int guideColumn) const
 {
     const FolderShowSettings &s = settings;
     FolderSearchRequest r;
