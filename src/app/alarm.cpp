@@ -28,30 +28,18 @@ void setTitle(AlarmState &a, const QString &t)
         a.title = t;
 }
 
-int parseNumber(const QString &value, bool &ok)
+// Decimal, or hexadecimal after "0x"; blanks around it are ignored.
+int parseNumber(const QString &value, bool *ok)
 {
     const QString v = value.trimmed();
     if (v.startsWith(u"0x", Qt::CaseInsensitive))
-        return v.mid(2).toInt(&ok, 16);
-    return v.toInt(&ok);
+        return v.mid(2).toInt(ok, 16);
+    return v.toInt(ok);
 }
 
-// A number, decimal or with "0x" in hexadecimal, taken when it lies in [0, max]; `text` shows
-// the member.
-FieldSpec<AlarmValues> numberAnswer(
-    const QString &name, int max, int AlarmValues::*member,
-    QString (*text)(int) = [](int n) { return QString::number(n); })
+QString hexColourText(int colour)
 {
-    return customField<AlarmValues>(
-        name, [=](const AlarmValues &v) { return text(v.*member); },
-        [=](AlarmValues &v, const QString &value) {
-            bool ok = false;
-            const int n = parseNumber(value, ok);
-            if (!ok || n < 0 || n > max)
-                return false;
-            v.*member = n;
-            return true;
-        });
+    return QStringLiteral("0x%1").arg(colour, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -61,13 +49,12 @@ const FieldTable<AlarmValues> &AlarmValues::fields()
     using V = AlarmValues;
     constexpr int kAny = std::numeric_limits<int>::max(); // checked on OK
     static const FieldTable<V> table = {
-        numberAnswer("hours", kAny, &V::hours),
-        numberAnswer("minutes", kAny, &V::minutes),
-        numberAnswer("seconds", kAny, &V::seconds),
-        numberAnswer("mode", 1, &V::mode),
+        intField<V>("hours", 0, kAny, &V::hours, parseNumber),
+        intField<V>("minutes", 0, kAny, &V::minutes, parseNumber),
+        intField<V>("seconds", 0, kAny, &V::seconds, parseNumber),
+        intField<V>("mode", 0, 1, &V::mode, parseNumber),
         flagField<V>("beep", &V::beep),
-        numberAnswer("colour", 0xFFFFFF, &V::colour,
-                     [](int c) { return QStringLiteral("0x%1").arg(c, 6, 16, QLatin1Char('0')); }),
+        intField<V>("colour", 0, 0xFFFFFF, &V::colour, parseNumber, hexColourText),
         flagField<V>("stop", &V::stop),
     };
     return table;

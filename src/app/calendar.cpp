@@ -95,20 +95,10 @@ const QStringList &CalendarValues::eraNames()
 
 namespace {
 
-// A number typed with blanks around it, taken when it lies in [min, max].
-FieldSpec<CalendarValues> rangeField(const QString &name, int min, int max,
-                                     int CalendarValues::*member)
+// A number with blanks around it.
+int trimmedInt(const QString &text, bool *ok)
 {
-    return customField<CalendarValues>(
-        name, [member](const CalendarValues &v) { return QString::number(v.*member); },
-        [=](CalendarValues &v, const QString &value) {
-            bool ok = false;
-            const int n = value.trimmed().toInt(&ok);
-            if (!ok || n < min || n > max)
-                return false;
-            v.*member = n;
-            return true;
-        });
+    return text.trimmed().toInt(ok);
 }
 
 } // namespace
@@ -131,8 +121,8 @@ const FieldTable<CalendarValues> &CalendarValues::fields()
                 v.era = n;
                 return true;
             }),
-        rangeField("year", 1, 9999, &V::year),
-        rangeField("month", 1, 12, &V::month),
+        intField<V>("year", 1, 9999, &V::year, trimmedInt),
+        intField<V>("month", 1, 12, &V::month, trimmedInt),
     };
     return table;
 }

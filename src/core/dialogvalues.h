@@ -41,8 +41,9 @@ QString unsignedRangeRefusal(const QString &text, int min, int max);
 // - Choice: a radio group, the number of the choice from 0 to `max` (a two-way choice also takes
 //   the flag forms);
 // - Number: a number-only edit field kept as typed (digits only, possibly empty); validation
-//   refuses it outside [min, max] with the platform's messages.
-enum class FieldKind : unsigned char { Text, Flag, Choice, Number };
+//   refuses it outside [min, max] with the platform's messages;
+// - Integer: a whole number kept as an int; an answer outside [min, max] is refused at once.
+enum class FieldKind : unsigned char { Text, Flag, Choice, Number, Integer };
 
 // One field of a values class: its name, its kind and range, and how to read and write it.
 template <class V>
@@ -144,6 +145,38 @@ FieldSpec<V> customField(const QString &name, std::function<QString(const V &)> 
                          std::function<bool(V &, const QString &)> set)
 {
     return {name, FieldKind::Text, 0, 0, std::move(get), std::move(set)};
+}
+
+// How an integer field reads an answer (false in `ok` refuses it) and shows its member.
+using IntParser = int (*)(const QString &text, bool *ok);
+using IntText = QString (*)(int value);
+inline int plainInt(const QString &text, bool *ok)
+{
+    return text.toInt(ok);
+}
+inline QString decimalText(int value)
+{
+    return QString::number(value);
+}
+
+// A whole number kept in an int member: read by `parse`, taken when it lies in [min, max].
+template <class V>
+FieldSpec<V> intField(const QString &name, int min, int max, int V::*member,
+                      IntParser parse = plainInt, IntText text = decimalText)
+{
+    return {name,
+            FieldKind::Integer,
+            min,
+            max,
+            [=](const V &v) { return text(v.*member); },
+            [=](V &v, const QString &s) {
+                bool ok = false;
+                const int n = parse(s, &ok);
+                if (!ok || n < min || n > max)
+                    return false;
+                v.*member = n;
+                return true;
+            }};
 }
 
 // The field names of a table.

@@ -55,16 +55,7 @@ const FieldTable<StatusBarValues> &StatusBarValues::fields()
                 return true;
             }),
         flagField<V>("decimal", &V::decimal),
-        customField<V>(
-            "columnUnit", [](const V &v) { return QString::number(v.columnUnit); },
-            [](V &v, const QString &value) {
-                bool ok = false;
-                const int n = value.toInt(&ok);
-                if (!ok || n < 0 || n > 2)
-                    return false;
-                v.columnUnit = n;
-                return true;
-            }),
+        intField<V>("columnUnit", 0, 2, &V::columnUnit),
         flagField<V>("baseZero", &V::baseZero),
     };
     return table;
