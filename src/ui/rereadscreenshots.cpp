@@ -1,5 +1,6 @@
-// Pictures of reading a file again in a named encoding: an EUC-JP file that the first bytes made
-// look like Shift_JIS, the status bar's offer, and the submenu open with the reader checked.
+// Pictures of reading a file again in a named encoding: an EUC-JP file that neither UTF-8 nor
+// Shift_JIS explains (a byte pair no Shift_JIS character has), so it opens as UTF-16; the status
+// bar's offer, and the submenu open with the reader checked.
 #include "screenshots.h"
 
 #include "core/clipboard.h"
