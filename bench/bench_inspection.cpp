@@ -1,84 +1,32 @@
 // The looking tools: the character count detail of the capacity-size note, and the letter shape
 // viewer stepping one character at a time through a long line of emoji sequences, marks and
 // surrogate pairs (each step: the next character, the viewer's texts and the status bar's).
-#include "core/clipboard.h"
 #include "core/cp932.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
 #include "display/countdetail.h"
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
 #include "display/statusindicator.h"
+#include "support/viewfixture.h"
 
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
 using namespace vorlane;
 
 namespace {
 
-struct ClosingDialogs : DialogHost
-{
-    bool run(DialogValues &) override { return false; }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct NoTimers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
-
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
-}
-
-// 10,000 characters on one line: emoji with modifiers and joiners, marks, selectors, kanji
-// outside the basic plane, kana and blanks.
-QString mixedLine()
-{
-    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"),
-                                QStringLiteral("👍🏽"),
-                                QStringLiteral("👩\u200D💻"),
-                                QStringLiteral("😀"),
-                                QStringLiteral("𠮷"),
-                                QStringLiteral("e\u0301"),
-                                QStringLiteral("葛\U000E0100"),
-                                QStringLiteral("か\u3099"),
-                                QStringLiteral("あ"),
-                                QStringLiteral(" ")};
-    QRandomGenerator rng(5);
-    QString line;
-    for (int i = 0; i < 10000; ++i)
-        line += pieces[rng.bounded(int(pieces.size()))];
-    return line;
-}
-
 void BM_CountDetail_CapacityNote(benchmark::State &state)
 {
-    MemoryEditSurface surface(corpus());
-    MemorySettingsStore store;
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    ClosingDialogs dialogs;
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    ViewFixture f(corpus());
     for (auto _ : state)
-        runCountDetail(view);
+        runCountDetail(*f.view);
 }
 BENCHMARK(BM_CountDetail_CapacityNote)->Unit(benchmark::kMillisecond);
 
 void BM_LetterShape_StepForward(benchmark::State &state)
 {
-    const QString line = mixedLine();
+    const QString line = makeMixedLine();
     ViewSettings settings;
     Cp932Codec codec;
     StatusCounting counting;

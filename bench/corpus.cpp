@@ -1,5 +1,8 @@
 #include "corpus.h"
 
+#include <QRandomGenerator>
+#include <iterator>
+#include <map>
 #include <random>
 
 namespace vorlane {
@@ -47,6 +50,34 @@ QString makeCorpus(int units, unsigned seed)
     if (out.endsWith(u'\r'))
         out[out.size() - 1] = u'x';
     return out;
+}
+
+const QString &corpus(int units)
+{
+    static std::map<int, QString> made;
+    auto it = made.find(units);
+    if (it == made.end())
+        it = made.emplace(units, makeCorpus(units)).first;
+    return it->second;
+}
+
+QString makeMixedLine(int characters, unsigned seed)
+{
+    const QString pieces[] = {QStringLiteral("👩🏽\u200D💻"),
+                              QStringLiteral("👍🏽"),
+                              QStringLiteral("👩\u200D💻"),
+                              QStringLiteral("😀"),
+                              QStringLiteral("𠮷"),
+                              QStringLiteral("e\u0301"),
+                              QStringLiteral("葛\U000E0100"),
+                              QStringLiteral("か\u3099"),
+                              QStringLiteral("あ"),
+                              QStringLiteral(" ")};
+    QRandomGenerator rng(seed);
+    QString line;
+    for (int i = 0; i < characters; ++i)
+        line += pieces[rng.bounded(int(std::size(pieces)))];
+    return line;
 }
 
 QString makeShortLines(int count, unsigned seed)

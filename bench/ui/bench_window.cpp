@@ -8,6 +8,7 @@
 #include "corpus.h"
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/lettershapedlg.h"
 #include "ui/mainframe.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -25,19 +25,12 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+// The window on the capacity-size note, the caret in its middle.
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
     explicit Window(bool wrap)
+        : WindowFixture({.settings = {{"wordWrap", wrap ? 1 : 0}}, .size = QSize(1000, 700)})
     {
-        store.writeInt(kOptions, QStringLiteral("wordWrap"), wrap ? 1 : 0);
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->startUp({});
-        frame->resize(1000, 700);
-        frame->show();
         QApplication::processEvents();
         frame->surface().load(makeCorpus());
         const int mid = frame->surface().length() / 2;
@@ -169,28 +162,10 @@ BENCHMARK(BM_OffsetMapping)->Unit(benchmark::kMicrosecond);
 // on it and painted.
 void BM_LetterShapeStep(benchmark::State &state)
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    CMainFrame frame(store, clipboard);
-    frame.startUp({});
-    frame.resize(1000, 700);
-    frame.show();
-    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"),
-                                QStringLiteral("👍🏽"),
-                                QStringLiteral("👩\u200D💻"),
-                                QStringLiteral("😀"),
-                                QStringLiteral("𠮷"),
-                                QStringLiteral("e\u0301"),
-                                QStringLiteral("葛\U000E0100"),
-                                QStringLiteral("か\u3099"),
-                                QStringLiteral("あ"),
-                                QStringLiteral(" ")};
-    QRandomGenerator rng(5);
-    QString line;
-    for (int i = 0; i < 10000; ++i)
-        line += pieces[rng.bounded(int(pieces.size()))];
+    WindowFixture w({.size = QSize(1000, 700)});
+    CMainFrame &frame = *w.frame;
     QtEditSurface &surface = frame.surface();
-    surface.load(line);
+    surface.load(makeMixedLine());
     surface.setSelection(0, 0);
     QApplication::processEvents();
     Cp932Codec codec;
