@@ -1,16 +1,10 @@
 // The code notation commands on notes dense with codes (the standard workload holds almost none),
 // and the Shift JIS and number sorts and the line tools on 100,000 short lines.
-#include "commands/allcommands.h"
 #include "commands/codenotation.h"
-#include "core/clipboard.h"
 #include "core/commandids.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
+#include "support/viewfixture.h"
 
 #include <QUrl>
 #include <benchmark/benchmark.h>
@@ -18,19 +12,6 @@
 using namespace vorlane;
 
 namespace {
-
-struct Dialogs : DialogHost
-{
-    bool run(DialogValues &) override { return false; }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct Timers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
 
 // Repeats `piece` up to the capacity.
 QString filled(const QString &piece)
@@ -45,14 +26,9 @@ QString filled(const QString &piece)
 // Runs `id` on `text` with [anchor, caret) selected, reloading before every run.
 void run(benchmark::State &state, int id, const QString &text, int anchor = 0, int caret = 0)
 {
-    MemoryEditSurface surface;
-    MemorySettingsStore store;
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    Dialogs dialogs;
-    Timers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
+    ViewFixture f;
+    MemoryEditSurface &surface = f.surface;
+    CVorlaneView &view = *f.view;
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(text);
@@ -63,12 +39,6 @@ void run(benchmark::State &state, int id, const QString &text, int anchor = 0, i
         benchmark::DoNotOptimize(surface.length());
     }
     state.counters["units"] = double(text.size());
-}
-
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
 }
 
 void denseNcr(benchmark::State &s)

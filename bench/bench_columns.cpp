@@ -1,18 +1,12 @@
 // The column commands as the user meets them (guide line shown, caret inside a line, the N-th
 // blank dialog accepted), and the measuring helpers on one capacity-size line, where measuring
 // every prefix again would be quadratic.
-#include "commands/allcommands.h"
 #include "commands/tabspace.h"
-#include "core/clipboard.h"
 #include "core/columns.h"
 #include "core/commandids.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
+#include "support/viewfixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,46 +14,17 @@ using namespace vorlane;
 
 namespace {
 
-// Accepts every dialog with the given fields.
-struct AnsweringDialogs : DialogHost
-{
-    QString count;
-    QString direction;
-    bool run(DialogValues &values) override
-    {
-        return values.setField(QStringLiteral("count"), count)
-               && values.setField(QStringLiteral("direction"), direction);
-    }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct NoTimers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
-
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
-}
-
 void runColumnCommand(benchmark::State &state, int id, const char *direction)
 {
-    MemoryEditSurface surface;
-    MemorySettingsStore store;
-    store.writeInt(QStringLiteral("Options"), QStringLiteral("showLine"), 1);
-    store.writeInt(QStringLiteral("Options"), QStringLiteral("posLine"), 40);
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    AnsweringDialogs dialogs;
-    dialogs.count = QStringLiteral("3");
-    dialogs.direction = QString::fromLatin1(direction);
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
+    ViewFixture f;
+    f.setInt(QStringLiteral("showLine"), 1);
+    f.setInt(QStringLiteral("posLine"), 40);
+    f.rebuild();
+    f.dialogs.standing.insert(QStringLiteral("*"),
+                              {{QStringLiteral("count"), QStringLiteral("3")},
+                               {QStringLiteral("direction"), QString::fromLatin1(direction)}});
+    MemoryEditSurface &surface = f.surface;
+    CVorlaneView &view = *f.view;
     for (auto _ : state) {
         state.PauseTiming();
         surface.load(corpus());

@@ -1,42 +1,17 @@
 // The highlight checks on the capacity-size note with eleven highlight strings: the whole-text
 // check from scratch, the check after typing one character, and one walk over a screenful.
-#include "commands/allcommands.h"
-#include "core/clipboard.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
 #include "display/displaystate.h"
 #include "display/highlightmatch.h"
 #include "display/wholetextcheck.h"
+#include "support/viewfixture.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace vorlane;
 
 namespace {
-
-struct NoDialogs : DialogHost
-{
-    bool run(DialogValues &) override { return false; }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct NoTimers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
-
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
-}
 
 // Eleven strings that occur nowhere in the corpus, in every matching mode: case-insensitive
 // letters (the unit-by-unit scan), case-sensitive, separated words, kana and kanji.
@@ -67,17 +42,13 @@ BENCHMARK(BM_WholeTextCheckFresh)->Unit(benchmark::kMillisecond);
 // the refresh. Arg 1: one keyword matches on screen as well.
 void BM_RecheckAfterTyping(benchmark::State &state)
 {
-    MemoryEditSurface surface;
-    MemorySettingsStore store;
+    ViewFixture f;
     const HighlightSlots hs = absentSlots();
     for (int i = 0; i < 10; ++i)
-        store.writeString(kKeyWords, QStringLiteral("keyWord%1").arg(i), hs[i].text);
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    NoDialogs dialogs;
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
+        f.setString(QStringLiteral("keyWord%1").arg(i), hs[i].text);
+    f.rebuild();
+    MemoryEditSurface &surface = f.surface;
+    CVorlaneView &view = *f.view;
     displayState(view).searchSlotText = hs[10].text;
     surface.load(corpus().chopped(8)); // room to type
     const int mid = surface.length() / 2;

@@ -1,19 +1,14 @@
 // The looking tools: the character count detail of the capacity-size note, and the letter shape
 // viewer stepping one character at a time through a long line of emoji sequences, marks and
 // surrogate pairs (each step: the next character, the viewer's texts and the status bar's).
-#include "core/clipboard.h"
 #include "core/cp932.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
 #include "display/countdetail.h"
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
 #include "display/statusindicator.h"
+#include "support/viewfixture.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
@@ -21,25 +16,6 @@
 using namespace vorlane;
 
 namespace {
-
-struct ClosingDialogs : DialogHost
-{
-    bool run(DialogValues &) override { return false; }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct NoTimers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
-
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
-}
 
 // 10,000 characters on one line: emoji with modifiers and joiners, marks, selectors, kanji
 // outside the basic plane, kana and blanks.
@@ -64,15 +40,9 @@ QString mixedLine()
 
 void BM_CountDetail_CapacityNote(benchmark::State &state)
 {
-    MemoryEditSurface surface(corpus());
-    MemorySettingsStore store;
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    ClosingDialogs dialogs;
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
+    ViewFixture f(corpus());
     for (auto _ : state)
-        runCountDetail(view);
+        runCountDetail(*f.view);
 }
 BENCHMARK(BM_CountDetail_CapacityNote)->Unit(benchmark::kMillisecond);
 

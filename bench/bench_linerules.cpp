@@ -11,17 +11,16 @@ using namespace vorlane;
 
 namespace {
 
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
-}
-
 // About 110,000 short lines in the capacity, many of them repeated.
 const QString &shortLines()
 {
     static const QString text = makeShortLines(110000).left(0xFFFFF);
     return text;
+}
+
+const QString &capacityNote()
+{
+    return corpus();
 }
 
 void rule(benchmark::State &state, QString (*apply)(QStringView), const QString &(*input)())
@@ -44,11 +43,11 @@ void encode(benchmark::State &state, TextEncoding encoding)
 
 } // namespace
 
-BENCHMARK_CAPTURE(rule, repeated_capacity_note, deleteRepeatedLines, corpus)
+BENCHMARK_CAPTURE(rule, repeated_capacity_note, deleteRepeatedLines, capacityNote)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rule, repeated_short_lines, deleteRepeatedLines, shortLines)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(rule, natural_capacity_note, sortLinesNaturally, corpus)
+BENCHMARK_CAPTURE(rule, natural_capacity_note, sortLinesNaturally, capacityNote)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rule, natural_short_lines, sortLinesNaturally, shortLines)
     ->Unit(benchmark::kMillisecond);

@@ -4,18 +4,11 @@
 // make it do its work, the guide line shown for the commands that cut or pad at it, the clipboard
 // holding a few lines. Counters: `wrote` is 1 when the command left an undo step (a row with 0
 // measured nothing), `refused` is 1 when the result did not fit the note.
-#include "commands/allcommands.h"
-#include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/commandtable.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
-#include "display/infodialog.h"
+#include "support/viewfixture.h"
 
 #include <QHash>
 #include <benchmark/benchmark.h>
@@ -24,10 +17,12 @@ using namespace vorlane;
 
 namespace {
 
-// The answers each dialog gets; a dialog not listed is accepted with its defaults.
-const QHash<QString, QList<QPair<QString, QString>>> &answers()
+// The answers each dialog gets; a dialog not listed ("*") is accepted with its defaults.
+// Information dialogs only show: the work is done before they open.
+const QHash<QString, QHash<QString, QString>> &answers()
 {
-    static const QHash<QString, QList<QPair<QString, QString>>> table = {
+    static const QHash<QString, QHash<QString, QString>> table = {
+        {QStringLiteral("*"), {}},
         {QStringLiteral("CConvertDlg"), {{"old", "の"}, {"new", "ノ"}}},
         {QStringLiteral("CDeleteDlg"), {{"string", "a"}, {"position", "2"}}},
         {QStringLiteral("CBetweenTextDlg"), {{"leading", "a"}, {"trailing", "e"}}},
@@ -40,50 +35,16 @@ const QHash<QString, QList<QPair<QString, QString>>> &answers()
     return table;
 }
 
-struct AnsweringDialogs : DialogHost
-{
-    bool run(DialogValues &values) override
-    {
-        if (dynamic_cast<const InformationValues *>(&values))
-            return false; // it only shows; the work is done before it opens
-        for (const auto &[field, value] : answers().value(values.dialogName())) {
-            if (!values.setField(field, value))
-                return false;
-        }
-        return values.validate().isEmpty();
-    }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct NoTimers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
-
-const QString &corpus(int units)
-{
-    static QHash<int, QString> made;
-    auto it = made.find(units);
-    if (it == made.end())
-        it = made.insert(units, makeCorpus(units));
-    return *it;
-}
-
 void runCommand(benchmark::State &state, int id)
 {
-    MemoryEditSurface surface;
-    MemorySettingsStore store;
-    store.writeInt(QStringLiteral("Options"), QStringLiteral("showLine"), 1);
-    store.writeInt(QStringLiteral("Options"), QStringLiteral("posLine"), 40);
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    clipboard.setText(QStringLiteral("クリップ\r\nボード\tx\r\n"));
-    AnsweringDialogs dialogs;
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
+    ViewFixture f;
+    f.setInt(QStringLiteral("showLine"), 1);
+    f.setInt(QStringLiteral("posLine"), 40);
+    f.rebuild();
+    f.clipboard.setText(QStringLiteral("クリップ\r\nボード\tx\r\n"));
+    f.dialogs.standing = answers();
+    MemoryEditSurface &surface = f.surface;
+    CVorlaneView &view = *f.view;
     auto fresh = [&](const QString &note) {
         surface.load(note);
         surface.setSelection(0, 0);
@@ -126,14 +87,8 @@ void runCommand(benchmark::State &state, int id)
 
 void registerAll()
 {
-    MemoryEditSurface surface;
-    MemorySettingsStore store;
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    AnsweringDialogs dialogs;
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
+    ViewFixture f;
+    const CVorlaneView &view = *f.view;
     for (const CommandInfo &c : commandTable()) {
         // The external editor is another program: starting it measures nothing of ours.
         if (!view.hasHandler(c.id) || c.id == ID_LAUNCH_EDITOR)

@@ -1,17 +1,11 @@
 // The string tools and the line insertion commands on the capacity note, as the user meets them
 // (dialog accepted, guide line shown, nothing selected), and batch replace of a one-letter
 // pattern at growing occurrence counts, which must stay linear.
-#include "commands/allcommands.h"
 #include "commands/batchreplace.h"
-#include "core/clipboard.h"
 #include "core/commandids.h"
-#include "core/dialoghost.h"
-#include "core/memoryeditsurface.h"
-#include "core/settingsstore.h"
-#include "core/textmeasurer.h"
-#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
+#include "support/viewfixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,47 +18,17 @@ namespace {
 
 using Answers = std::vector<std::pair<QString, QString>>;
 
-// Accepts every dialog with the given fields.
-struct AnsweringDialogs : DialogHost
-{
-    Answers answers;
-    bool run(DialogValues &values) override
-    {
-        for (const auto &[name, value] : answers) {
-            if (!values.setField(name, value))
-                return false;
-        }
-        return values.validate().isEmpty();
-    }
-    void message(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-};
-
-struct NoTimers : TimerHost
-{
-    void start(int, int) override {}
-    void stop(int) override {}
-};
-
-const QString &corpus()
-{
-    static const QString text = makeCorpus();
-    return text;
-}
-
 void runCommand(benchmark::State &state, int id, const Answers &answers, int posLine)
 {
-    MemoryEditSurface surface;
-    MemorySettingsStore store;
-    store.writeInt(kOptions, QStringLiteral("showLine"), 1);
-    store.writeInt(kOptions, QStringLiteral("posLine"), posLine);
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    AnsweringDialogs dialogs;
-    dialogs.answers = answers;
-    NoTimers timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
+    ViewFixture f;
+    f.setInt(QStringLiteral("showLine"), 1);
+    f.setInt(QStringLiteral("posLine"), posLine);
+    f.rebuild();
+    QHash<QString, QString> &fields = f.dialogs.standing[QStringLiteral("*")];
+    for (const auto &[name, value] : answers)
+        fields.insert(name, value);
+    MemoryEditSurface &surface = f.surface;
+    CVorlaneView &view = *f.view;
     const int middle = corpus().indexOf(u'\n', corpus().size() / 2) + 1;
     for (auto _ : state) {
         state.PauseTiming();

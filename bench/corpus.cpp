@@ -1,5 +1,6 @@
 #include "corpus.h"
 
+#include <map>
 #include <random>
 
 namespace vorlane {
@@ -47,6 +48,15 @@ QString makeCorpus(int units, unsigned seed)
     if (out.endsWith(u'\r'))
         out[out.size() - 1] = u'x';
     return out;
+}
+
+const QString &corpus(int units)
+{
+    static std::map<int, QString> made;
+    auto it = made.find(units);
+    if (it == made.end())
+        it = made.emplace(units, makeCorpus(units)).first;
+    return it->second;
 }
 
 QString makeShortLines(int count, unsigned seed)

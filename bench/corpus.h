@@ -8,6 +8,8 @@ namespace vorlane {
 // mixed ASCII, kana, kanji, tabs, blanks and empty lines, about 20,000 lines, CR LF breaks.
 // The same seed gives the same text.
 QString makeCorpus(int units = 0xFFFFF, unsigned seed = 1);
+// makeCorpus(units) made once per size and kept for the whole run.
+const QString &corpus(int units = 0xFFFFF);
 
 // `count` short lines (a word and often a number, about nine units with the break) for line tools
 // and their Unix counterparts: LF breaks, about a quarter of the lines repeat the line before.

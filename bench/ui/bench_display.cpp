@@ -6,6 +6,7 @@
 #include "core/vorlaneview.h"
 #include "corpus.h"
 #include "display/displaystate.h"
+#include "support/ui/windowfixture.h"
 #include "ui/displaywindow.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
@@ -24,24 +25,22 @@ namespace {
 const char16_t *kAbsent[] = {u"zqxw", u"Qzzy", u"vvvq", u"ぬゑゐ", u"鬱鬱", u"xqz",
                              u"jjjj", u"Kqq",  u"ゑゑ", u"@@@",    u"qqqq"};
 
-struct HighlightWindow
+// Ten highlight strings in the profile and an eleventh searched for, none of them in the note.
+QHash<QString, QVariant> highlightSettings(bool wrap)
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
+    QHash<QString, QVariant> settings = {{"wordWrap", wrap ? 1 : 0}};
+    for (int i = 0; i < 10; ++i) {
+        settings.insert(QStringLiteral("keyWord%1").arg(i), QString::fromUtf16(kAbsent[i]));
+        settings.insert(QStringLiteral("separate%1").arg(i), i % 4 == 2 ? 1 : 0);
+    }
+    return settings;
+}
 
+struct HighlightWindow : WindowFixture
+{
     HighlightWindow(bool matchOnScreen, bool wrap)
+        : WindowFixture({.settings = highlightSettings(wrap), .size = QSize(1000, 700)})
     {
-        for (int i = 0; i < 10; ++i) {
-            store.writeString(kKeyWords, QStringLiteral("keyWord%1").arg(i),
-                              QString::fromUtf16(kAbsent[i]));
-            store.writeInt(kKeyWords, QStringLiteral("separate%1").arg(i), i % 4 == 2);
-        }
-        store.writeInt(kOptions, QStringLiteral("wordWrap"), wrap ? 1 : 0);
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->startUp({});
-        frame->resize(1000, 700);
-        frame->show();
         QApplication::processEvents();
         QtEditSurface &s = frame->surface();
         s.load(makeCorpus().chopped(8)); // room to type

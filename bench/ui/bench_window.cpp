@@ -8,6 +8,7 @@
 #include "corpus.h"
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/lettershapedlg.h"
 #include "ui/mainframe.h"
@@ -25,19 +26,12 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+// The window on the capacity-size note, the caret in its middle.
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
     explicit Window(bool wrap)
+        : WindowFixture({.settings = {{"wordWrap", wrap ? 1 : 0}}, .size = QSize(1000, 700)})
     {
-        store.writeInt(kOptions, QStringLiteral("wordWrap"), wrap ? 1 : 0);
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->startUp({});
-        frame->resize(1000, 700);
-        frame->show();
         QApplication::processEvents();
         frame->surface().load(makeCorpus());
         const int mid = frame->surface().length() / 2;

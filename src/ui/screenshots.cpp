@@ -13,6 +13,7 @@
 #include "lettershapedlg.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
+#include "shotpictures.h"
 #include "tooldialog.h"
 
 #include <QApplication>
@@ -31,15 +32,6 @@
 namespace vorlane {
 
 namespace {
-
-bool save(const QPixmap &pixmap, const QString &dir, const QString &name)
-{
-    const QString path = QDir(dir).absoluteFilePath(name);
-    const bool ok = pixmap.save(path);
-    std::printf("%s%s\n", ok ? "" : "screenshot failed: ", qPrintable(path));
-    std::fflush(stdout);
-    return ok;
-}
 
 // The frame with an open popup painted where it shows (popups are windows of their own).
 QPixmap withPopup(CMainFrame &frame, QMenu *menu, QMenu *submenu)
@@ -88,7 +80,7 @@ void shootCommandDialog(CMainFrame &frame, int id, const QString &dir, const QSt
                 std::printf("screenshot failed: no dialog for %s\n", qPrintable(name));
                 return;
             }
-            *ok = save(withTitleBar(*dialog), dir, name);
+            *ok = savePicture(withTitleBar(*dialog), dir, name);
             dialog->close();
         });
         frame.dispatch(id);
@@ -112,9 +104,7 @@ void shootPrintPreview(CMainFrame &frame, const QString &dir, std::function<void
 bool saveDialog(QDialog &dialog, const QString &dir, const QString &name)
 {
     dialog.show();
-    QEventLoop wait;
-    QTimer::singleShot(150, &wait, &QEventLoop::quit);
-    wait.exec();
+    waitFor(150);
     // A strip with the window title above the dialog, which has no frame of its own here.
     const QPixmap body = dialog.grab();
     QPixmap shot(body.width(), body.height() + 24);
@@ -124,7 +114,7 @@ bool saveDialog(QDialog &dialog, const QString &dir, const QString &name)
                dialog.windowTitle());
     p.drawPixmap(0, 24, body);
     p.end();
-    const bool ok = save(shot, dir, name);
+    const bool ok = savePicture(shot, dir, name);
     dialog.hide();
     return ok;
 }
@@ -170,7 +160,7 @@ bool takeCalculationMenuShot(CMainFrame &frame, const QString &dir)
     for (QMenu *m : {top, sub})
         p.drawPixmap(frame.mapFromGlobal(m->pos()) - area.topLeft(), m->grab());
     p.end();
-    const bool ok = save(canvas, dir, QStringLiteral("menu-calculation.png"));
+    const bool ok = savePicture(canvas, dir, QStringLiteral("menu-calculation.png"));
     sub->hide();
     top->hide();
     return ok;
@@ -185,7 +175,7 @@ bool takeToolDialogShots(CMainFrame &frame, const QString &dir)
         dialog.show();
         QApplication::processEvents();
         const QPixmap shot = withTitleBar(dialog);
-        ok &= save(shot, dir, QStringLiteral("dialog-%1.png").arg(dialog.objectName()));
+        ok &= savePicture(shot, dir, QStringLiteral("dialog-%1.png").arg(dialog.objectName()));
         shots << shot;
         dialog.hide();
     });
@@ -209,7 +199,7 @@ bool takeToolDialogShots(CMainFrame &frame, const QString &dir)
     for (qsizetype i = 0; i < shots.size(); ++i)
         p.drawPixmap(places[i], shots[i]);
     p.end();
-    return ok && !shots.isEmpty() && save(sheet, dir, QStringLiteral("dialogs.png"));
+    return ok && !shots.isEmpty() && savePicture(sheet, dir, QStringLiteral("dialogs.png"));
 }
 
 bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir)
@@ -251,7 +241,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
         frame.resize(1100, 720); // room for the menu and its submenu with their key texts
     auto ok = std::make_shared<bool>(true);
     QTimer::singleShot(600, &frame, [&frame, dir, ok] {
-        *ok &= save(frame.grab(), dir, QStringLiteral("main-window.png"));
+        *ok &= savePicture(frame.grab(), dir, QStringLiteral("main-window.png"));
 
         QMenu *edit = frame.popup(1);
         const QRect item = frame.menuBar()->actionGeometry(edit->menuAction());
@@ -268,7 +258,8 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 }
             }
             QTimer::singleShot(300, &frame, [&frame, dir, ok, edit, sub] {
-                *ok &= save(withPopup(frame, edit, sub), dir, QStringLiteral("menu-open.png"));
+                *ok &=
+                    savePicture(withPopup(frame, edit, sub), dir, QStringLiteral("menu-open.png"));
                 if (sub)
                     sub->hide();
                 edit->hide();
@@ -283,7 +274,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                     s.setSelection(at, at + (text[at].isHighSurrogate() ? 2 : 1));
                 frame.updateStatus();
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
-                    *ok &= save(frame.grab(), dir, QStringLiteral("status-code.png"));
+                    *ok &= savePicture(frame.grab(), dir, QStringLiteral("status-code.png"));
                     *ok &= takeInspectionScreenshots(frame, dir);
                     *ok &= takeCalculationMenuShot(frame, dir);
                     *ok &= takeRereadShots(dir);

@@ -19,7 +19,7 @@ bool takeToolDialogShots(CMainFrame &frame, const QString &dir);
 // Pictures of the letter shape viewer (a kanji, a colour emoji, an HTML colour), the font chooser
 // and the character count detail of the note; false when one could not be written.
 bool takeInspectionScreenshots(CMainFrame &frame, const QString &dir);
-// A window of its own on an EUC-JP file read as Shift_JIS: the status bar's offer to re-read it
+// A window of its own on an EUC-JP file opened as UTF-16: the status bar's offer to re-read it
 // ("reread-offer.png"), the File menu with the re-read submenu open ("menu-reread.png"), and the
 // text after the offer was taken ("reread-done.png").
 bool takeRereadShots(const QString &dir);

@@ -3,55 +3,17 @@
 
 #include "filepickers.h"
 #include "mainframe.h"
+#include "shotpictures.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
-#include <cstdio>
 
 namespace vorlane {
-
-namespace {
-
-void settle(int ms)
-{
-    QEventLoop wait;
-    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
-    wait.exec();
-}
-
-bool savePicture(const QPixmap &pixmap, const QString &dir, const QString &name)
-{
-    const QString path = QDir(dir).absoluteFilePath(name);
-    const bool ok = pixmap.save(path);
-    std::printf("%s%s\n", ok ? "" : "screenshot failed: ", qPrintable(path));
-    std::fflush(stdout);
-    return ok;
-}
-
-// `base` (a window at `origin` on the screen) with `popups` painted where they show, on a canvas
-// that holds them whole.
-QPixmap composed(const QPixmap &base, QPoint origin, const QList<QWidget *> &popups)
-{
-    QRect area(QPoint(0, 0), base.size());
-    for (QWidget *w : popups)
-        area |= QRect(w->pos() - origin, w->size());
-    QPixmap canvas(area.size());
-    canvas.fill(Qt::darkGray);
-    QPainter p(&canvas);
-    p.drawPixmap(-area.topLeft(), base);
-    for (QWidget *w : popups)
-        p.drawPixmap(w->pos() - origin - area.topLeft(), w->grab());
-    return canvas;
-}
-
-} // namespace
 
 bool takeSubmenuShot(CMainFrame &frame, int popupIndex, const QString &submenuTitle,
                      const QString &dir, const QString &name)
@@ -66,10 +28,10 @@ bool takeSubmenuShot(CMainFrame &frame, int popupIndex, const QString &submenuTi
         return false;
     const QRect item = frame.menuBar()->actionGeometry(top->menuAction());
     top->popup(frame.menuBar()->mapToGlobal(item.bottomLeft()));
-    settle(100);
+    waitFor(100);
     top->setActiveAction(entry);
     entry->menu()->popup(top->mapToGlobal(top->actionGeometry(entry).topRight()));
-    settle(200);
+    waitFor(200);
     const bool ok = savePicture(
         composed(frame.grab(), frame.mapToGlobal(QPoint(0, 0)), {top, entry->menu()}), dir, name);
     entry->menu()->hide();
@@ -82,12 +44,12 @@ bool takeSaveAsFiltersShot(CMainFrame &frame, const QString &dir)
     SaveAsDialog dialog(&frame, QStringLiteral("無題.txt"), frame.document().bom);
     dialog.resize(760, 460);
     dialog.show();
-    settle(200);
+    waitFor(200);
     auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     if (!combo)
         return false;
     combo->showPopup();
-    settle(200);
+    waitFor(200);
     QWidget *list = combo->view()->window();
     const bool ok = savePicture(composed(dialog.grab(), dialog.mapToGlobal(QPoint(0, 0)), {list}),
                                 dir, QStringLiteral("save-as-filters.png"));

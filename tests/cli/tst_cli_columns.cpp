@@ -17,10 +17,7 @@ private slots:
 
 void TestCliColumns::run_data()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("output"); // standard output, or a part of standard error on exit 2
+    addCliCaseColumns();
 
     QTest::newRow("N-th blank, up to it")
         << QStringList{"--answer", "count=2", "--answer", "direction=1", "ID_DELETE_FROM_NTH_SPACE"}
@@ -54,16 +51,7 @@ void TestCliColumns::run_data()
 
 void TestCliColumns::run()
 {
-    QFETCH(QStringList, args);
-    QFETCH(QString, input);
-    QFETCH(int, exitCode);
-    QFETCH(QString, output);
-    const CliRun r = runCli(args, input.toUtf8());
-    QCOMPARE(r.exitCode, exitCode);
-    if (exitCode == 0)
-        QCOMPARE(QString::fromUtf8(r.out), output);
-    else
-        QVERIFY2(QString::fromUtf8(r.err).contains(output), qPrintable(output));
+    checkCliCase();
 }
 
 void TestCliColumns::helpListsTheDialog()

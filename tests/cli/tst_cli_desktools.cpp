@@ -20,10 +20,7 @@ private slots:
 
 void TestCliDeskTools::run_data()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("output"); // standard output, or a part of standard error on exit 2
+    addCliCaseColumns();
 
     const QString now = QStringLiteral("2024-01-15T09:05:03");
     QTest::newRow("date and time at the line start")
@@ -57,16 +54,7 @@ void TestCliDeskTools::run_data()
 
 void TestCliDeskTools::run()
 {
-    QFETCH(QStringList, args);
-    QFETCH(QString, input);
-    QFETCH(int, exitCode);
-    QFETCH(QString, output);
-    const CliRun r = runCli(args, input.toUtf8());
-    QCOMPARE(r.exitCode, exitCode);
-    if (exitCode == 0)
-        QCOMPARE(QString::fromUtf8(r.out), output);
-    else
-        QVERIFY2(QString::fromUtf8(r.err).contains(output), r.err.constData());
+    checkCliCase();
 }
 
 void TestCliDeskTools::launchesEditor()

@@ -17,10 +17,7 @@ private slots:
 
 void TestCliStringTools::run_data()
 {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("output"); // standard output, or a part of standard error on exit 2
+    addCliCaseColumns();
 
     QTest::newRow("batch replace, separated words")
         << QStringList{"--answer", "old=cat",         "--answer",        "new=dog",
@@ -68,16 +65,7 @@ void TestCliStringTools::run_data()
 
 void TestCliStringTools::run()
 {
-    QFETCH(QStringList, args);
-    QFETCH(QString, input);
-    QFETCH(int, exitCode);
-    QFETCH(QString, output);
-    const CliRun r = runCli(args, input.toUtf8());
-    QCOMPARE(r.exitCode, exitCode);
-    if (exitCode == 0)
-        QCOMPARE(QString::fromUtf8(r.out), output);
-    else
-        QVERIFY2(QString::fromUtf8(r.err).contains(output), qPrintable(output));
+    checkCliCase();
 }
 
 void TestCliStringTools::helpListsTheDialogs()

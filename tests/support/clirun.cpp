@@ -1,6 +1,7 @@
 #include "clirun.h"
 
 #include <QProcess>
+#include <QTest>
 
 namespace vorlane {
 
@@ -14,6 +15,28 @@ CliRun runCli(const QStringList &args, const QByteArray &input)
         return {-1, {}, "timeout"};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+void addCliCaseColumns()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+}
+
+void checkCliCase()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const CliRun r = runCli(args, input.toUtf8());
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0)
+        QCOMPARE(QString::fromUtf8(r.out), output);
+    else
+        QVERIFY2(QString::fromUtf8(r.err).contains(output), r.err.constData());
 }
 
 } // namespace vorlane

@@ -15,4 +15,10 @@ struct CliRun
 };
 CliRun runCli(const QStringList &args, const QByteArray &input = {});
 
+// A table of runner cases: the arguments, standard input (UTF-8), the exit status, and standard
+// output, or a part of standard error when the status is not 0.
+void addCliCaseColumns();
+// Runs the current row of such a table and checks it.
+void checkCliCase();
+
 } // namespace vorlane

@@ -2,15 +2,22 @@
 
 #include "commands/allcommands.h"
 #include "core/settingkeys.h"
+#include "display/infodialog.h"
 
 namespace vorlane {
 
 bool ScriptedDialogHost::run(DialogValues &values)
 {
     shown.append(values.dialogName());
-    if (m_queue.isEmpty())
+    std::optional<QHash<QString, QString>> next;
+    if (!m_queue.isEmpty())
+        next = m_queue.takeFirst();
+    else if (dynamic_cast<const InformationValues *>(&values))
         return false;
-    const auto next = m_queue.takeFirst();
+    else if (auto it = standing.constFind(values.dialogName()); it != standing.cend())
+        next = *it;
+    else if (auto any = standing.constFind(QStringLiteral("*")); any != standing.cend())
+        next = *any;
     if (!next)
         return false;
     for (auto it = next->cbegin(); it != next->cend(); ++it) {

@@ -18,7 +18,9 @@
 namespace vorlane {
 
 // Answers dialogs from a queue: each entry is the fields to set, or nothing to cancel. With the
-// queue empty every dialog is cancelled. Records the dialogs shown and the messages.
+// queue empty a dialog named in `standing` is accepted with its fields (the name "*" stands for
+// every dialog), any other is cancelled; information dialogs only show and are never accepted.
+// Records the dialogs shown and the messages.
 class ScriptedDialogHost : public DialogHost
 {
 public:
@@ -36,6 +38,7 @@ public:
     QStringList shown;    // dialog names in the order they ran
     QStringList messages; // message boxes and questions
     bool askAnswer = false;
+    QHash<QString, QHash<QString, QString>> standing; // dialog name -> fields
 
 private:
     QList<std::optional<QHash<QString, QString>>> m_queue;

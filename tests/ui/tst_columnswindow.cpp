@@ -7,6 +7,7 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fontmeasurer.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
@@ -29,25 +30,10 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
-    Window()
-    {
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::No; };
-        QVERIFY(frame->startUp({}));
-    }
-    QtEditSurface &surface() const { return frame->surface(); }
-    void show()
-    {
-        frame->resize(900, 500);
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    }
+    Window() : WindowFixture({.show = false}) {}
+    void show() { WindowFixture::show(QSize(900, 500)); }
     // Where the view draws the caret before the unit at `offset`, from the start of its line.
     int drawnX(int lineStart, int offset) const
     {

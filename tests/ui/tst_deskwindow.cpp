@@ -5,6 +5,7 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/installedfonts.h"
@@ -25,28 +26,8 @@
 using namespace vorlane;
 
 namespace {
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
-    Window()
-    {
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->startUp({});
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    }
-    bool run(int id, std::function<void(ToolDialog &)> handle)
-    {
-        frame->dialogs().autoRun = [handle](ToolDialog &d) {
-            d.show();
-            handle(d);
-            return d.result() == QDialog::Accepted;
-        };
-        return frame->dispatch(id);
-    }
     QColor background() const { return frame->edit()->palette().color(QPalette::Base); }
 };
 

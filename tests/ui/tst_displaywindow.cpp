@@ -8,6 +8,7 @@
 #include "display/displaycommands.h"
 #include "display/displaystate.h"
 #include "display/displayvalues.h"
+#include "support/ui/windowfixture.h"
 #include "ui/displaydialogs.h"
 #include "ui/displaywindow.h"
 #include "ui/fonts.h"
@@ -36,38 +37,15 @@ QColor bgr(int c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
     explicit Window(const QHash<QString, QVariant> &settings = {}, QSize size = QSize(800, 500))
-    {
-        for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
-            const QString section = findSettingKey(it.key())->sectionName();
-            if (it.value().typeId() == QMetaType::QString)
-                store.writeString(section, it.key(), it.value().toString());
-            else
-                store.writeInt(section, it.key(), it.value().toInt());
-        }
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->resize(size);
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    }
-    NoteEdit *edit() const { return frame->edit(); }
-    QtEditSurface &surface() const { return frame->surface(); }
-    CVorlaneView &view() const { return frame->view(); }
+        : WindowFixture({.settings = settings, .startUp = false, .size = size})
+    {}
     void load(const QString &text)
     {
         surface().load(text);
         settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
     }
     QImage shot() const
     {

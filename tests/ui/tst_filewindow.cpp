@@ -7,6 +7,7 @@
 #include "document/fileinfo.h"
 #include "document/foldershowdlg.h"
 #include "document/textfile.h"
+#include "support/ui/windowfixture.h"
 #include "ui/filedialogs.h"
 #include "ui/filepickers.h"
 #include "ui/filesearchingdlg.h"
@@ -31,17 +32,12 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
     int dialogsRun = 0;
 
-    Window()
+    Window() : WindowFixture({.startUp = false, .show = false})
     {
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::No; };
         // Tool dialogs are accepted as they open.
         frame->dialogs().autoRun = [this](ToolDialog &d) {
             ++dialogsRun;
@@ -49,8 +45,6 @@ struct Window
             return d.result() == QDialog::Accepted;
         };
     }
-    EditSurface &surface() const { return frame->surface(); }
-    CVorlaneDoc &doc() const { return frame->document(); }
 };
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
+#include "support/ui/windowfixture.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
@@ -27,28 +28,12 @@ private slots:
 
 namespace {
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
     QStringList titles;
     QStringList lines; // line 1134 or row 5, by dialog
 
-    Window()
-    {
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->startUp({});
-        frame->show();
-        if (!QTest::qWaitForWindowExposed(frame.get()))
-            qFatal("window not exposed");
-        frame->edit()->setFocus();
-    }
-    void load(const QString &text, int anchor, int caret)
-    {
-        frame->surface().load(text);
-        frame->surface().setSelection(anchor, caret);
-    }
+    Window() { frame->edit()->setFocus(); }
     // Each dialog is answered with `key` while it has steps left, then closed.
     void answer(Qt::Key key, int steps)
     {

@@ -5,6 +5,7 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
@@ -27,40 +28,19 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
-    explicit Window(const QString &clip = QString(), const QHash<QString, int> &settings = {})
+    explicit Window(const QString &clip = QString(), const QHash<QString, QVariant> &settings = {})
+        : WindowFixture({.settings = settings, .clipboard = clip})
     {
-        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
-            store.writeInt(kOptions, it.key(), it.value());
-        clipboard.setText(clip);
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [this](const QString &) { return answer; };
-        QVERIFY(frame->startUp({}));
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        frame->edit()->setFocus();
+        edit()->setFocus();
     }
-    NoteEdit *edit() const { return frame->edit(); }
-    EditSurface &surface() const { return frame->surface(); }
-    CVorlaneView &view() const { return frame->view(); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(edit(), k, m); }
-    void load(const QString &text, int anchor, int caret)
-    {
-        surface().load(text);
-        surface().setSelection(anchor, caret);
-    }
     QString indicator()
     {
         frame->updateStatus();
         return frame->indicatorPane()->text();
     }
-
-    DialogHost::Choice answer = DialogHost::Choice::No;
 };
 
 } // namespace

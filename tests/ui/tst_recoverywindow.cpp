@@ -5,6 +5,7 @@
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
@@ -36,26 +37,14 @@ QString specialNote()
            + QStringLiteral("e\r\nf");
 }
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-    int questions = 0;
-
-    explicit Window(const QString &folder)
+    explicit Window(const QString &folder) : WindowFixture({.show = false})
     {
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [this](const QString &) {
-            ++questions;
-            return DialogHost::Choice::No;
-        };
-        frame->startUp({});
         frame->startRecovery(folder);
         frame->show();
     }
     RecoveryController &recovery() const { return *frame->recovery(); }
-    CVorlaneDoc &doc() const { return frame->document(); }
     // Types at the end of the note and writes the copy at once.
     void typeAndWrite(const QString &keys)
     {

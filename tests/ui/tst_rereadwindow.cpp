@@ -4,6 +4,7 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "document/textfile.h"
+#include "support/ui/windowfixture.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
 #include "ui/qteditsurface.h"
@@ -22,20 +23,9 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-    DialogHost::Choice answer = DialogHost::Choice::No;
-
-    Window()
-    {
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        frame->dialogs().autoAnswer = [this](const QString &) { return answer; };
-    }
-    EditSurface &surface() const { return frame->surface(); }
-    CVorlaneDoc &doc() const { return frame->document(); }
+    Window() : WindowFixture({.startUp = false, .show = false}) {}
     RereadMenu &menu() const { return *frame->rereadMenu(); }
 };
 

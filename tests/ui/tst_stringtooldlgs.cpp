@@ -5,6 +5,7 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
+#include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
@@ -24,34 +25,14 @@ using namespace vorlane;
 
 namespace {
 
-struct Window
+struct Window : WindowFixture
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    std::unique_ptr<CMainFrame> frame;
-
-    Window()
-    {
-        store.writeInt(kOptions, QStringLiteral("showLine"), 1);
-        frame = std::make_unique<CMainFrame>(store, clipboard);
-        QVERIFY(frame->startUp({}));
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    }
-    void load(const QString &text, int anchor = 0, int caret = 0)
-    {
-        frame->surface().load(text);
-        frame->surface().setSelection(anchor, caret);
-    }
-    QString text() const { return frame->surface().text(); }
+    Window() : WindowFixture({.settings = {{"showLine", 1}}}) {}
+    QString text() const { return surface().text(); }
     // Runs `id`, handling its dialog with `handle` (which says whether the dialog ended accepted).
-    void run(int id, std::function<bool(ToolDialog &)> handle)
+    void run(int id, const std::function<bool(ToolDialog &)> &handle)
     {
-        frame->dialogs().autoRun = [handle](ToolDialog &d) {
-            d.show();
-            return handle(d);
-        };
-        QVERIFY(frame->dispatch(id));
+        QVERIFY(WindowFixture::run(id, [handle](ToolDialog &d) { handle(d); }));
     }
 };
 
