@@ -10,33 +10,11 @@
 #include "display/statusindicator.h"
 #include "support/viewfixture.h"
 
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
 using namespace vorlane;
 
 namespace {
-
-// 10,000 characters on one line: emoji with modifiers and joiners, marks, selectors, kanji
-// outside the basic plane, kana and blanks.
-QString mixedLine()
-{
-    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"),
-                                QStringLiteral("👍🏽"),
-                                QStringLiteral("👩\u200D💻"),
-                                QStringLiteral("😀"),
-                                QStringLiteral("𠮷"),
-                                QStringLiteral("e\u0301"),
-                                QStringLiteral("葛\U000E0100"),
-                                QStringLiteral("か\u3099"),
-                                QStringLiteral("あ"),
-                                QStringLiteral(" ")};
-    QRandomGenerator rng(5);
-    QString line;
-    for (int i = 0; i < 10000; ++i)
-        line += pieces[rng.bounded(int(pieces.size()))];
-    return line;
-}
 
 void BM_CountDetail_CapacityNote(benchmark::State &state)
 {
@@ -48,7 +26,7 @@ BENCHMARK(BM_CountDetail_CapacityNote)->Unit(benchmark::kMillisecond);
 
 void BM_LetterShape_StepForward(benchmark::State &state)
 {
-    const QString line = mixedLine();
+    const QString line = makeMixedLine();
     ViewSettings settings;
     Cp932Codec codec;
     StatusCounting counting;

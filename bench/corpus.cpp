@@ -1,5 +1,7 @@
 #include "corpus.h"
 
+#include <QRandomGenerator>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -57,6 +59,25 @@ const QString &corpus(int units)
     if (it == made.end())
         it = made.emplace(units, makeCorpus(units)).first;
     return it->second;
+}
+
+QString makeMixedLine(int characters, unsigned seed)
+{
+    const QString pieces[] = {QStringLiteral("👩🏽\u200D💻"),
+                              QStringLiteral("👍🏽"),
+                              QStringLiteral("👩\u200D💻"),
+                              QStringLiteral("😀"),
+                              QStringLiteral("𠮷"),
+                              QStringLiteral("e\u0301"),
+                              QStringLiteral("葛\U000E0100"),
+                              QStringLiteral("か\u3099"),
+                              QStringLiteral("あ"),
+                              QStringLiteral(" ")};
+    QRandomGenerator rng(seed);
+    QString line;
+    for (int i = 0; i < characters; ++i)
+        line += pieces[rng.bounded(int(std::size(pieces)))];
+    return line;
 }
 
 QString makeShortLines(int count, unsigned seed)

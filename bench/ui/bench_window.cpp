@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -163,28 +162,10 @@ BENCHMARK(BM_OffsetMapping)->Unit(benchmark::kMicrosecond);
 // on it and painted.
 void BM_LetterShapeStep(benchmark::State &state)
 {
-    MemorySettingsStore store;
-    MemoryClipboard clipboard;
-    CMainFrame frame(store, clipboard);
-    frame.startUp({});
-    frame.resize(1000, 700);
-    frame.show();
-    const QStringList pieces = {QStringLiteral("👩🏽\u200D💻"),
-                                QStringLiteral("👍🏽"),
-                                QStringLiteral("👩\u200D💻"),
-                                QStringLiteral("😀"),
-                                QStringLiteral("𠮷"),
-                                QStringLiteral("e\u0301"),
-                                QStringLiteral("葛\U000E0100"),
-                                QStringLiteral("か\u3099"),
-                                QStringLiteral("あ"),
-                                QStringLiteral(" ")};
-    QRandomGenerator rng(5);
-    QString line;
-    for (int i = 0; i < 10000; ++i)
-        line += pieces[rng.bounded(int(pieces.size()))];
+    WindowFixture w({.size = QSize(1000, 700)});
+    CMainFrame &frame = *w.frame;
     QtEditSurface &surface = frame.surface();
-    surface.load(line);
+    surface.load(makeMixedLine());
     surface.setSelection(0, 0);
     QApplication::processEvents();
     Cp932Codec codec;

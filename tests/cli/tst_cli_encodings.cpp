@@ -1,25 +1,18 @@
 // The runner's --reread and --save-encoding on files made by iconv.
 #include "support/clirun.h"
+#include "support/testfiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using vorlane::CliRun;
+using vorlane::iconvFromUtf8;
+using vorlane::readFileBytes;
 using vorlane::runCli;
+using vorlane::writeFileBytes;
 
 namespace {
-
-QByteArray iconvFromUtf8(const char *encoding, const QString &text)
-{
-    QProcess p;
-    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
-    p.write(text.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        qFatal("iconv to %s failed", encoding);
-    return p.readAllStandardOutput();
-}
 
 const QString kText =
     QStringLiteral("ASCII 123\r\nひらがな カタカナ 漢字\r\n「全角」（１２３）\r\n");
@@ -46,17 +39,12 @@ private:
 
 QString TestCliEncodings::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeFileBytes(m_dir.filePath(name), bytes);
 }
 
 QByteArray TestCliEncodings::readFile(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    return readFileBytes(path);
 }
 
 void TestCliEncodings::reread_data()

@@ -2,6 +2,7 @@
 // re-read a file whose detected reader made mojibake. Files come from iconv.
 #include "document/namedencodings.h"
 #include "document/textfile.h"
+#include "support/testfiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,17 +15,6 @@ Q_DECLARE_METATYPE(LoadMethod)
 Q_DECLARE_METATYPE(std::optional<TextEncoding>)
 
 namespace {
-
-QByteArray iconvFromUtf8(const char *encoding, const QString &text)
-{
-    QProcess p;
-    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
-    p.write(text.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        qFatal("iconv to %s failed", encoding);
-    return p.readAllStandardOutput();
-}
 
 const QString kJapanese = QStringLiteral("ASCII abc 123 \\ ~ {}\n"
                                          "ひらがな カタカナ 漢字の読み込みと保存\n"
@@ -69,11 +59,7 @@ private:
 
 QString TestNamedEncodings::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeFileBytes(m_dir.filePath(name), bytes);
 }
 
 void TestNamedEncodings::rereadGivesOriginal_data()

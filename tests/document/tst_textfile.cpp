@@ -3,6 +3,7 @@
 #include "document/encodingdetect.h"
 #include "document/textcodec.h"
 #include "document/textfile.h"
+#include "support/testfiles.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -57,24 +58,9 @@ private:
     QString writeFile(const QString &name, const QByteArray &bytes);
 };
 
-static QByteArray iconvFromUtf8(const char *encoding, const QString &text)
-{
-    QProcess p;
-    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
-    p.write(text.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        qFatal("iconv to %s failed", encoding);
-    return p.readAllStandardOutput();
-}
-
 QString TestTextFile::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return writeFileBytes(m_dir.filePath(name), bytes);
 }
 
 void TestTextFile::detect_data()

@@ -7,6 +7,7 @@
 #include "document/fileinfo.h"
 #include "document/foldershowdlg.h"
 #include "document/textfile.h"
+#include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
 #include "ui/filedialogs.h"
 #include "ui/filepickers.h"
@@ -47,19 +48,6 @@ struct Window : WindowFixture
     }
 };
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 template <typename W>
 W *control(QWidget &dialog, int id)
 {
@@ -92,7 +80,7 @@ void TestFileWindow::openDetectsShiftJisWithoutUndoStep()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sjis.txt"));
     // "abc", LF, 日本 and half-width ｶﾅ in code page 932: not valid UTF-8.
-    writeFile(path, QByteArray("abc\n\x93\xFA\x96\x7B\xB6\xC5\n"));
+    writeFileBytes(path, QByteArray("abc\n\x93\xFA\x96\x7B\xB6\xC5\n"));
     Window w;
     QVERIFY(w.frame->startUp({path}));
     QCOMPARE(w.surface().text(), QStringLiteral("abc\r\n日本ｶﾅ\r\n"));
@@ -107,7 +95,7 @@ void TestFileWindow::openRefusesTooLargeFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.bin"));
     // NUL bytes send it to the raw UTF-16 load, which is one unit over the note's capacity.
-    writeFile(path, QByteArray(2 * 1048576, '\0'));
+    writeFileBytes(path, QByteArray(2 * 1048576, '\0'));
     Window w;
     QString error;
     QVERIFY(!w.frame->startUp({path}, &error));
@@ -118,7 +106,7 @@ void TestFileWindow::openRefusesTooLargeFile()
 void TestFileWindow::saveWritesOrKeepsModified()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("plain")), "not a folder");
+    writeFileBytes(dir.filePath(QStringLiteral("plain")), "not a folder");
     Window w;
     QVERIFY(w.frame->startUp({}));
     w.surface().replaceSelection(QStringLiteral("x\r\n") + QChar(0xD800));
@@ -131,14 +119,14 @@ void TestFileWindow::saveWritesOrKeepsModified()
     QCOMPARE(w.frame->dialogs().shownTexts.size(), 1);
     QVERIFY(w.frame->dialogs().shownTexts.first().contains(bad));
     QVERIFY(w.doc().modified);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
+    QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
 
     // A good path: UTF-8 with the mark the bom setting chose, a lone surrogate as U+FFFD.
     const QString good = dir.filePath(QStringLiteral("note.txt"));
     w.doc().path = good;
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QVERIFY(!w.doc().modified);
-    QCOMPARE(readFile(good), QByteArray("\xEF\xBB\xBFx\r\n\xEF\xBF\xBD"));
+    QCOMPARE(readFileBytes(good), QByteArray("\xEF\xBB\xBFx\r\n\xEF\xBF\xBD"));
     QCOMPARE(w.frame->windowTitle(), QStringLiteral("note.txt - vorlane"));
 }
 
@@ -148,8 +136,8 @@ void TestFileWindow::guessedUtf16AsksBeforeOverwrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("guess.txt"));
-    writeFile(path, QByteArray("\x80\x80"
-                               "ab"));
+    writeFileBytes(path, QByteArray("\x80\x80"
+                                    "ab"));
     Window w;
     QVERIFY(w.frame->startUp({path}));
     QCOMPARE(w.frame->statusBar()->currentMessage(), guessedUtf16Notice());
@@ -158,12 +146,12 @@ void TestFileWindow::guessedUtf16AsksBeforeOverwrite()
     QCOMPARE(
         w.frame->dialogs().shownTexts,
         QStringList{QStringLiteral("UTF-16として読み込んだファイルです。UTF-8で上書きしますか?")});
-    QCOMPARE(readFile(path), QByteArray("\x80\x80"
-                                        "ab"));
+    QCOMPARE(readFileBytes(path), QByteArray("\x80\x80"
+                                             "ab"));
 
     w.frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::Yes; };
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
-    QCOMPARE(readFile(path), w.surface().text().toUtf8().prepend("\xEF\xBB\xBF"));
+    QCOMPARE(readFileBytes(path), w.surface().text().toUtf8().prepend("\xEF\xBB\xBF"));
     // Now UTF-8 on disk: the next save does not ask again.
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QCOMPARE(w.frame->dialogs().shownTexts.size(), 2);
@@ -206,8 +194,8 @@ void TestFileWindow::folderArgumentLists()
     QTemporaryDir tmp;
     const QString root = tmp.filePath(QStringLiteral("root"));
     QVERIFY(QDir().mkpath(root + QStringLiteral("/sub")));
-    writeFile(root + QStringLiteral("/a.txt"), "a");
-    writeFile(root + QStringLiteral("/sub/b.txt"), "b");
+    writeFileBytes(root + QStringLiteral("/a.txt"), "a");
+    writeFileBytes(root + QStringLiteral("/sub/b.txt"), "b");
     Window w;
     QVERIFY(w.frame->startUp({root}));
     QCOMPARE(w.dialogsRun, 1); // the listing settings; the progress dialog closes by itself
@@ -351,8 +339,8 @@ void TestFileWindow::droppedFilesGoAboveCaretLine()
     QTemporaryDir tmp;
     const QString a = tmp.filePath(QStringLiteral("one.txt"));
     const QString b = tmp.filePath(QStringLiteral("two.txt"));
-    writeFile(a, "1");
-    writeFile(b, "22");
+    writeFileBytes(a, "1");
+    writeFileBytes(b, "22");
     Window w;
     QVERIFY(w.frame->startUp({}));
     w.surface().load(QStringLiteral("first\r\nsecond"));
@@ -378,7 +366,7 @@ void TestFileWindow::clipboardFileListAtStartUp()
 {
     QTemporaryDir tmp;
     const QString a = tmp.filePath(QStringLiteral("one.txt"));
-    writeFile(a, "1234");
+    writeFileBytes(a, "1234");
     Window w;
     w.clipboard.setFileList({a});
     w.frame->dialogs().autoRun = [](ToolDialog &d) {

@@ -4,6 +4,7 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "document/textfile.h"
+#include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
@@ -28,30 +29,6 @@ struct Window : WindowFixture
     Window() : WindowFixture({.startUp = false, .show = false}) {}
     RereadMenu &menu() const { return *frame->rereadMenu(); }
 };
-
-QByteArray iconvFromUtf8(const char *encoding, const QString &text)
-{
-    QProcess p;
-    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
-    p.write(text.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        qFatal("iconv to %s failed", encoding);
-    return p.readAllStandardOutput();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString kText = QStringLiteral("ひらがなとカタカナ\n漢字の文書です\n");
 
@@ -91,7 +68,7 @@ void TestRereadWindow::offerAndRereadOfEucJp()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("euc.txt"));
-    writeFile(path, iconvFromUtf8("EUC-JP", kText));
+    writeFileBytes(path, iconvFromUtf8("EUC-JP", kText));
     Window w;
     QVERIFY(w.frame->startUp({path}));
     // Detection as ever (Shift_JIS); the submenu says so, the status bar offers EUC-JP.
@@ -120,7 +97,7 @@ void TestRereadWindow::modifiedNoteAsksFirst()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("euc.txt"));
-    writeFile(path, iconvFromUtf8("EUC-JP", kText));
+    writeFileBytes(path, iconvFromUtf8("EUC-JP", kText));
     Window w;
     QVERIFY(w.frame->startUp({path}));
     w.surface().setSelection(0, 0);
@@ -144,14 +121,14 @@ void TestRereadWindow::refusedSaveKeepsFileAndNote()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("note.txt"));
-    writeFile(path, "old\r\n");
+    writeFileBytes(path, "old\r\n");
     Window w;
     QVERIFY(w.frame->startUp({path}));
     w.surface().setSelection(0, 0);
     w.surface().replaceSelection(QStringLiteral("かな😀\r\n\t🍣"));
     w.doc().saveEncoding = TextEncoding::ShiftJis; // as the save-as dialog's fifth filter sets it
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
-    QCOMPARE(readFile(path), QByteArray("old\r\n"));
+    QCOMPARE(readFileBytes(path), QByteArray("old\r\n"));
     QVERIFY(w.doc().modified);
     const QStringList shown = w.frame->dialogs().shownTexts;
     QCOMPARE(shown.size(), 1);
@@ -164,7 +141,7 @@ void TestRereadWindow::refusedSaveKeepsFileAndNote()
     w.surface().setSelection(0, w.surface().length());
     w.surface().replaceSelection(QStringLiteral("かな\r\n"));
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
-    QCOMPARE(readFile(path), QByteArray("\x82\xA9\x82\xC8\r\n"));
+    QCOMPARE(readFileBytes(path), QByteArray("\x82\xA9\x82\xC8\r\n"));
     QVERIFY(!w.doc().modified);
 }
 
