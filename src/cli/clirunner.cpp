@@ -20,7 +20,6 @@
 #include "display/statustext.h"
 #include "document/textcodec.h"
 #include "document/textfile.h"
-#include "mappedinput.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -344,44 +343,19 @@ int runHeadless(const QStringList &args, const CliStreams &streams)
 CliStreams standardStreams()
 {
     CliStreams s;
-    s.readInput = [mapping = std::make_shared<MappedInput>()](QByteArray &out) {
+    s.readInput = [](QByteArray &out) {
         // Plain reads: a QFile on standard input takes a device such as /dev/zero for an empty
-        // file. A regular file is mapped rather than copied (the bytes stay valid as long as
-        // these streams); where it cannot be, it is read into a buffer of its size at once.
+        // file. A regular file is read into a buffer of its size at once. It is not mapped: a
+        // file cut short by another program while mapped would end the run with a bus error.
         out.clear();
-        mapping->release();
         struct stat st;
         qsizetype piece = 1 << 16;
         if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
             const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
             const qint64 left = at >= 0 ? qint64(st.st_size) - at : qint64(st.st_size);
             piece = qsizetype(std::clamp<qint64>(left + 1, 1, kLargestInputBytes + 1));
-            const qsizetype length = qsizetype(std::min<qint64>(left, kLargestInputBytes + 1));
-            // Small files are read: there is little to save, and a file that claims a size it
-            // does not hold (as some system files do) is not mapped past its end.
-            const QByteArrayView mapped = at >= 0 && left >= (1 << 16)
-                                              ? mapping->map(STDIN_FILENO, at, length)
-                                              : QByteArrayView();
-            // The descriptor is left at the end of what was taken, as reading would leave it.
-            if (!mapped.isEmpty() && ::lseek(STDIN_FILENO, at + length, SEEK_SET) >= 0) {
-                out = QByteArray::fromRawData(mapped.data(), mapped.size());
-                if (length > kLargestInputBytes)
-                    return true; // too large: the caller says so
-                // Whatever the file gained since it was measured is read on as usual.
-                char more[4096];
-                ssize_t got;
-                do {
-                    got = ::read(STDIN_FILENO, more, sizeof more);
-                } while (got < 0 && errno == EINTR);
-                if (got < 0)
-                    return false;
-                if (got == 0)
-                    return true;
-                out.append(more, got); // a copy of its own from here on
-                mapping->release();
-            }
         }
-        out.reserve(std::max(piece, out.size()));
+        out.reserve(piece);
         while (out.size() <= kLargestInputBytes) {
             const qsizetype at = out.size();
             const qsizetype want = out.capacity() > at ? out.capacity() - at : qsizetype(1 << 16);
