@@ -27,6 +27,14 @@ void reserveHugePageHeap(std::size_t bytes)
     // Freed at the top of the heap, the block stays there (the trim threshold is higher) and the
     // next buffers are cut from it.
     std::free(block);
+    // They are cut from its low end, and the part below the first large page boundary can only
+    // have small pages: it is taken for good (untouched, it costs no memory), so that the first
+    // large buffer starts on large pages.
+    constexpr std::size_t kChunkHeader = 2 * sizeof(std::size_t);
+    if (to > from && from - at > 2 * kChunkHeader) {
+        void *head = std::malloc(from - at - kChunkHeader);
+        (void)head; // never freed
+    }
 #else
     (void)bytes;
 #endif

@@ -23,8 +23,16 @@ QString EvaluateExpression(QStringView expression, bool newlineAsPlus, bool hexO
             isTime = false; // a lone time literal is just its seconds
         e = reduce(tokens, value);
     }
-    if (e != Ok)
-        return QLatin1String("ERR:") + QChar(u'0' + int(e));
+    if (e != Ok) {
+        // Static texts: a table of cells is mostly errors, and these cost no allocation.
+        static const QString kErrors[] = {
+            QStringLiteral("ERR:0"), QStringLiteral("ERR:1"), QStringLiteral("ERR:2"),
+            QStringLiteral("ERR:3"), QStringLiteral("ERR:4"), QStringLiteral("ERR:5"),
+            QStringLiteral("ERR:6"), QStringLiteral("ERR:7"), QStringLiteral("ERR:8"),
+            QStringLiteral("ERR:9"),
+        };
+        return kErrors[int(e)];
+    }
     return formatResult(value, isTime, hexOutput);
 }
 

@@ -4,6 +4,7 @@
 #include "core/widthmap.h"
 #include "exprtokens.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <iterator>
@@ -113,7 +114,9 @@ public:
     }
     void replace(QLatin1String before, QLatin1String after)
     {
-        if (has(QLatin1Char(before.front()))) {
+        // Looked for before replacing: QString::replace sets up a matcher even when there is
+        // nothing to replace.
+        if (has(QLatin1Char(before.front())) && m_s.contains(before)) {
             m_s.replace(before, after);
             note(after);
         }
@@ -168,12 +171,34 @@ private:
     bool m_otherWide = false;
 };
 
+// Half-width forms, upper case, no blanks at either end. ASCII is its own half-width form, so
+// for ASCII text (a table cell, mostly) that is one pass into one string.
+QString mappedText(QStringView expression)
+{
+    if (!std::all_of(expression.begin(), expression.end(),
+                     [](QChar c) { return c.unicode() < 0x80; }))
+        return toUpperSimple(toHalfWidth(expression)).trimmed();
+    qsizetype from = 0;
+    qsizetype to = expression.size();
+    while (from < to && expression[from].isSpace())
+        ++from;
+    while (to > from && expression[to - 1].isSpace())
+        --to;
+    QString out(to - from, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = expression[i].unicode();
+        *o++ = c >= u'a' && c <= u'z' ? char16_t(c ^ 0x20) : c;
+    }
+    return out;
+}
+
 } // namespace
 
 Error prepare(QStringView expression, bool newlineAsPlus, const EvaluatorSettings &settings,
               QString &text, std::vector<quint8> &functionCodes)
 {
-    QString s = toUpperSimple(toHalfWidth(expression)).trimmed();
+    QString s = mappedText(expression);
     Passes p(s);
     // A character at or above U+0080 that no pass below takes away is not allowed.
     if (!p.onlyReplaceableWide())

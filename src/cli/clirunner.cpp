@@ -7,6 +7,7 @@
 #include "commands/allcommands.h"
 #include "core/clipboard.h"
 #include "core/clock.h"
+#include "core/commandids.h"
 #include "core/commandtable.h"
 #include "core/jsonwriter.h"
 #include "core/memoryeditsurface.h"
@@ -20,11 +21,13 @@
 #include "document/textcodec.h"
 #include "document/textfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -257,7 +260,15 @@ int run(const QStringList &args, const CliStreams &io)
 
     bool ran = true;
     bool refused = false;
+    std::unique_ptr<QCoreApplication> application;
     for (int id : ids) {
+        // Another program is started through QProcess, which wants an application object.
+        if (id == ID_LAUNCH_EDITOR && !QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "vorlane-cli";
+            static char *argv[] = {name, nullptr};
+            application = std::make_unique<QCoreApplication>(argc, argv);
+        }
         const int refusalsBefore = view.capacityRefusals();
         ran = view.execute(id);
         for (const QString &m : dialogs.takeMessages())
@@ -334,7 +345,8 @@ CliStreams standardStreams()
     CliStreams s;
     s.readInput = [](QByteArray &out) {
         // Plain reads: a QFile on standard input takes a device such as /dev/zero for an empty
-        // file. A regular file is read into a buffer of its size at once, in one read as a rule.
+        // file. A regular file is read into a buffer of its size at once. It is not mapped: a
+        // file cut short by another program while mapped would end the run with a bus error.
         out.clear();
         struct stat st;
         qsizetype piece = 1 << 16;

@@ -2,7 +2,8 @@
 #include "app/hugeheap.h"
 #include "clirunner.h"
 
-#include <QCoreApplication>
+#include <QStringList>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,13 @@ int main(int argc, char **argv)
             return 0;
         }
     }
-    QCoreApplication app(argc, argv);
-    return vorlane::runHeadless(app.arguments().mid(1), vorlane::standardStreams());
+    // No application object: making one costs start-up time on every run, and only a command
+    // that starts another program wants one (the runner makes it then). The locale comes from the
+    // environment as the application object would take it, and so do the arguments.
+    std::setlocale(LC_ALL, "");
+    QStringList args;
+    args.reserve(argc);
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return vorlane::runHeadless(args, vorlane::standardStreams());
 }

@@ -2,6 +2,11 @@
 
 #include <unicode/ucnv.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -27,6 +32,28 @@ DecodedText decodeUtf8(QByteArrayView bytes)
     while (i < n) {
         const uchar c = b[i];
         if (c < 0x80) {
+#ifdef __SSE2__
+            // A run of ASCII sixteen bytes at a time: each block is widened and stored whole and
+            // kept as far as it is ASCII. Units never run ahead of bytes, so the store stays
+            // inside the text.
+            while (i + 16 <= n) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + o), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + o + 8),
+                                 _mm_unpackhi_epi8(v, zero));
+                const unsigned high = unsigned(_mm_movemask_epi8(v));
+                if (high == 0) {
+                    i += 16;
+                    o += 16;
+                    continue;
+                }
+                const int ascii = std::countr_zero(high);
+                i += ascii;
+                o += ascii;
+                break;
+            }
+#endif
             // A run of ASCII eight bytes at a time.
             while (i + 8 <= n) {
                 quint64 word;

@@ -4,6 +4,7 @@
 #include <QTextBlockUserData>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
@@ -106,9 +107,26 @@ class PaddedBlock : public QTextBlockUserData
 void CellPadding::onContentsChange(int position, int, int added)
 {
     const int end = position + added;
-    for (QTextBlock b = m_doc->findBlock(position); b.isValid() && b.position() <= end;
-         b = b.next()) {
-        const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(b.text());
+    QTextBlock b = m_doc->findBlock(position);
+    if (!b.isValid())
+        return;
+    // The blocks' text is read in one piece: a whole-text change covers tens of thousands of
+    // blocks, and most of them need nothing.
+    const int from = b.position();
+    const QTextBlock last = m_doc->findBlock(end);
+    const int to =
+        last.isValid() ? last.position() + last.length() - 1 : m_doc->characterCount() - 1;
+    QTextCursor range(m_doc);
+    range.setPosition(from);
+    range.setPosition(std::max(from, to), QTextCursor::KeepAnchor);
+    const QString text = range.selectedText();
+    for (int pos = from; b.isValid() && pos <= end; pos += b.length(), b = b.next()) {
+        const qsizetype at = pos - from;
+        const qsizetype length = b.length() - 1;
+        const QString own = at + length <= text.size() ? QString() : b.text();
+        const QStringView blockText =
+            own.isNull() ? QStringView(text).sliced(at, length) : QStringView(own);
+        const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(blockText);
         const bool had = dynamic_cast<PaddedBlock *>(b.userData()) != nullptr;
         if (padded.isEmpty() && !had)
             continue;
@@ -126,7 +144,7 @@ void CellPadding::onContentsChange(int position, int, int added)
         else if (!had)
             b.setUserData(new PaddedBlock);
         // Inside the document's change notice this only widens the range it lays out again.
-        m_doc->markContentsDirty(b.position(), b.length());
+        m_doc->markContentsDirty(pos, b.length());
     }
 }
 

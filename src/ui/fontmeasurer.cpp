@@ -5,6 +5,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
 
 namespace vorlane {
 
@@ -32,66 +34,107 @@ bool joinsByDefault(const QByteArray &gsub)
 }
 
 // Right-to-left text is reordered for display, so a caret's x is no longer a prefix's width.
-bool reorders(QStringView run)
+bool reorders(QChar c)
 {
-    for (QChar c : run) {
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-            return true;
-        default:
-            break;
-        }
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
 // Characters that the shaper neither combines nor reorders in a font without kerning: their
 // advances add up to the width of the run.
-bool simpleRun(QStringView run)
+bool simple(QChar c)
 {
-    for (QChar c : run) {
-        if (c.isSurrogate())
-            return false;
-        switch (c.category()) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Other_Format:
-        case QChar::Other_Control:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return false;
-        default:
-            break;
-        }
-        switch (c.script()) {
-        case QChar::Script_Common:
-        case QChar::Script_Latin:
-        case QChar::Script_Greek:
-        case QChar::Script_Cyrillic:
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-            break;
-        default:
-            return false;
-        }
+    if (c.isSurrogate())
+        return false;
+    switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        break;
     }
-    return true;
+    switch (c.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
+
+// What is asked of every unit of a measured run, looked up once per unit: the Unicode properties
+// and the font's advance.
+struct FontMeasurer::UnitFacts
+{
+    enum : quint8 { Known = 1, Simple = 2, Reorders = 4, Placeholder = 8 };
+    struct Page
+    {
+        std::array<quint8, 256> flags{};
+        std::array<qreal, 256> advance{};
+    };
+    std::array<std::unique_ptr<Page>, 256> pages;
+};
+
+FontMeasurer::~FontMeasurer() = default;
+
+quint8 FontMeasurer::facts(char16_t c) const
+{
+    std::unique_ptr<UnitFacts::Page> &page = m_facts->pages[c >> 8];
+    if (!page)
+        page = std::make_unique<UnitFacts::Page>();
+    quint8 &f = page->flags[c & 0xFF];
+    if (f == 0) {
+        const QChar u(c);
+        f = UnitFacts::Known;
+        if (simple(u)) {
+            f |= UnitFacts::Simple;
+            page->advance[c & 0xFF] = m_metricsF.horizontalAdvance(u);
+        }
+        if (reorders(u))
+            f |= UnitFacts::Reorders;
+        if (!placeholderFor(u).isNull())
+            f |= UnitFacts::Placeholder;
+    }
+    return f;
+}
+
+qreal FontMeasurer::advance(char16_t c) const
+{
+    return m_facts->pages[c >> 8]->advance[c & 0xFF];
+}
+
+bool FontMeasurer::anyUnit(QStringView run, quint8 flag) const
+{
+    return std::any_of(run.begin(), run.end(), [&](QChar c) { return facts(c.unicode()) & flag; });
+}
 
 FontMeasurer::FontMeasurer(const QFont &font)
     : m_font(font),
       m_metrics(font),
       m_metricsF(font),
       m_grid(std::make_shared<CellGrid>(font)),
+      m_facts(std::make_unique<UnitFacts>()),
       m_reference(std::max(1, m_metrics.horizontalAdvance(QStringLiteral("m")))),
       m_height(std::max(1, m_metrics.lineSpacing())) // the height of one row as the widget draws it
 {
@@ -122,9 +165,9 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
     if (n == 0)
         return;
     run = run.first(n);
-    const QString shownCopy = hasPlaceholders(run) ? shownText(run) : QString();
+    const QString shownCopy = anyUnit(run, UnitFacts::Placeholder) ? shownText(run) : QString();
     const QStringView shown = shownCopy.isNull() ? run : QStringView(shownCopy);
-    if (reorders(shown)) {
+    if (anyUnit(shown, UnitFacts::Reorders)) {
         TextMeasurer::prefixWidths(run, out.first(size_t(n)));
         return;
     }
@@ -137,10 +180,14 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
             room += padded[next++].room;
         return room;
     };
-    if (m_advancesAdd && simpleRun(shown)) {
+    auto allSimple = [&] {
+        return std::all_of(shown.begin(), shown.end(),
+                           [&](QChar c) { return facts(c.unicode()) & UnitFacts::Simple; });
+    };
+    if (m_advancesAdd && allSimple()) {
         qreal w = 0;
         for (qsizetype i = 0; i < n; ++i) {
-            w += m_metricsF.horizontalAdvance(shown[i]);
+            w += advance(shown[i].unicode());
             out[size_t(i)] = qRound(w + roomThrough(i));
         }
         return;

@@ -17,6 +17,7 @@ class FontMeasurer : public TextMeasurer
 {
 public:
     explicit FontMeasurer(const QFont &font);
+    ~FontMeasurer() override;
     int referenceWidth() const override { return m_reference; }
     int lineHeight() const override { return m_height; }
     int width(QStringView run) const override;
@@ -28,10 +29,18 @@ public:
     std::shared_ptr<const CellGrid> grid() const { return m_grid; }
 
 private:
+    struct UnitFacts;
+    // The flags of UnitFacts for `c`, worked out when first asked.
+    quint8 facts(char16_t c) const;
+    // The advance of `c`, a unit facts() has found simple.
+    qreal advance(char16_t c) const;
+    bool anyUnit(QStringView run, quint8 flag) const;
+
     QFont m_font;
     QFontMetrics m_metrics;
     QFontMetricsF m_metricsF;
     std::shared_ptr<const CellGrid> m_grid;
+    std::unique_ptr<UnitFacts> m_facts;
     bool m_advancesAdd = false; // the font has no kerning, positioning or default ligatures
     int m_reference;
     int m_height;

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void badUsage();
     void helpListsCommands();
     void fileInDetectsAndSaveWrites();
+    void standardInputFromFile_data();
+    void standardInputFromFile();
 
 private:
     using Result = vorlane::CliRun;
@@ -165,6 +168,48 @@ void TestCli::fileInDetectsAndSaveWrites()
     // The saved file reads back through the same detection, the mark skipped.
     const Result again = cli({"--in", out});
     QCOMPARE(again.out, QByteArray("ｱｲ 日本\r\n語\r\n"));
+}
+
+// Standard input redirected from a file is taken in place of being read; it must give what the
+// same bytes give through a pipe, from wherever the descriptor stands.
+void TestCli::standardInputFromFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("skip"); // bytes already read from the descriptor
+    QByteArray mixed;
+    for (int i = 0; mixed.size() < 200000; ++i) {
+        mixed += "line " + QByteArray::number(i) + " 日本語\tｶﾅ\r\n";
+        if (i % 997 == 0)
+            mixed += "\xff\xe3\x81"; // broken sequences
+    }
+    QTest::newRow("small") << QByteArray("a\r\nb") << 0;
+    QTest::newRow("large, mixed, broken sequences") << mixed << 0;
+    QTest::newRow("large, from inside the file") << mixed << 4099;
+    QTest::newRow("too large") << QByteArray(3 * 1048575 + 4, 'a') << 0;
+}
+
+void TestCli::standardInputFromFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, skip);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const QStringList args{"ID_DELETE_LEADING_SPACES"};
+    // The shell reads `skip` bytes itself, then hands the descriptor on.
+    QProcess p;
+    p.setStandardInputFile(path);
+    p.start(QStringLiteral("/bin/sh"),
+            {"-c", QStringLiteral("head -c %1 >/dev/null; exec \"$0\" \"$@\"").arg(skip),
+             QStringLiteral(VORLANE_CLI), args[0]});
+    QVERIFY(p.waitForFinished(30000));
+    const Result piped = cli(args, content.mid(skip));
+    QCOMPARE(p.exitCode(), piped.exitCode);
+    QCOMPARE(p.readAllStandardOutput(), piped.out);
+    QCOMPARE(p.readAllStandardError(), piped.err);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -281,6 +281,18 @@ void TestColumnsWindow::gridFollowsEdits()
     w.surface().setSelection(0, 0);
     QVERIFY(w.surface().typeText(QStringLiteral("\r\n"))); // the line moves to a new block
     QCOMPARE(w.drawnX(2, 2 + 6), m.width(w.surface().text().mid(2, 6)));
+
+    // A change over many blocks pads each of them, wherever its clusters stand.
+    const QStringList lines = {QStringLiteral("plain"), QStringLiteral("ab\U0001F600c"), QString(),
+                               QStringLiteral("\U0001F44D\U0001F3FDあ\U0001F1EF\U0001F1F5"),
+                               QStringLiteral("tail\U0001F600")};
+    w.surface().setSelection(0, w.surface().length());
+    QVERIFY(w.surface().replaceSelection(lines.join(QStringLiteral("\r\n"))));
+    int start = 0;
+    for (const QString &line : lines) {
+        QVERIFY2(w.drawnX(start, start + int(line.size())) == m.width(line), qPrintable(line));
+        start += int(line.size()) + 2;
+    }
 }
 
 QTEST_MAIN(TestColumnsWindow)
