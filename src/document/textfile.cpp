@@ -21,6 +21,19 @@ QString cannotOpenMessage(const QString &path)
     return QStringLiteral("%1 を開けません。").arg(path);
 }
 
+// Ends a load with the decoded text: refused when it holds more than the note can, else loaded.
+LoadResult finishLoad(LoadResult r, DecodedText d)
+{
+    if (d.text.size() > kCapacity) {
+        r.error = fileTooLargeMessage();
+        return r;
+    }
+    r.status = LoadResult::Status::Loaded;
+    r.text = std::move(d.text);
+    r.invalidBytes = d.invalidBytes;
+    return r;
+}
+
 } // namespace
 
 QString guessedUtf16Notice()
@@ -64,14 +77,7 @@ LoadResult decodeTextFile(const QByteArray &bytes, LoadMethod method)
         break;
     }
     }
-    if (d.text.size() > kCapacity) {
-        r.error = fileTooLargeMessage();
-        return r;
-    }
-    r.status = LoadResult::Status::Loaded;
-    r.text = std::move(d.text);
-    r.invalidBytes = d.invalidBytes;
-    return r;
+    return finishLoad(std::move(r), std::move(d));
 }
 
 ReadOutcome readAtMost(QIODevice &device, QByteArray &out)
@@ -160,14 +166,7 @@ LoadResult rereadTextFile(const QString &path, TextEncoding encoding)
         return r;
     }
     d.text = widenLineFeeds(d.text);
-    if (d.text.size() > kCapacity) {
-        r.error = fileTooLargeMessage();
-        return r;
-    }
-    r.status = LoadResult::Status::Loaded;
-    r.text = std::move(d.text);
-    r.invalidBytes = d.invalidBytes;
-    return r;
+    return finishLoad(std::move(r), std::move(d));
 }
 
 QString readerLabel(const LoadResult &loaded)
