@@ -31,10 +31,11 @@ void reserveHugePageHeap(std::size_t bytes)
     // have small pages: it is taken for good (untouched, it costs no memory), so that the first
     // large buffer starts on large pages.
     constexpr std::size_t kChunkHeader = 2 * sizeof(std::size_t);
-    if (to > from && from - at > 2 * kChunkHeader) {
-        void *head = std::malloc(from - at - kChunkHeader);
-        (void)head; // never freed
-    }
+    // Kept in a volatile: a block nobody reads may otherwise never be allocated at all (the
+    // compiler is free to drop an unused malloc).
+    static void *volatile head = nullptr;
+    if (to > from && from - at > 2 * kChunkHeader)
+        head = std::malloc(from - at - kChunkHeader); // never freed
 #else
     (void)bytes;
 #endif

@@ -5,6 +5,7 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/dialoghost.h"
+#include "core/linebreaks.h"
 #include "core/vorlaneview.h"
 #include "nspacevalues.h"
 #include "rewrite.h"
@@ -21,7 +22,7 @@ QString cutAtColumn(QStringView target, const ColumnMeasure &columns, int column
     const qsizetype n = target.size();
     qsizetype pos = 0;
     while (pos < n) {
-        const qsizetype br = target.indexOf(u"\r\n", pos);
+        const qsizetype br = findCrLf(target, pos);
         const qsizetype end = br < 0 ? n : br;
         const QStringView line = target.sliced(pos, end - pos);
         const qsizetype cut = columns.FindColumnCut(line, column);

@@ -3,6 +3,7 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/cp932.h"
+#include "core/unitscan.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
 
@@ -23,8 +24,7 @@ using Line = std::u16string_view;
 
 size_t countBreaks(QStringView text)
 {
-    return size_t(
-        std::count_if(text.begin(), text.end(), [](QChar c) { return c == u'\n' || c == u'\r'; }));
+    return size_t(countUnit(text, u'\n') + countUnit(text, u'\r'));
 }
 
 // Calls f(start, length) for every line of `text`; the piece after the last break counts only
@@ -35,15 +35,12 @@ void forEachLine(QStringView text, F f)
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
+    forEachUnit(text, u'\r', u'\n', [&](qsizetype i) {
+        if (i < start)
+            return; // the LF of a CR LF
         f(start, i - start);
-        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
+        start = d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n' ? i + 2 : i + 1;
+    });
     if (start < n)
         f(start, n - start);
 }
@@ -402,20 +399,17 @@ QString deleteDuplicateLines(QStringView text)
     static const char16_t kBell = 0x07;
     Line kept(&kBell, 1); // nothing real was kept yet
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
+    forEachUnit(text, u'\r', u'\n', [&](qsizetype i) {
+        if (i < start)
+            return; // the LF of a CR LF
         const Line line(d + start, size_t(i - start));
         if (line != kept) {
             out.append(QStringView(line.data(), qsizetype(line.size())));
             out.append(QLatin1String("\r\n"));
             kept = line;
         }
-        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
+        start = d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n' ? i + 2 : i + 1;
+    });
     const Line last(d + start, size_t(n - start));
     if (last != kept)
         out.append(QStringView(last.data(), qsizetype(last.size())));
@@ -428,12 +422,12 @@ QString reverseLines(QStringView text)
     const char16_t *d = text.utf16();
     const qsizetype n = text.size();
     std::vector<qsizetype> starts;
-    starts.reserve(size_t(std::count(d, d + n, u'\n')) + 1);
+    starts.reserve(size_t(countUnit(text, u'\n')) + 1);
     starts.push_back(0);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == u'\n' && i + 1 < n)
+    forEachUnit(text, u'\n', [&](qsizetype i) {
+        if (i + 1 < n)
             starts.push_back(i + 1);
-    }
+    });
     const bool endsWithLf = n > 0 && d[n - 1] == u'\n';
     QString out;
     out.reserve(n + 2);

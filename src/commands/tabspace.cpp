@@ -4,6 +4,7 @@
 #include "core/charclass.h"
 #include "core/columns.h"
 #include "core/commandids.h"
+#include "core/linebreaks.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
 
@@ -27,7 +28,7 @@ QString eachLine(QStringView target, qsizetype reserve, Convert convert)
     const qsizetype n = target.size();
     qsizetype pos = 0;
     while (pos < n) {
-        const qsizetype br = target.indexOf(u"\r\n", pos);
+        const qsizetype br = findCrLf(target, pos);
         const qsizetype end = br < 0 ? n : br;
         convert(target.sliced(pos, end - pos), out);
         if (br < 0 || pastCapacity(out))

@@ -47,6 +47,10 @@ int FixedPitchMeasurer::width(QStringView run) const
     const qsizetype n = run.size();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t cp = run[i].unicode();
+        if (cp < 0xA0) {
+            w += 8; // the common case, without a call
+            continue;
+        }
         if (QChar::isHighSurrogate(cp) && i + 1 < n && run[i + 1].isLowSurrogate()) {
             cp = QChar::surrogateToUcs4(run[i], run[i + 1]);
             ++i;

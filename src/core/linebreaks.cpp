@@ -40,6 +40,16 @@ QString normalizeLineBreaks(const QString &text)
     return out;
 }
 
+qsizetype findCrLf(QStringView text, qsizetype from)
+{
+    // The search for a single unit runs many units at a time; that for a pair does not.
+    for (qsizetype cr = text.indexOf(u'\r', from); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
+            return cr;
+    }
+    return -1;
+}
+
 int lineStartAt(QStringView text, int pos)
 {
     while (pos > 0 && text[pos - 1] != u'\r' && text[pos - 1] != u'\n')

@@ -12,6 +12,9 @@ bool hasLoneLineBreak(QStringView text);
 // alike become CR LF); text whose breaks are all CR LF comes back unchanged.
 QString normalizeLineBreaks(const QString &text);
 
+// Where the next CR LF at or after `from` starts, or -1.
+qsizetype findCrLf(QStringView text, qsizetype from);
+
 // The start of the line that holds `pos`: just after the nearest CR or LF before it.
 int lineStartAt(QStringView text, int pos);
 

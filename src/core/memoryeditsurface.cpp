@@ -1,5 +1,7 @@
 #include "memoryeditsurface.h"
 
+#include "unitscan.h"
+
 #include <algorithm>
 
 namespace vorlane {
@@ -103,13 +105,11 @@ void MemoryEditSurface::rebuildLines() const
     m_lineStarts.clear();
     m_lineStarts.push_back(0);
     const QChar *d = m_text.constData();
-    const int n = length();
-    for (int i = 0; i + 1 < n; ++i) {
-        if (d[i] == u'\r' && d[i + 1] == u'\n') {
-            m_lineStarts.push_back(i + 2);
-            ++i;
-        }
-    }
+    const qsizetype n = m_text.size();
+    forEachUnit(m_text, u'\r', [&](qsizetype i) {
+        if (i + 1 < n && d[i + 1] == u'\n')
+            m_lineStarts.push_back(int(i + 2));
+    });
     m_linesValid = true;
 }
 

@@ -1,6 +1,7 @@
 #include "visiblerows.h"
 
 #include "core/editsurface.h"
+#include "core/unitscan.h"
 
 #include <algorithm>
 
@@ -9,15 +10,17 @@ namespace vorlane {
 int LineFeedCounter::before(QStringView text, int offset, quint64 version)
 {
     offset = std::clamp(offset, 0, int(text.size()));
-    if (version != m_version || m_offset > text.size()) {
+    // Counting afresh from the start is shorter when the offset lies nearer the start than the
+    // last one (back at the top after a whole-text rewrite, say).
+    if (version != m_version || m_offset > text.size() || offset < m_offset - offset) {
         m_version = version;
         m_offset = 0;
         m_count = 0;
     }
     if (offset >= m_offset)
-        m_count += int(text.sliced(m_offset, offset - m_offset).count(u'\n'));
+        m_count += int(countUnit(text.sliced(m_offset, offset - m_offset), u'\n'));
     else
-        m_count -= int(text.sliced(offset, m_offset - offset).count(u'\n'));
+        m_count -= int(countUnit(text.sliced(offset, m_offset - offset), u'\n'));
     m_offset = offset;
     return m_count;
 }

@@ -27,7 +27,8 @@ struct VisibleRows
 };
 
 // Counts LF characters before an offset, continuing from the last count while the text stays the
-// same (`version` changes with every change of the text), so scrolling costs the distance moved.
+// same (`version` changes with every change of the text), so scrolling costs the distance moved
+// (or the distance from the start, when that is shorter).
 class LineFeedCounter
 {
 public:
