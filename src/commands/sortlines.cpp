@@ -98,6 +98,14 @@ int compareAfterPacked(const char16_t *a, uint32_t aLength, const char16_t *b, u
 // Packs up to `count` (at most 4) units from `d` into the low bits, first unit highest.
 uint64_t packUnits(const char16_t *d, qsizetype length, int count)
 {
+    if (count == 4 && length >= 4 && std::endian::native == std::endian::little) {
+        // One load: reversing the bytes puts the first unit highest, then each unit's two bytes
+        // are put back in order.
+        uint64_t x;
+        std::memcpy(&x, d, 8);
+        x = __builtin_bswap64(x);
+        return ((x & 0x00FF00FF00FF00FFull) << 8) | ((x >> 8) & 0x00FF00FF00FF00FFull);
+    }
     uint64_t p = 0;
     for (int k = 0; k < count; ++k)
         p = (p << 16) | (k < length ? d[k] : 0);
@@ -226,19 +234,19 @@ void packAt(const char16_t *d, CodeEntry &e, uint32_t depth)
     e.low = left > 4 ? packUnits(at + 4, left - 4, 4) : 0;
 }
 
-// Orders `n` entries by `high` alone, a byte at a time from the lowest, skipping the bytes in
-// which every entry agrees (the high bytes of ASCII units, for one).
-void radixByHigh(CodeEntry *first, size_t n, std::vector<CodeEntry> &scratch)
+// Orders `n` entries by one of their packed halves alone, a byte at a time from the lowest,
+// skipping the bytes in which every entry agrees (the high bytes of ASCII units, for one).
+void radixBy(uint64_t CodeEntry::*key, CodeEntry *first, size_t n, std::vector<CodeEntry> &scratch)
 {
     std::array<std::array<uint32_t, 256>, 8> counts{};
     for (size_t i = 0; i < n; ++i) {
         for (int b = 0; b < 8; ++b)
-            ++counts[b][(first[i].high >> (8 * b)) & 0xFF];
+            ++counts[b][(first[i].*key >> (8 * b)) & 0xFF];
     }
     scratch.resize(n);
     CodeEntry *from = first;
     CodeEntry *to = scratch.data();
-    const uint64_t any = first[0].high;
+    const uint64_t any = first[0].*key;
     for (int b = 0; b < 8; ++b) {
         std::array<uint32_t, 256> &c = counts[b];
         if (c[(any >> (8 * b)) & 0xFF] == n)
@@ -247,7 +255,7 @@ void radixByHigh(CodeEntry *first, size_t n, std::vector<CodeEntry> &scratch)
         for (uint32_t &x : c)
             sum += std::exchange(x, sum);
         for (size_t i = 0; i < n; ++i)
-            to[c[(from[i].high >> (8 * b)) & 0xFF]++] = from[i];
+            to[c[(from[i].*key >> (8 * b)) & 0xFF]++] = from[i];
         std::swap(from, to);
     }
     if (from != first)
@@ -279,20 +287,33 @@ void sortByCode(const char16_t *d, std::vector<CodeEntry> &entries, bool descend
         };
         CodeEntry *first = entries.data() + run.begin;
         const size_t n = run.end - run.begin;
-        if (n >= 256) {
-            // Many lines: by the first four units without comparisons, then each group that
-            // shares them by comparison.
-            radixByHigh(first, n, scratch);
-            for (size_t i = 0; i < n;) {
+        // Many lines: by the first four units without comparisons, then each large group that
+        // shares them by the next four the same way; what is left is ordered by comparison.
+        auto sortGroups = [&](uint64_t CodeEntry::*key, CodeEntry *group, size_t size,
+                              auto &&sortGroup) {
+            for (size_t i = 0; i < size;) {
                 size_t j = i + 1;
-                while (j < n && first[j].high == first[i].high)
+                while (j < size && group[j].*key == group[i].*key)
                     ++j;
                 if (j - i > 1)
-                    std::sort(first + i, first + j, less);
+                    sortGroup(group + i, j - i);
                 i = j;
             }
+        };
+        auto byComparison = [&](CodeEntry *group, size_t size) {
+            std::sort(group, group + size, less);
+        };
+        auto byLow = [&](CodeEntry *group, size_t size) {
+            if (size < 256)
+                return byComparison(group, size);
+            radixBy(&CodeEntry::low, group, size, scratch);
+            sortGroups(&CodeEntry::low, group, size, byComparison);
+        };
+        if (n >= 256) {
+            radixBy(&CodeEntry::high, first, n, scratch);
+            sortGroups(&CodeEntry::high, first, n, byLow);
         } else {
-            std::sort(first, first + n, less);
+            byComparison(first, n);
         }
         // Runs that agree on all eight units and go on: the next eight decide.
         for (size_t i = run.begin; i < run.end;) {

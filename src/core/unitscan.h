@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 
 namespace vorlane {
@@ -52,10 +53,21 @@ inline qsizetype countUnit(QStringView text, char16_t unit)
     qsizetype i = 0;
     qsizetype count = 0;
 #ifdef __SSE2__
+    // Eight counters of sixteen bits, one per lane (a match is -1, subtracted), summed up before
+    // any of them could pass the signed range the summing takes.
     const __m128i want = _mm_set1_epi16(short(unit));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        count += std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, want)))) / 2;
+    while (i + 8 <= n) {
+        __m128i lanes = _mm_setzero_si128();
+        const qsizetype blockEnd = std::min(n - 7, i + 8 * 0x7FFF);
+        for (; i < blockEnd; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(v, want));
+        }
+        // Pairs of lanes added into four 32-bit sums.
+        const __m128i sums = _mm_madd_epi16(lanes, _mm_set1_epi16(1));
+        alignas(16) quint32 four[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(four), sums);
+        count += qsizetype(four[0]) + four[1] + four[2] + four[3];
     }
 #endif
     for (; i < n; ++i)

@@ -32,6 +32,8 @@ void TestUnitScan::matchesPlainLoop_data()
     for (int i = 0; i < 100; ++i)
         longText += QString(i % 11, u'x') + (i % 3 ? QStringLiteral("\r\n") : QStringLiteral("\n"));
     QTest::newRow("many lines of every length mod 11") << longText;
+    // More matches than a sixteen-bit counter per lane holds before the counts are summed.
+    QTest::newRow("more breaks than a lane counts") << QString(0x7FFF * 8 * 2 + 5, u'\n');
 }
 
 void TestUnitScan::matchesPlainLoop()
