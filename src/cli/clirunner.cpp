@@ -173,25 +173,6 @@ void fixSelection(MemoryEditSurface &surface)
         surface.setSelection(sel.caretAtStart ? end : start, sel.caretAtStart ? start : end);
 }
 
-// Writes the text as UTF-8 a piece at a time: no buffer of the whole result in UTF-8 (three bytes
-// a unit at worst) is made and touched. A piece never ends between the halves of a surrogate pair,
-// so the bytes are the same as those of the whole text encoded at once.
-bool writeUtf8(QStringView text, const CliStreams &io)
-{
-    constexpr qsizetype kPiece = 16 * 1024;
-    QByteArray bytes;
-    while (!text.isEmpty()) {
-        qsizetype take = std::min(kPiece, text.size());
-        if (take < text.size() && text[take - 1].isHighSurrogate())
-            --take;
-        bytes = text.first(take).toUtf8();
-        if (!io.writeOutput(bytes))
-            return false;
-        text = text.sliced(take);
-    }
-    return true;
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -319,7 +300,7 @@ int run(const QStringList &args, const CliStreams &io)
             return status;
         const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
                                  reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
-                                     : writeUtf8(result, io);
+                                     : io.writeOutput(result.toUtf8());
         return written && io.finishOutput() ? status : outputFailed();
     }
     const Selection sel = surface.selection();
