@@ -5,6 +5,7 @@
 #include "core/columns.h"
 #include "core/commandids.h"
 #include "core/linebreaks.h"
+#include "core/unitscan.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
 
@@ -45,7 +46,7 @@ template <typename OnTab>
 void eachTab(QStringView line, const ColumnMeasure &columns, QString &out, OnTab onTab)
 {
     while (!pastCapacity(out)) {
-        const qsizetype k = line.indexOf(u'\t');
+        const qsizetype k = findUnit(line, u'\t');
         if (k < 0) {
             out += line;
             return;

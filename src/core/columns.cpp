@@ -3,6 +3,7 @@
 #include "charclass.h"
 #include "editsurface.h"
 #include "textmeasurer.h"
+#include "unitscan.h"
 #include "vorlaneview.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ int ColumnMeasure::MeasureTextWidth(QStringView line, qsizetype count) const
         line = line.first(count);
     qint64 total = 0; // many wide tabs can pass the range of int
     while (!line.isEmpty()) {
-        const qsizetype tab = line.indexOf(u'\t');
+        const qsizetype tab = findUnit(line, u'\t');
         if (tab < 0) {
             total += m_measurer.width(line);
             break;

@@ -1,5 +1,7 @@
 #include "linebreaks.h"
 
+#include "unitscan.h"
+
 namespace vorlane {
 
 bool hasLoneLineBreak(QStringView text)
@@ -42,8 +44,7 @@ QString normalizeLineBreaks(const QString &text)
 
 qsizetype findCrLf(QStringView text, qsizetype from)
 {
-    // The search for a single unit runs many units at a time; that for a pair does not.
-    for (qsizetype cr = text.indexOf(u'\r', from); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
+    for (qsizetype cr = findUnit(text, u'\r', from); cr >= 0; cr = findUnit(text, u'\r', cr + 1)) {
         if (cr + 1 < text.size() && text[cr + 1] == u'\n')
             return cr;
     }

@@ -45,6 +45,28 @@ void forEachUnit(QStringView text, char16_t unit, At at)
     forEachUnit(text, unit, unit, at);
 }
 
+// The first index at or after `from` where text[i] is `unit`, or -1. Inline: a line of a few
+// dozen units is searched without the cost of a call.
+inline qsizetype findUnit(QStringView text, char16_t unit, qsizetype from = 0)
+{
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+#ifdef __SSE2__
+    const __m128i want = _mm_set1_epi16(short(unit));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        if (const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, want))))
+            return i + std::countr_zero(m) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (d[i] == unit)
+            return i;
+    }
+    return -1;
+}
+
 // How many times `unit` occurs in the text.
 inline qsizetype countUnit(QStringView text, char16_t unit)
 {

@@ -63,6 +63,8 @@ void TestUnitScan::matchesPlainLoop()
         QCOMPARE(got, crs);
         QCOMPARE(countUnit(t, u'\n'), lfs);
         QCOMPARE(findCrLf(t, 0), firstCrLf);
+        QCOMPARE(findUnit(t, u'\n'), t.indexOf(u'\n'));
+        QCOMPARE(findUnit(t, u'\r', 3), t.indexOf(u'\r', 3));
     }
 }
 
