@@ -419,21 +419,16 @@ QString deleteDuplicateLines(QStringView text)
     const qsizetype n = text.size();
     static const char16_t kBell = 0x07;
     Line kept(&kBell, 1); // nothing real was kept yet
-    qsizetype start = 0;
-    forEachUnit(text, u'\r', u'\n', [&](qsizetype i) {
-        if (i < start)
-            return; // the LF of a CR LF
-        const Line line(d + start, size_t(i - start));
-        if (line != kept) {
-            out.append(QStringView(line.data(), qsizetype(line.size())));
+    forEachLine(text, [&](qsizetype start, qsizetype length) {
+        const Line line(d + start, size_t(length));
+        if (line == kept)
+            return;
+        out.append(QStringView(line.data(), qsizetype(line.size())));
+        // Only the piece after the last break reaches the end of the text; it gets no break.
+        if (start + length < n)
             out.append(QLatin1String("\r\n"));
-            kept = line;
-        }
-        start = d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n' ? i + 2 : i + 1;
+        kept = line;
     });
-    const Line last(d + start, size_t(n - start));
-    if (last != kept)
-        out.append(QStringView(last.data(), qsizetype(last.size())));
     return out;
 }
 
