@@ -54,6 +54,8 @@ QString helpText()
         "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
         "mark; --save-encoding Shift_JIS or EUC-JP: in that encoding, refused when a\n"
         "character has no code there); a failed save leaves the old file as it was.\n"
+        "After --in FILE the save keeps that file's shape: LF line breaks when it had\n"
+        "only those, a byte-order mark when it had one.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog.\n"
         "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
@@ -114,7 +116,7 @@ bool applySetting(MemorySettingsStore &store, const QString &key, const QString 
 // Reads the note: a file as the window opens one, raw UTF-16LE with --utf16, standard input as
 // UTF-8. Every input is read with the same byte limit and the same UTF-8 decoder.
 std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QString &text,
-                                bool &guessedUtf16)
+                                bool &guessedUtf16, FileShape &shape)
 {
     auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
     if (!o.inPath.isEmpty() && !o.utf16) {
@@ -125,6 +127,7 @@ std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QStri
             return usage(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
         text = std::move(loaded.text);
         guessedUtf16 = loaded.guessedUtf16;
+        shape = loaded.shape;
         return std::nullopt;
     }
     QByteArray input; // freed once decoded
@@ -217,7 +220,8 @@ int run(const QStringList &args, const CliStreams &io)
 
     QString text;
     bool guessedUtf16 = false;
-    if (const auto failure = readNote(o, io, text, guessedUtf16))
+    FileShape shape; // a file's line breaks and mark, which a save keeps
+    if (const auto failure = readNote(o, io, text, guessedUtf16, shape))
         return fail(failure->status, failure->message);
     if (text.size() > kCapacity)
         return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
@@ -286,11 +290,12 @@ int run(const QStringList &args, const CliStreams &io)
 
     const QString &result = surface.text();
     if (!refused && !o.savePath.isEmpty()) {
-        const QString failure = writeEncodedText(
-            o.savePath, result, o.saveEncoding.value_or(TextEncoding::Utf8), o.bom,
-            [&](qsizetype at) {
-                return caretPositionText(result, int(at), view.settings(), measurer);
-            });
+        const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
+        const SaveForm form{encoding, o.bom || (shape.bom && encoding == TextEncoding::Utf8),
+                            shape.lfBreaks};
+        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
+            return caretPositionText(result, int(at), view.settings(), measurer);
+        });
         if (!failure.isEmpty())
             return usageError(QString(failure).replace(u'\n', QStringLiteral("; ")));
     }
