@@ -33,11 +33,7 @@ void TestCliSaveShape::saveKeepsShape_data()
 // elsewhere without --save-encoding it is UTF-8 in the same shape.
 void TestCliSaveShape::saveKeepsShape()
 {
-    QFETCH(QByteArray, file);
-    QFETCH(QString, reread);
-    QFETCH(QString, own);
-    QFETCH(QByteArray, kept);
-    QFETCH(QByteArray, utf8);
+    const auto [file, reread, own, kept, utf8] = currentShapeRow();
     QTemporaryDir dir;
     const QString path = writeFileBytes(dir.filePath(QStringLiteral("note.txt")), file);
     const QStringList readArgs = reread.isEmpty() ? QStringList{"--in", path}

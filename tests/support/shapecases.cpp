@@ -42,6 +42,16 @@ void addShapeColumns()
     QTest::addColumn<QByteArray>("utf8");
 }
 
+ShapeRow currentShapeRow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reread);
+    QFETCH(QString, own);
+    QFETCH(QByteArray, kept);
+    QFETCH(QByteArray, utf8);
+    return {file, reread, own, kept, utf8};
+}
+
 void addShapeRows()
 {
     const QString lf = QStringLiteral("\n");

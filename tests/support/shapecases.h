@@ -20,4 +20,15 @@ namespace vorlane {
 void addShapeColumns();
 void addShapeRows();
 
+// The current row of that table, in a test function run over it.
+struct ShapeRow
+{
+    QByteArray file;
+    QString reread;
+    QString own;
+    QByteArray kept;
+    QByteArray utf8;
+};
+ShapeRow currentShapeRow();
+
 } // namespace vorlane

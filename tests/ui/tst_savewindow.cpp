@@ -66,11 +66,7 @@ void TestSaveWindow::saveKeepsShape_data()
 // UTF-8.
 void TestSaveWindow::saveKeepsShape()
 {
-    QFETCH(QByteArray, file);
-    QFETCH(QString, reread);
-    QFETCH(QString, own);
-    QFETCH(QByteArray, kept);
-    QFETCH(QByteArray, utf8);
+    const auto [file, reread, own, kept, utf8] = currentShapeRow();
     QTemporaryDir dir;
     const QString path = writeFileBytes(dir.filePath(QStringLiteral("note.txt")), file);
     Window w;
