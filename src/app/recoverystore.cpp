@@ -265,8 +265,10 @@ QList<LeftNote> takeLeftNotes(const QString &folder)
         }
         notes.append(std::move(note));
     }
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const LeftNote &a, const LeftNote &b) { return a.written > b.written; });
+    // Damaged files last, so that the first one offered can be restored.
+    std::stable_sort(notes.begin(), notes.end(), [](const LeftNote &a, const LeftNote &b) {
+        return a.broken != b.broken ? b.broken : a.written > b.written;
+    });
     return notes;
 }
 

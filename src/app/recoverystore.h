@@ -80,9 +80,9 @@ struct LeftNote
     void discard();
 };
 
-// The recovery files in `folder` left by processes that no longer run, newest first, broken ones
-// included so that they can be deleted. Files other instances hold (their own, or ones they are
-// offering) are left alone.
+// The recovery files in `folder` left by processes that no longer run, newest first, then the
+// damaged ones, listed so that they can be deleted. Files other instances hold (their own, or ones
+// they are offering) are left alone.
 QList<LeftNote> takeLeftNotes(const QString &folder = RecoveryStore::defaultFolder());
 
 // The first line of a note for a listing: up to the first line break, at most `maxLength` units,

@@ -62,7 +62,7 @@ RecoveryAnswer askAboutLeftNotes(QWidget *parent, const QList<LeftNote> &notes)
     add(QStringLiteral("破棄"), RecoveryAnswer::Discard);
     add(QStringLiteral("あとで"), RecoveryAnswer::Later);
     layout->addWidget(buttons);
-    dialog.resize(560, 260);
+    dialog.resize(680, 260);
     if (dialog.exec() != QDialog::Accepted)
         return {RecoveryAnswer::Later, 0};
     return answer;
