@@ -184,18 +184,24 @@ void TestRecoveryStore::removeLeavesNothing()
 void TestRecoveryStore::decodeRejectsDamage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = encodeRecoveryNote({QStringLiteral("p"), QStringLiteral("text"), {}});
+    const QByteArray good =
+        encodeRecoveryNote({QStringLiteral("/a/b.txt"), QStringLiteral("text"), {}});
     QVERIFY(decodeRecoveryNote(good));
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut in the header") << good.left(10);
+    QTest::newRow("cut in the path") << good.left(24);
     QTest::newRow("cut in the text") << good.chopped(1);
     QTest::newRow("one byte too many") << good + 'x';
     QTest::newRow("another magic") << QByteArray("XLRC") + good.mid(4);
     QByteArray version = good;
     version[4] = 2;
     QTest::newRow("another version") << version;
+    QByteArray path = good;
+    path[16 + 3] = char(0x7F); // a path of two billion units
+    QTest::newRow("path count beyond the end") << path;
     QByteArray count = good;
-    count[16 + 4 + 2] = char(0xFF); // the text's count, far beyond the bytes
-    QTest::newRow("count beyond the end") << count;
+    count[16 + 4 + 16 + 2] = char(0xFF); // the text's count, far beyond the bytes
+    QTest::newRow("text count beyond the end") << count;
 }
 
 void TestRecoveryStore::decodeRejectsDamage()
@@ -236,21 +242,7 @@ void TestRecoveryStore::offerReadsOnlyTheHead()
 
 void TestRecoveryStore::damagedFilesAreOfferedForDeletion_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good =
-        encodeRecoveryNote({QStringLiteral("/a/b.txt"), QStringLiteral("text"), {}});
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("cut in the header") << good.left(10);
-    QTest::newRow("cut in the path") << good.left(24);
-    QTest::newRow("cut in the text") << good.chopped(1);
-    QTest::newRow("one byte too many") << good + 'x';
-    QTest::newRow("another magic") << QByteArray("XLRC") + good.mid(4);
-    QByteArray version = good;
-    version[4] = 2;
-    QTest::newRow("another version") << version;
-    QByteArray path = good;
-    path[16 + 3] = char(0x7F); // a path of two billion units
-    QTest::newRow("path count beyond the end") << path;
+    decodeRejectsDamage_data();
 }
 
 void TestRecoveryStore::damagedFilesAreOfferedForDeletion()
