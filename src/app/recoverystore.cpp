@@ -1,8 +1,11 @@
 #include "recoverystore.h"
 
+#include "core/editsurface.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -18,8 +21,10 @@ namespace {
 constexpr char kMagic[4] = {'V', 'L', 'R', 'C'};
 constexpr quint32 kVersion = 1;
 constexpr qsizetype kHeaderSize = 4 + 4 + 8;
-// Far more than a note can hold (1,048,575 units) plus its path: a larger file is not ours.
-constexpr qint64 kLargestFile = 16 * 1024 * 1024;
+// Far longer than any path: a larger count is damage, and is not read.
+constexpr quint32 kLongestPath = 65536;
+// Units of the text read for a listing.
+constexpr qint64 kStartUnits = 64;
 
 const QString kDataSuffix = QStringLiteral(".note");
 const QString kLockSuffix = QStringLiteral(".lock");
@@ -174,6 +179,64 @@ void RecoveryStore::remove()
     m_lock.reset();
 }
 
+namespace {
+
+// Reads `n` bytes exactly.
+bool readExactly(QFile &f, qint64 n, QByteArray &out)
+{
+    out = f.read(n);
+    return out.size() == n;
+}
+
+// Fills `note` from the head of its file: the header, the path and the first units of the text.
+// False when the file is not a whole recovery file of this version; the sizes the head gives must
+// add up to the file's size.
+bool readHead(const QString &fileName, LeftNote &note)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = f.size();
+    QByteArray bytes;
+    if (!readExactly(f, kHeaderSize + 4, bytes) || !bytes.startsWith(QByteArrayView(kMagic, 4))
+        || qFromLittleEndian<quint32>(bytes.constData() + 4) != kVersion)
+        return false;
+    note.written = QDateTime::fromMSecsSinceEpoch(qFromLittleEndian<qint64>(bytes.constData() + 8));
+    const quint32 pathUnits = qFromLittleEndian<quint32>(bytes.constData() + kHeaderSize);
+    if (pathUnits > kLongestPath || !readExactly(f, 2 * qint64(pathUnits) + 4, bytes))
+        return false;
+    note.path.resize(pathUnits);
+    qFromLittleEndian<char16_t>(bytes.constData(), pathUnits, note.path.data());
+    note.length = qFromLittleEndian<quint32>(bytes.constData() + 2 * qint64(pathUnits));
+    if (size != kHeaderSize + 4 + 2 * qint64(pathUnits) + 4 + 2 * note.length)
+        return false;
+    const qint64 startUnits = std::min(note.length, kStartUnits);
+    if (!readExactly(f, 2 * startUnits, bytes))
+        return false;
+    note.start.resize(startUnits);
+    qFromLittleEndian<char16_t>(bytes.constData(), startUnits, note.start.data());
+    return true;
+}
+
+} // namespace
+
+bool LeftNote::tooLarge() const
+{
+    return length > kCapacity;
+}
+
+std::optional<RecoveryNote> LeftNote::read() const
+{
+    if (broken || tooLarge())
+        return std::nullopt;
+    QFile f(fileName);
+    // The head said how large the file is; a file that grew since is not read whole.
+    const qint64 expected = kHeaderSize + 8 + 2 * (qint64(path.size()) + length);
+    if (!f.open(QIODevice::ReadOnly) || f.size() != expected)
+        return std::nullopt;
+    return decodeRecoveryNote(f.read(expected));
+}
+
 void LeftNote::discard()
 {
     if (!fileName.isEmpty())
@@ -193,16 +256,18 @@ QList<LeftNote> takeLeftNotes(const QString &folder)
         std::shared_ptr<QLockFile> hold = holdLeftFile(path);
         if (!hold)
             continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kLargestFile)
-            continue;
-        std::optional<RecoveryNote> note = decodeRecoveryNote(f.read(kLargestFile));
-        if (!note)
-            continue;
-        notes.append(LeftNote{path, *std::move(note), std::move(hold)});
+        LeftNote note;
+        note.fileName = path;
+        note.hold = std::move(hold);
+        if (!readHead(path, note)) {
+            note = LeftNote{
+                path, {}, QFileInfo(path).lastModified(), 0, {}, true, std::move(note.hold)};
+        }
+        notes.append(std::move(note));
     }
+    // Damaged files last, so that the first one offered can be restored.
     std::stable_sort(notes.begin(), notes.end(), [](const LeftNote &a, const LeftNote &b) {
-        return a.note.written > b.note.written;
+        return a.broken != b.broken ? b.broken : a.written > b.written;
     });
     return notes;
 }

@@ -59,20 +59,30 @@ private:
 };
 
 // A recovery file whose owner no longer runs, held by this process (its lock taken) until the
-// last copy of it goes; while held, no other instance is offered it.
+// last copy of it goes; while held, no other instance is offered it. Only the file's head is read
+// for the offer: the note's file, when it was written, its length and its first units.
 struct LeftNote
 {
     QString fileName;
-    RecoveryNote note;
+    QString path;      // the file the note was opened from or saved to
+    QDateTime written; // for a broken file, when the file was last changed
+    qint64 length = 0; // units of the text
+    QString start;     // the first units of the text, for a listing
+    // Not a whole recovery file: cut short, another format or version, or unreadable.
+    bool broken = false;
     std::shared_ptr<QLockFile> hold;
 
+    // More than a note can hold: it cannot be restored.
+    bool tooLarge() const;
+    // The whole note, read now; nothing when the file turns out damaged.
+    std::optional<RecoveryNote> read() const;
     // Deletes the file and lets go of it.
     void discard();
 };
 
-// The recovery files in `folder` left by processes that no longer run, newest first. Files other
-// instances hold (their own, or ones they are offering) are left alone, and so are files that
-// cannot be read whole.
+// The recovery files in `folder` left by processes that no longer run, newest first, then the
+// damaged ones, listed so that they can be deleted. Files other instances hold (their own, or ones
+// they are offering) are left alone.
 QList<LeftNote> takeLeftNotes(const QString &folder = RecoveryStore::defaultFolder());
 
 // The first line of a note for a listing: up to the first line break, at most `maxLength` units,

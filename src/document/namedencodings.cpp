@@ -1,9 +1,7 @@
 #include "namedencodings.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
-
-#include <memory>
+#include "core/cp932.h"
+#include "document/eucjpcodes.h"
 
 namespace vorlane {
 
@@ -12,12 +10,10 @@ namespace {
 const char *icuName(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::ShiftJis:
-        return "windows-31j";
-    case TextEncoding::EucJp:
-        return "EUC-JP";
     case TextEncoding::Iso2022Jp:
         return "ISO-2022-JP";
+    case TextEncoding::ShiftJis: // code tables of their own
+    case TextEncoding::EucJp:
     case TextEncoding::Utf8:
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
@@ -39,27 +35,6 @@ DecodedText decodeUtf16Be(QByteArrayView bytes)
         d.invalidBytes = 1;
     }
     return d;
-}
-
-// Records where the converter met a character it cannot write, and goes on without writing it.
-struct MissingLog
-{
-    const UChar *base = nullptr;
-    EncodedText *out = nullptr;
-};
-
-void logMissing(const void *context, UConverterFromUnicodeArgs *args, const UChar *, int32_t length,
-                UChar32, UConverterCallbackReason reason, UErrorCode *err)
-{
-    if (reason > UCNV_IRREGULAR)
-        return;
-    const auto *log = static_cast<const MissingLog *>(context);
-    // The source has already moved past the units that failed.
-    const qsizetype at = qsizetype(args->source - log->base) - length;
-    if (log->out->firstMissing.size() < kListedMissing)
-        log->out->firstMissing.append(at);
-    ++log->out->unrepresentable;
-    *err = U_ZERO_ERROR;
 }
 
 } // namespace
@@ -118,7 +93,9 @@ DecodedText decodeAs(QByteArrayView bytes, TextEncoding encoding)
     case TextEncoding::Utf16Be:
         return decodeUtf16Be(bytes.startsWith("\xFE\xFF") ? bytes.sliced(2) : bytes);
     case TextEncoding::ShiftJis:
+        return decodeCp932(bytes);
     case TextEncoding::EucJp:
+        return decodeEucJp(bytes);
     case TextEncoding::Iso2022Jp:
         break;
     }
@@ -128,32 +105,31 @@ DecodedText decodeAs(QByteArrayView bytes, TextEncoding encoding)
 EncodedText encodeAs(QStringView text, TextEncoding encoding, bool withBom)
 {
     EncodedText out;
-    const char *name = icuName(encoding);
-    if (encoding == TextEncoding::Utf8 || !name) {
+    if (encoding != TextEncoding::ShiftJis && encoding != TextEncoding::EucJp) {
         out.bytes = encodeUtf8Units(text, withBom);
         return out;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, decltype(&ucnv_close)> conv(ucnv_open(name, &status), &ucnv_close);
-    if (U_FAILURE(status)) {
-        out.unrepresentable = text.size();
-        return out;
+    const bool sjis = encoding == TextEncoding::ShiftJis;
+    out.bytes.resize(text.size() * (sjis ? 2 : 3));
+    auto *dst = reinterpret_cast<unsigned char *>(out.bytes.data());
+    qsizetype o = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const int n = QChar::isSurrogate(c) ? 0
+                      : sjis                ? cp932Encode(c, dst + o)
+                                            : eucJpEncode(c, dst + o);
+        if (n > 0) {
+            o += n;
+            continue;
+        }
+        if (out.firstMissing.size() < kListedMissing)
+            out.firstMissing.append(i);
+        ++out.unrepresentable;
+        // A surrogate pair is one character.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
     }
-    const auto *source = reinterpret_cast<const UChar *>(text.utf16());
-    MissingLog log{source, &out};
-    ucnv_setFromUCallBack(conv.get(), logMissing, &log, nullptr, nullptr, &status);
-    out.bytes.resize(text.size() * ucnv_getMaxCharSize(conv.get()) + 16);
-    const int32_t n = ucnv_fromUChars(conv.get(), out.bytes.data(), int32_t(out.bytes.size()),
-                                      source, int32_t(text.size()), &status);
-    if (U_FAILURE(status)) {
-        out.bytes.clear();
-        if (out.unrepresentable == 0)
-            out.unrepresentable = 1;
-        return out;
-    }
-    out.bytes.truncate(n);
-    if (!out.ok())
-        out.bytes.clear();
+    out.bytes.truncate(out.ok() ? o : 0);
     return out;
 }
 

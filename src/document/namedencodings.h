@@ -42,9 +42,10 @@ struct EncodedText
 // How many unrepresentable characters an EncodedText lists by position.
 constexpr qsizetype kListedMissing = 10;
 
-// Encodes `text` unit for unit in UTF-8, Shift_JIS (code page 932) or EUC-JP. Nothing is replaced
-// or approximated: a character without a code of its own in the encoding (an emoji, a lone
-// surrogate, a character only a best-fit mapping would reach) is reported instead. Line breaks are
+// Encodes `text` unit for unit in UTF-8, Shift_JIS (code page 932, cp932Encode) or EUC-JP
+// (eucJpEncode). Nothing is replaced or approximated: a character without a code of its own in the
+// encoding (an emoji, a lone surrogate, a character only a best-fit mapping would reach) is
+// reported instead. Line breaks are
 // written as they stand. UTF-8 never fails (a lone high surrogate becomes EF BF BD, as every UTF-8
 // save writes it).
 EncodedText encodeAs(QStringView text, TextEncoding encoding, bool withBom = false);

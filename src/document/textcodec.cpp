@@ -1,6 +1,9 @@
 #include "textcodec.h"
 
+#include "core/cp932.h"
+
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -133,12 +136,17 @@ DecodedText decodeUtf8(QByteArrayView bytes)
 
 DecodedText decodeCp932(QByteArrayView bytes)
 {
-    return decodeWithConverter(bytes, "windows-31j");
+    DecodedText d = decodeWithConverter(bytes, "windows-31j");
+    restoreCp932Controls(d.text);
+    return d;
 }
 
-DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName)
+DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName,
+                                std::vector<int32_t> *offsets)
 {
     DecodedText out;
+    if (offsets)
+        offsets->clear();
     if (bytes.isEmpty())
         return out;
     UErrorCode status = U_ZERO_ERROR;
@@ -148,7 +156,8 @@ DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName)
         out.invalidBytes = bytes.size();
         return out;
     }
-    // Count the bytes ICU replaces: a callback that substitutes and counts.
+    // Count the bytes ICU cannot map and put one U+FFFD for each sequence of them: the
+    // converter's own substitute may be a control character (U+001A in the Japanese ones).
     struct Counter
     {
         qsizetype bytes = 0;
@@ -158,30 +167,41 @@ DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName)
         if (reason > UCNV_IRREGULAR)
             return;
         const_cast<Counter *>(static_cast<const Counter *>(context))->bytes += length;
-        UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, nullptr, length, reason, err);
+        *err = U_ZERO_ERROR;
+        const UChar replacement = kReplacement;
+        ucnv_cbToUWriteUChars(args, &replacement, 1, 0, err);
     };
     ucnv_setToUCallBack(conv.get(), callback, &counter, nullptr, nullptr, &status);
-    // The Japanese encodings yield at most one unit a byte; should a substitution yield more,
-    // convert again into the size ICU asks for.
-    out.text.resize(bytes.size() + 1);
-    auto convert = [&] {
+    // The Japanese encodings yield at most one unit a byte; should one yield more, convert again
+    // into more room.
+    qsizetype room = bytes.size() + 1;
+    for (;;) {
+        out.text.resize(room);
+        if (offsets)
+            offsets->resize(size_t(room));
         counter.bytes = 0;
-        return ucnv_toUChars(conv.get(), reinterpret_cast<UChar *>(out.text.data()),
-                             int32_t(out.text.size()), bytes.data(), int32_t(bytes.size()),
-                             &status);
-    };
-    int32_t len = convert();
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-        status = U_ZERO_ERROR;
         ucnv_reset(conv.get());
-        out.text.resize(qsizetype(len) + 1);
-        len = convert();
+        auto *target = reinterpret_cast<UChar *>(out.text.data());
+        UChar *const begin = target;
+        const char *source = bytes.data();
+        ucnv_toUnicode(conv.get(), &target, begin + room, &source, bytes.data() + bytes.size(),
+                       offsets ? offsets->data() : nullptr, true, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR && room < 4 * bytes.size() + 16) {
+            status = U_ZERO_ERROR;
+            room = 4 * bytes.size() + 16;
+            continue;
+        }
+        if (U_FAILURE(status)) {
+            out.text.clear();
+            if (offsets)
+                offsets->clear();
+            return out;
+        }
+        out.text.truncate(target - begin);
+        if (offsets)
+            offsets->resize(size_t(target - begin));
+        break;
     }
-    if (U_FAILURE(status)) {
-        out.text.clear();
-        return out;
-    }
-    out.text.truncate(len);
     out.invalidBytes = counter.bytes;
     return out;
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <vector>
+
 namespace vorlane {
 
 // Decoded text and how many input bytes could not be decoded (each became one U+FFFD).
@@ -21,12 +24,14 @@ struct DecodedText
 DecodedText decodeUtf8(QByteArrayView bytes);
 
 // Code page 932 (Windows Shift_JIS, with the NEC and IBM extensions) to UTF-16; bytes it cannot
-// map become U+FFFD.
+// map become U+FFFD. Control bytes read as themselves.
 DecodedText decodeCp932(QByteArrayView bytes);
 
 // Any ICU converter (by its ICU name) to UTF-16; bytes it cannot map become U+FFFD and are
-// counted. An unknown converter gives an empty text with every byte counted as invalid.
-DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName);
+// counted. An unknown converter gives an empty text with every byte counted as invalid. With
+// `offsets`, the index of the byte each unit came from.
+DecodedText decodeWithConverter(QByteArrayView bytes, const char *icuName,
+                                std::vector<int32_t> *offsets = nullptr);
 
 // The bytes taken unchanged as UTF-16LE units; an odd last byte becomes U+FFFD.
 DecodedText decodeRawUtf16(QByteArrayView bytes);

@@ -641,7 +641,8 @@ void CMainFrame::startRecovery(const QString &folder)
     note.text = [this] { return m_surface->text(); };
     note.path = [this] { return m_doc.path; };
     note.restore = [this](const RecoveryNote &n) {
-        m_surface->load(n.text);
+        if (!m_surface->load(n.text))
+            return false;
         m_surface->forgetUndo();
         m_surface->setSelection(0, 0);
         m_doc.path = n.path;
@@ -649,8 +650,10 @@ void CMainFrame::startRecovery(const QString &folder)
         m_view->RecheckWholeText();
         setWindowTitle(m_doc.caption());
         scheduleStatusUpdate();
+        return true;
     };
     note.report = [this](const QString &message) { statusBar()->showMessage(message, 10000); };
+    note.warn = [this](const QString &message) { m_dialogs->warning(message); };
     m_recovery = std::make_unique<RecoveryController>(
         std::move(note), folder.isEmpty() ? RecoveryStore::defaultFolder() : folder);
 }

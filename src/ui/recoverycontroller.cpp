@@ -32,6 +32,16 @@ QString RecoveryController::writeFailureMessage()
     return QStringLiteral("保存されていないメモの控えを書き込めませんでした。");
 }
 
+QString RecoveryController::tooLargeMessage()
+{
+    return QStringLiteral("控えが大きすぎるため復元できません。控えのファイルは残してあります。");
+}
+
+QString RecoveryController::brokenMessage()
+{
+    return QStringLiteral("控えのファイルが壊れているため復元できません。破棄で削除できます。");
+}
+
 void RecoveryController::noteChanged()
 {
     if (!m_timer.isActive())
@@ -103,14 +113,21 @@ void RecoveryController::offerLeftNotes(QWidget *parent)
             continue;
         }
         if (answer.kind == RecoveryAnswer::Restore) {
+            std::optional<RecoveryNote> note = left[i].read();
+            if (!note && !left[i].tooLarge())
+                left[i].broken = true; // changed or damaged since its head was read
+            if (!note || !m_note.restore(*note)) {
+                // The file stays where it is, for a later start or another program.
+                m_note.warn(left[i].broken ? brokenMessage() : tooLargeMessage());
+                continue;
+            }
             LeftNote restored = left.takeAt(i);
-            m_note.restore(restored.note);
             // The old file goes only once the note's own copy is safe.
-            RecoveryNote note{m_note.path(), m_note.text(), QDateTime::currentDateTime()};
+            RecoveryNote copy{m_note.path(), m_note.text(), QDateTime::currentDateTime()};
             m_timer.stop();
             m_written = true;
-            queue([this, note = std::move(note), restored]() mutable {
-                const bool ok = m_store.write(note);
+            queue([this, copy = std::move(copy), restored]() mutable {
+                const bool ok = m_store.write(copy);
                 if (ok)
                     restored.discard();
                 QMetaObject::invokeMethod(

@@ -33,10 +33,13 @@ public:
         std::function<bool()> modified;
         std::function<QString()> text;
         std::function<QString()> path;
-        // Puts a recovered note in the window, modified.
-        std::function<void(const RecoveryNote &)> restore;
+        // Puts a recovered note in the window, modified; false when the window cannot hold it,
+        // and then nothing of the window changed.
+        std::function<bool(const RecoveryNote &)> restore;
         // Shows a message in the status pane.
         std::function<void(const QString &)> report;
+        // Tells the user, in a message box, why a note cannot be restored.
+        std::function<void(const QString &)> warn;
     };
     using Asker = std::function<RecoveryAnswer(QWidget *parent, const QList<LeftNote> &notes)>;
 
@@ -45,6 +48,8 @@ public:
     ~RecoveryController() override;
 
     static QString writeFailureMessage();
+    static QString tooLargeMessage();
+    static QString brokenMessage();
 
     void setInterval(int ms) { m_timer.setInterval(ms); }
     int interval() const { return m_timer.interval(); }
@@ -62,7 +67,9 @@ public:
     void waitForWriter();
 
     // Offers the notes left by processes that no longer run, through `ask` (the dialog unless
-    // replaced): restore one, discard some, or keep them for later.
+    // replaced): restore one, discard some, or keep them for later. A note that cannot be
+    // restored (too large, or its file damaged) is kept, the user is told why, and the offer
+    // comes again.
     void offerLeftNotes(QWidget *parent);
     Asker ask;
 

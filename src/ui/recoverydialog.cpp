@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +27,21 @@ RecoveryAnswer askAboutLeftNotes(QWidget *parent, const QList<LeftNote> &notes)
     list->setHeaderLabels(
         {QStringLiteral("時刻"), QStringLiteral("先頭行"), QStringLiteral("大きさ")});
     for (const LeftNote &n : notes) {
-        const QString first = firstLineOf(n.note.text);
-        auto *item = new QTreeWidgetItem(
-            list, {QLocale::c().toString(n.note.written.toLocalTime(), u"yyyy/MM/dd HH:mm:ss"),
-                   first.isEmpty() ? n.note.path : first,
-                   QStringLiteral("%1 文字").arg(numberText(quint64(n.note.text.size())))});
-        item->setToolTip(1, n.note.path);
+        const QString first = firstLineOf(n.start);
+        const QString time = QLocale::c().toString(n.written.toLocalTime(), u"yyyy/MM/dd HH:mm:ss");
+        // A damaged file is listed so that it can be deleted; a note too large for the window
+        // is listed as such and kept.
+        const QString size =
+            n.broken ? QStringLiteral("壊れています")
+                     : QStringLiteral("%1 文字%2")
+                           .arg(numberText(quint64(n.length)),
+                                n.tooLarge() ? QStringLiteral("（大きすぎます）") : QString());
+        auto *item = new QTreeWidgetItem(list, {time,
+                                                n.broken          ? QFileInfo(n.fileName).fileName()
+                                                : first.isEmpty() ? n.path
+                                                                  : first,
+                                                size});
+        item->setToolTip(1, n.broken ? n.fileName : n.path);
     }
     list->setCurrentItem(list->topLevelItem(0));
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -52,7 +62,7 @@ RecoveryAnswer askAboutLeftNotes(QWidget *parent, const QList<LeftNote> &notes)
     add(QStringLiteral("破棄"), RecoveryAnswer::Discard);
     add(QStringLiteral("あとで"), RecoveryAnswer::Later);
     layout->addWidget(buttons);
-    dialog.resize(560, 260);
+    dialog.resize(680, 260);
     if (dialog.exec() != QDialog::Accepted)
         return {RecoveryAnswer::Later, 0};
     return answer;

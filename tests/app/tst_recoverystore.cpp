@@ -1,6 +1,7 @@
 // Recovery files: the exact units of a note survive the file, each running instance keeps its
 // own file, and only files whose owner no longer runs are offered, to one instance at a time.
 #include "app/recoverystore.h"
+#include "core/editsurface.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,6 +30,16 @@ QString leaveNote(const QString &folder, const RecoveryNote &note)
     return store.fileName();
 }
 
+// A recovery file as a process that ended left it, with exactly `bytes`.
+QString leaveFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".note");
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return file;
+}
+
 } // namespace
 
 class TestRecoveryStore : public QObject
@@ -44,6 +55,9 @@ private slots:
     void removeLeavesNothing();
     void decodeRejectsDamage_data();
     void decodeRejectsDamage();
+    void offerReadsOnlyTheHead();
+    void damagedFilesAreOfferedForDeletion_data();
+    void damagedFilesAreOfferedForDeletion();
     void unwritableFolderFails();
 };
 
@@ -74,10 +88,16 @@ void TestRecoveryStore::roundTrip()
     const QList<LeftNote> left = takeLeftNotes(folder);
     QCOMPARE(left.size(), 1);
     QCOMPARE(left[0].fileName, file);
-    QCOMPARE(left[0].note.text.size(), text.size());
-    QCOMPARE(left[0].note.text, text);
-    QCOMPARE(left[0].note.path, path);
-    QCOMPARE(left[0].note.written, when);
+    QVERIFY(!left[0].broken);
+    QCOMPARE(left[0].path, path);
+    QCOMPARE(left[0].written, when);
+    QCOMPARE(left[0].length, text.size());
+    QCOMPARE(left[0].start, text);
+    const std::optional<RecoveryNote> read = left[0].read();
+    QVERIFY(read);
+    QCOMPARE(read->text.size(), text.size());
+    QCOMPARE(read->text, text);
+    QCOMPARE(read->path, path);
 }
 
 void TestRecoveryStore::liveInstancesKeepTheirFiles()
@@ -102,7 +122,7 @@ void TestRecoveryStore::leftNoteHeldByOneInstance()
 
     std::optional<QList<LeftNote>> first = takeLeftNotes(dir.path());
     QCOMPARE(first->size(), 2);
-    QCOMPARE(first->at(0).note.text, QStringLiteral("newer"));
+    QCOMPARE(first->at(0).start, QStringLiteral("newer"));
     // While one instance offers them, another is not offered the same files.
     QVERIFY(takeLeftNotes(dir.path()).isEmpty());
 
@@ -111,7 +131,7 @@ void TestRecoveryStore::leftNoteHeldByOneInstance()
     first.reset(); // "later": the other file stays for a later start
     const QList<LeftNote> again = takeLeftNotes(dir.path());
     QCOMPARE(again.size(), 1);
-    QCOMPARE(again[0].note.text, QStringLiteral("older"));
+    QCOMPARE(again[0].start, QStringLiteral("older"));
 }
 
 void TestRecoveryStore::lockOfFinishedOwner_data()
@@ -146,7 +166,7 @@ void TestRecoveryStore::lockOfFinishedOwner()
 
     const QList<LeftNote> left = takeLeftNotes(dir.path());
     QCOMPARE(left.size(), 1);
-    QCOMPARE(left[0].note.text, QStringLiteral("kept"));
+    QCOMPARE(left[0].read()->text, QStringLiteral("kept"));
 }
 
 void TestRecoveryStore::removeLeavesNothing()
@@ -164,24 +184,81 @@ void TestRecoveryStore::removeLeavesNothing()
 void TestRecoveryStore::decodeRejectsDamage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = encodeRecoveryNote({QStringLiteral("p"), QStringLiteral("text"), {}});
+    const QByteArray good =
+        encodeRecoveryNote({QStringLiteral("/a/b.txt"), QStringLiteral("text"), {}});
     QVERIFY(decodeRecoveryNote(good));
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut in the header") << good.left(10);
+    QTest::newRow("cut in the path") << good.left(24);
     QTest::newRow("cut in the text") << good.chopped(1);
     QTest::newRow("one byte too many") << good + 'x';
     QTest::newRow("another magic") << QByteArray("XLRC") + good.mid(4);
     QByteArray version = good;
     version[4] = 2;
     QTest::newRow("another version") << version;
+    QByteArray path = good;
+    path[16 + 3] = char(0x7F); // a path of two billion units
+    QTest::newRow("path count beyond the end") << path;
     QByteArray count = good;
-    count[16 + 4 + 2] = char(0xFF); // the text's count, far beyond the bytes
-    QTest::newRow("count beyond the end") << count;
+    count[16 + 4 + 16 + 2] = char(0xFF); // the text's count, far beyond the bytes
+    QTest::newRow("text count beyond the end") << count;
 }
 
 void TestRecoveryStore::decodeRejectsDamage()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!decodeRecoveryNote(bytes));
+}
+
+void TestRecoveryStore::offerReadsOnlyTheHead()
+{
+    QTemporaryDir dir;
+    // One unit more than a note holds: listed with its length, never read whole, and kept.
+    const QString huge(kCapacity + 1, u'd');
+    const QString path = QStringLiteral("/home/u/original.txt");
+    const QString hugeFile =
+        leaveFile(dir.path(), QStringLiteral("huge"), encodeRecoveryNote({path, huge, {}}));
+    const QString text = QStringLiteral("first line\r\n") + QString(5000, u'x');
+    leaveFile(dir.path(), QStringLiteral("long"),
+              encodeRecoveryNote({{}, text, QDateTime::currentDateTime()}));
+
+    QList<LeftNote> left = takeLeftNotes(dir.path());
+    QCOMPARE(left.size(), 2);
+    QCOMPARE(left[0].length, text.size());
+    QVERIFY(left[0].start.size() < 100);
+    QCOMPARE(firstLineOf(left[0].start), QStringLiteral("first line"));
+    QCOMPARE(left[0].read()->text, text);
+    QVERIFY(!left[0].tooLarge());
+
+    QCOMPARE(left[1].path, path);
+    QCOMPARE(left[1].length, kCapacity + 1);
+    QVERIFY(left[1].tooLarge());
+    QVERIFY(!left[1].broken);
+    QVERIFY(left[1].start.size() < 100);
+    QVERIFY(!left[1].read());
+    left.clear(); // let go without discarding: the file stays
+    QCOMPARE(QFileInfo(hugeFile).size(), 16 + 4 + 2 * path.size() + 4 + 2 * huge.size());
+}
+
+void TestRecoveryStore::damagedFilesAreOfferedForDeletion_data()
+{
+    decodeRejectsDamage_data();
+}
+
+void TestRecoveryStore::damagedFilesAreOfferedForDeletion()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString file = leaveFile(dir.path(), QStringLiteral("damaged"), bytes);
+    QList<LeftNote> left = takeLeftNotes(dir.path());
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left[0].broken);
+    QCOMPARE(left[0].fileName, file);
+    QVERIFY(!left[0].read());
+    // Held like any other: a second instance is not offered it meanwhile.
+    QVERIFY(takeLeftNotes(dir.path()).isEmpty());
+    left[0].discard();
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestRecoveryStore::unwritableFolderFails()

@@ -27,6 +27,8 @@ private slots:
     void reread();
     void saveWithEncoding_data();
     void saveWithEncoding();
+    void savedAsOtherEncodersWrite_data();
+    void savedAsOtherEncodersWrite();
     void saveRefusedKeepsOldFile();
     void badUsage_data();
     void badUsage();
@@ -85,6 +87,53 @@ void TestCliEncodings::saveWithEncoding()
     const CliRun r = runCli({"--save", out, "--save-encoding", encoding}, kText.toUtf8());
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(readFile(out), iconvFromUtf8(iconvName.constData(), kText));
+}
+
+void TestCliEncodings::savedAsOtherEncodersWrite_data()
+{
+    QTest::addColumn<QByteArray>("input"); // standard input, or the file IN
+    QTest::addColumn<QStringList>("args"); // OUT is the saved file
+    QTest::addColumn<QByteArray>("saved"); // empty: refused, nothing written
+    const QByteArray kanji = QStringLiteral("丨№").toUtf8();
+    QTest::newRow("EUC-JP: an IBM extension kanji and the numero sign in standard form")
+        << kanji << QStringList{"--save", "OUT", "--save-encoding", "EUC-JP"}
+        << iconvFromUtf8("EUC-JP", QString::fromUtf8(kanji));
+    QTest::newRow("Shift_JIS: control characters as themselves")
+        << QByteArray("a\x1a\x1c\x7f") << QStringList{"--save", "OUT", "--save-encoding", "SJIS"}
+        << QByteArray("a\x1a\x1c\x7f");
+    QTest::newRow("Shift_JIS: the JIS wave dash and minus")
+        << QStringLiteral("\u301C\u2212").toUtf8()
+        << QStringList{"--save", "OUT", "--save-encoding", "SJIS"}
+        << QByteArray("\x81\x60\x81\x7C");
+    QTest::newRow("Shift_JIS re-read with a broken pair: the damage is not saved")
+        << QByteArray("ok\x82\x20end")
+        << QStringList{"--in", "IN", "--reread", "SJIS", "--save", "OUT", "--save-encoding", "SJIS"}
+        << QByteArray();
+    QTest::newRow("EUC-JP re-read with a broken pair: the damage is not saved")
+        << QByteArray("ok\xA4\x20end") << QStringList{"--in",   "IN",  "--reread",        "EUC-JP",
+                                                      "--save", "OUT", "--save-encoding", "SJIS"}
+        << QByteArray();
+}
+
+void TestCliEncodings::savedAsOtherEncodersWrite()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, saved);
+    const QString in = writeFile(QStringLiteral("in.bin"), input);
+    const QString out = m_dir.filePath(QStringLiteral("saved.bin"));
+    QFile::remove(out);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), in);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), out);
+    const CliRun r = runCli(args, args.contains(in) ? QByteArray() : input);
+    if (saved.isEmpty()) {
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("1 個")), r.err.constData());
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readFile(out).toHex(' '), saved.toHex(' '));
 }
 
 void TestCliEncodings::saveRefusedKeepsOldFile()

@@ -64,6 +64,10 @@ void TestSortLines::commands_data()
     QTest::newRow("jis: a real question mark does not tie with an unconvertible one")
         << int(ID_SORT_JIS_ASCENDING) << lines({"é", "?", "\u0007", "!"})
         << lines({"!", "\u0007", "?", "é"});
+    QTest::newRow("jis: JIS forms by their Windows codes, control characters by their own")
+        << int(ID_SORT_JIS_ASCENDING)
+        << lines({"あ", "\u301C", "\u2212", "、", "\u007F", "\u001A"})
+        << lines({"\u001A", "\u007F", "、", "\u301C", "\u2212", "あ"});
     QTest::newRow("jis: lone LF, no final break")
         << int(ID_SORT_JIS_ASCENDING) << "い\nあ" << "あ\r\nい\r\n";
     QTest::newRow("jis: descending, ties by code units descending")

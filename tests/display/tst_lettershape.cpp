@@ -115,6 +115,9 @@ void TestLetterShape::captionAndCodeLine_data()
     QTest::newRow("half-width katakana")
         << QStringLiteral("ｱ") << "文字形状確認      UTF-8  EF BD B1"
         << "Shift JIS  B1";
+    QTest::newRow("wave dash, as Windows writes it")
+        << QStringLiteral("\u301C") << "文字形状確認      UTF-8  E3 80 9C"
+        << "Shift JIS  81 60";
     QTest::newRow("two bytes, not in Shift JIS")
         << QStringLiteral("é") << "文字形状確認      UTF-8  C3 A9" << none;
     QTest::newRow("outside the basic plane")

@@ -22,15 +22,34 @@ QByteArray readFileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray iconvFromUtf8(const char *encoding, const QString &text)
+namespace {
+
+QByteArray runIconv(const char *encoding, const QString &text, bool dropUnmappable)
 {
     QProcess p;
-    p.start(QStringLiteral("iconv"), {"-f", "UTF-8", "-t", QString::fromLatin1(encoding)});
+    QStringList args{"-f", "UTF-8", "-t", QString::fromLatin1(encoding)};
+    if (dropUnmappable)
+        args.prepend(QStringLiteral("-c"));
+    p.start(QStringLiteral("iconv"), args);
     p.write(text.toUtf8());
     p.closeWriteChannel();
-    if (!p.waitForFinished() || p.exitCode() != 0)
+    // With -c, status 1 says that something was left out.
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit
+        || p.exitCode() > (dropUnmappable ? 1 : 0))
         qFatal("iconv to %s failed", encoding);
     return p.readAllStandardOutput();
+}
+
+} // namespace
+
+QByteArray iconvFromUtf8(const char *encoding, const QString &text)
+{
+    return runIconv(encoding, text, false);
+}
+
+QByteArray iconvDroppingUnmappable(const char *encoding, const QString &text)
+{
+    return runIconv(encoding, text, true);
 }
 
 SmallDisk::SmallDisk(const QString &path, const char *options) : dir(QFile::encodeName(path))

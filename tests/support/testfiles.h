@@ -13,6 +13,8 @@ QByteArray readFileBytes(const QString &path);
 // `text` in `encoding` as the system's iconv writes it (stops the test program when it cannot),
 // an encoder independent of ours.
 QByteArray iconvFromUtf8(const char *encoding, const QString &text);
+// The same with the characters that iconv cannot write left out (iconv -c).
+QByteArray iconvDroppingUnmappable(const char *encoding, const QString &text);
 
 // A tmpfs mounted at `path` with `options` ("size=64k", "nr_inodes=8") for the life of the object,
 // where the process may mount one.

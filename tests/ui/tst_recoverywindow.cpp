@@ -4,7 +4,9 @@
 #include "app/recoverystore.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
+#include "core/editsurface.h"
 #include "core/settingsstore.h"
+#include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
@@ -109,6 +111,8 @@ private slots:
     void unwritableFolderReportsOnce_data();
     void unwritableFolderReportsOnce();
     void discardAndLater();
+    void unrestorableCopyIsKept_data();
+    void unrestorableCopyIsKept();
 };
 
 void TestRecoveryWindow::killedWindowComesBack()
@@ -146,7 +150,7 @@ void TestRecoveryWindow::killedWindowComesBack()
     w.recovery().ask = [&](QWidget *, const QList<LeftNote> &notes) {
         ++offers;
         for (const LeftNote &n : notes)
-            firstLines << firstLineOf(n.note.text);
+            firstLines << firstLineOf(n.start);
         return RecoveryAnswer{RecoveryAnswer::Restore, 0};
     };
     w.frame->offerRecovery();
@@ -297,8 +301,61 @@ void TestRecoveryWindow::discardAndLater()
     QVERIFY(!w.doc().modified);
     const QList<LeftNote> left = takeLeftNotes(dir.path());
     QCOMPARE(left.size(), 1);
-    QCOMPARE(left[0].note.text, QStringLiteral("old"));
-    QCOMPARE(left[0].note.path, QStringLiteral("/x/old.txt"));
+    QCOMPARE(left[0].read()->text, QStringLiteral("old"));
+    QCOMPARE(left[0].path, QStringLiteral("/x/old.txt"));
+}
+
+void TestRecoveryWindow::unrestorableCopyIsKept_data()
+{
+    QTest::addColumn<bool>("tooLarge"); // else cut short
+    QTest::newRow("one unit more than a note holds") << true;
+    QTest::newRow("cut short") << false;
+}
+
+void TestRecoveryWindow::unrestorableCopyIsKept()
+{
+    QFETCH(bool, tooLarge);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovery");
+    QVERIFY(QDir().mkpath(folder));
+    const QString original = writeFileBytes(dir.filePath("original.txt"), "ORIGINAL");
+    QByteArray bytes = encodeRecoveryNote(
+        {original, QString(tooLarge ? kCapacity + 1 : 100, u'd'), QDateTime::currentDateTime()});
+    if (!tooLarge)
+        bytes.chop(10);
+    const QString copy = writeFileBytes(folder + QStringLiteral("/left.note"), bytes);
+
+    Window w(folder);
+    QList<bool> broken;
+    QList<RecoveryAnswer> answers{{RecoveryAnswer::Restore, 0}, {RecoveryAnswer::Later, 0}};
+    w.recovery().ask = [&](QWidget *, const QList<LeftNote> &notes) {
+        broken << notes.value(0).broken;
+        return answers.takeFirst();
+    };
+    w.frame->offerRecovery();
+    // Told why, then asked again, the copy still in the list.
+    QCOMPARE(broken, (QList<bool>{!tooLarge, !tooLarge}));
+    QCOMPARE(w.frame->dialogs().shownTexts,
+             QStringList{tooLarge ? RecoveryController::tooLargeMessage()
+                                  : RecoveryController::brokenMessage()});
+    // Nothing of the copy was taken: no text, no path, nothing to save.
+    QVERIFY(w.frame->surface().text().isEmpty());
+    QVERIFY(w.doc().path.isEmpty());
+    QVERIFY(!w.doc().modified);
+    QVERIFY(!w.frame->windowTitle().contains(QStringLiteral("original")));
+    w.recovery().waitForWriter();
+    QCOMPARE(notesIn(folder), QStringList{QStringLiteral("left.note")});
+    QCOMPARE(readFileBytes(copy), bytes);
+    QCOMPARE(readFileBytes(original), QByteArray("ORIGINAL"));
+
+    // The next start offers it again, where a damaged one can be deleted.
+    Window again(folder);
+    again.recovery().ask = [&](QWidget *, const QList<LeftNote> &notes) {
+        return RecoveryAnswer{
+            notes.value(0).broken ? RecoveryAnswer::Discard : RecoveryAnswer::Later, 0};
+    };
+    again.frame->offerRecovery();
+    QCOMPARE(QFile::exists(copy), tooLarge);
 }
 
 int main(int argc, char **argv)
