@@ -6,88 +6,42 @@
 #include "display/highlightmatch.h"
 #include "display/linenumbers.h"
 #include "noteedit.h"
-#include "placeholders.h"
 #include "qteditsurface.h"
 #include "screenrows.h"
+#include "screenspan.h"
 
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
-#include <memory>
 
 namespace vorlane {
 
 namespace {
 
-// A row up to this length is measured by its own line; a longer one (an unwrapped long line) by
-// a layout of the part on screen, since every question to a line of the widget's layout walks
-// the whole line.
-constexpr int kDirectRow = 1024;
 // The matches of a line are walked from this far before the part on screen: a chain of matches
 // (they never overlap) that reaches into the screen from further away is a run of one repeated
 // pattern longer than this.
 constexpr int kChainLead = 1024;
 
-// The x of positions of one row of a block's layout, in the block's coordinates.
+// The x of positions of one row on screen, in its block's layout: from the widget's line for a
+// row of usual length, from the part on screen for a long row (every question to the line
+// itself walks the whole line).
 class RowXs
 {
 public:
-    // `text` is the block's text, [left, right] the x range on screen in the block's layout.
-    RowXs(const QTextLine &line, const QTextLayout &block, const QFont &font, QStringView text,
-          qreal left, qreal right)
-        : m_line(line)
-    {
-        m_from = line.textStart();
-        m_to = m_from + line.textLength();
-        if (line.textLength() <= kDirectRow)
-            return;
-        // The span on screen (with a glyph to spare each side), laid out alone from where it
-        // starts in the row: tab stops count from the row's start, so the span's line starts
-        // there too.
-        constexpr qreal kSpare = 64;
-        m_from = std::max(m_from, line.xToCursor(left - kSpare));
-        m_to = std::clamp(line.xToCursor(right + kSpare), m_from, std::min<int>(m_to, text.size()));
-        const qreal x0 = line.cursorToX(m_from);
-        const QStringView part = text.sliced(m_from, m_to - m_from);
-        m_span = std::make_unique<QTextLayout>(
-            hasPlaceholders(part) ? shownText(part) : part.toString(), font);
-        QTextOption option = block.textOption();
-        option.setWrapMode(QTextOption::NoWrap);
-        m_span->setTextOption(option);
-        QList<QTextLayout::FormatRange> formats;
-        for (const QTextLayout::FormatRange &f : block.formats()) {
-            const int s = std::max(f.start, m_from);
-            const int e = std::min(f.start + f.length, m_to);
-            if (s < e)
-                formats.append({s - m_from, e - s, f.format});
-        }
-        m_span->setFormats(formats);
-        m_span->beginLayout();
-        QTextLine spanLine = m_span->createLine();
-        spanLine.setPosition(QPointF(x0 - line.x(), 0));
-        spanLine.setLineWidth(1e7);
-        m_span->endLayout();
-        m_dx = line.x();
-    }
-
-    int from() const { return m_from; }
-    int to() const { return m_to; }
-
-    // The x of block position `p`, clamped to the measured part of the row.
+    RowXs(const NoteEdit &edit, const QTextBlock &block, int line)
+        : m_line(block.layout()->lineAt(line)), m_span(edit.screenSpan(block, line))
+    {}
+    int from() const { return m_span ? m_span->from() : m_line.textStart(); }
+    int to() const { return m_span ? m_span->to() : m_line.textStart() + m_line.textLength(); }
     qreal x(int p) const
     {
-        p = std::clamp(p, m_from, m_to);
-        if (!m_span)
-            return m_line.cursorToX(p);
-        return m_span->lineAt(0).cursorToX(p - m_from) + m_dx;
+        return m_span ? m_span->x(p) : m_line.cursorToX(std::clamp(p, from(), to()));
     }
 
 private:
     QTextLine m_line;
-    int m_from = 0;
-    int m_to = 0;
-    std::unique_ptr<QTextLayout> m_span;
-    qreal m_dx = 0;
+    const ScreenSpan *m_span;
 };
 
 } // namespace
@@ -110,8 +64,6 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
     const int longest = longestSlotPattern(hs);
     const QString text = m_surface.text();
     const qreal bottom = std::min<qreal>(dirty.bottom() + 1, m_edit.viewport()->height());
-    const qreal width = m_edit.viewport()->width();
-    const QFont font = m_edit.document()->defaultFont();
 
     const std::vector<ScreenRow> rows = screenRows(m_edit, bottom);
     for (size_t first = 0; first < rows.size();) {
@@ -120,16 +72,13 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
         while (last + 1 < rows.size() && rows[last + 1].block == rows[first].block)
             ++last;
         const QTextBlock b = rows[first].block;
-        const QTextLayout *layout = b.layout();
         const int start = m_surface.toModel(b.position());
         const int length = std::clamp(b.length() - 1, 0, int(text.size()) - start);
         const QStringView line = QStringView(text).sliced(start, length);
-        const qreal left = -rows[first].rect.left();
-
         std::vector<RowXs> xs;
         xs.reserve(last - first + 1);
         for (size_t r = first; r <= last; ++r)
-            xs.emplace_back(layout->lineAt(rows[r].line), *layout, font, line, left, left + width);
+            xs.emplace_back(m_edit, b, rows[r].line);
         const int from = xs.front().from();
         const int to = xs.back().to();
 
