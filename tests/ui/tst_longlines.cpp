@@ -8,6 +8,7 @@
 #include "display/displayvalues.h"
 #include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
+#include "ui/highlightpainter.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
@@ -22,22 +23,18 @@ using namespace vorlane;
 
 namespace {
 
-QColor bgr(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
+// The window with the text loaded and settled.
 struct Window : WindowFixture
 {
     explicit Window(const QHash<QString, QVariant> &settings = {}, QSize size = QSize(800, 500))
         : WindowFixture({.settings = settings, .startUp = false, .size = size})
     {}
-    void load(const QString &text)
+    void put(const QString &text)
     {
-        surface().load(text);
+        load(text);
         settle();
     }
-    QImage shot() const
+    QImage image() const
     {
         settle();
         return edit()->viewport()->grab().toImage();
@@ -65,16 +62,6 @@ QRect inside(const QRectF &r)
 {
     return QRect(QPoint(qCeil(r.left()) + 1, qCeil(r.top()) + 1),
                  QPoint(qFloor(r.right()) - 2, qFloor(r.bottom()) - 2));
-}
-
-int countColour(const QImage &image, const QRect &r, const QColor &colour)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    }
-    return n;
 }
 
 double threadCpuMs()
@@ -116,7 +103,7 @@ void TestLongLines::evenRows()
     QFETCH(QString, text);
     QFETCH(bool, wrap);
     Window w({{"wordWrap", wrap ? 1 : 0}}, QSize(400, 300));
-    w.load(text);
+    w.put(text);
     const int h = w.view().measurer().lineHeight();
     const QTextBlock first = w.edit()->document()->firstBlock();
     const qreal top = w.edit()->blockArea(first).top();
@@ -159,11 +146,11 @@ void TestLongLines::longRowHighlights()
     for (int k = 0; text.size() < 6000; ++k)
         text += QStringLiteral("needle 表示 ") + (tabs && k % 3 == 0 ? QStringLiteral("\tx") : "")
                 + QStringLiteral("かなabc ");
-    w.load(text);
+    w.put(text);
     QScrollBar *bar = w.edit()->horizontalScrollBar();
     bar->setValue(int(bar->maximum() * scroll));
-    const QImage img = w.shot();
-    const QColor c0 = bgr(KeywordValues::defaultColours()[0]);
+    const QImage img = w.image();
+    const QColor c0 = bgrColour(KeywordValues::defaultColours()[0]);
     int checked = 0;
     for (qsizetype at = text.indexOf(u"needle"); at >= 0; at = text.indexOf(u"needle", at + 1)) {
         const QRectF match = w.units(int(at), int(at) + 6);
@@ -193,10 +180,10 @@ void TestLongLines::longRowTextWhereTheLayoutPutsIt()
     QString text;
     for (int k = 0; text.size() < 8000; ++k)
         text += (tabs && k % 7 == 3) ? QStringLiteral("■\t") : QStringLiteral("■ ");
-    w.load(text);
+    w.put(text);
     QScrollBar *bar = w.edit()->horizontalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    const QImage img = w.shot();
+    const QImage img = w.image();
     const QColor base = w.edit()->palette().color(QPalette::Base);
     int squares = 0;
     for (int at = 0; at + 1 < text.size(); at += 2) {
@@ -237,9 +224,9 @@ void TestLongLines::millionUnitLineAnswers()
     }
     QCOMPARE(w.surface().length(), int(line.size()) + 1);
     // At the start of the line the first "apple" is highlighted.
-    const QImage img = w.shot();
+    const QImage img = w.image();
     const QRect first = inside(w.units(0, 5));
-    QVERIFY(countColour(img, first, bgr(KeywordValues::defaultColours()[0])) > 0);
+    QVERIFY(countColour(img, first, bgrColour(KeywordValues::defaultColours()[0])) > 0);
 }
 
 QTEST_MAIN(TestLongLines)
