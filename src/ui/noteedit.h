@@ -39,7 +39,12 @@ public:
     std::function<void(QPainter &, const QRect &)> paintBelowText;
     std::function<void(QPainter &, const QRect &)> paintAboveText;
     // Room at the left of the text for the line-number strip (0: none).
-    void setLeftStrip(int width) { setViewportMargins(width, 0, 0, 0); }
+    // (Set only when it changes: setting the margins lays out the whole text again.)
+    void setLeftStrip(int width)
+    {
+        if (viewportMargins().left() != width)
+            setViewportMargins(width, 0, 0, 0);
+    }
     // The blocks on screen and where they stand in the viewport, for the display layer.
     QTextBlock topBlock() const { return firstVisibleBlock(); }
     QRectF blockArea(const QTextBlock &block) const
