@@ -129,6 +129,11 @@ bool FontMeasurer::anyUnit(QStringView run, quint8 flag) const
     return std::any_of(run.begin(), run.end(), [&](QChar c) { return facts(c.unicode()) & flag; });
 }
 
+bool FontMeasurer::allUnits(QStringView run, quint8 flag) const
+{
+    return std::all_of(run.begin(), run.end(), [&](QChar c) { return facts(c.unicode()) & flag; });
+}
+
 FontMeasurer::FontMeasurer(const QFont &font)
     : m_font(font),
       m_metrics(font),
@@ -151,6 +156,15 @@ int FontMeasurer::width(QStringView run) const
         return 0;
     const QString shown = hasPlaceholders(run) ? shownText(run) : run.toString();
     const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
+    // Where the advances add up, a long line costs one lookup a unit instead of its shaping.
+    if (m_advancesAdd && allUnits(shown, UnitFacts::Simple)) {
+        qreal w = 0;
+        for (QChar c : shown)
+            w += advance(c.unicode());
+        for (const CellGrid::PaddedCluster &c : padded)
+            w += c.room;
+        return qRound(w);
+    }
     if (padded.isEmpty())
         return m_metrics.horizontalAdvance(shown);
     qreal w = m_metricsF.horizontalAdvance(shown);
@@ -180,11 +194,7 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
             room += padded[next++].room;
         return room;
     };
-    auto allSimple = [&] {
-        return std::all_of(shown.begin(), shown.end(),
-                           [&](QChar c) { return facts(c.unicode()) & UnitFacts::Simple; });
-    };
-    if (m_advancesAdd && allSimple()) {
+    if (m_advancesAdd && allUnits(shown, UnitFacts::Simple)) {
         qreal w = 0;
         for (qsizetype i = 0; i < n; ++i) {
             w += advance(shown[i].unicode());

@@ -35,6 +35,7 @@ private:
     // The advance of `c`, a unit facts() has found simple.
     qreal advance(char16_t c) const;
     bool anyUnit(QStringView run, quint8 flag) const;
+    bool allUnits(QStringView run, quint8 flag) const;
 
     QFont m_font;
     QFontMetrics m_metrics;

@@ -7,12 +7,44 @@
 #include "display/linenumbers.h"
 #include "noteedit.h"
 #include "qteditsurface.h"
+#include "screenrows.h"
+#include "screenspan.h"
 
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
 
 namespace vorlane {
+
+namespace {
+
+// The matches of a line are walked from this far before the part on screen: a chain of matches
+// (they never overlap) that reaches into the screen from further away is a run of one repeated
+// pattern longer than this.
+constexpr int kChainLead = 1024;
+
+// The x of positions of one row on screen, in its block's layout: from the widget's line for a
+// row of usual length, from the part on screen for a long row (every question to the line
+// itself walks the whole line).
+class RowXs
+{
+public:
+    RowXs(const NoteEdit &edit, const QTextBlock &block, int line)
+        : m_line(block.layout()->lineAt(line)), m_span(edit.screenSpan(block, line))
+    {}
+    int from() const { return m_span ? m_span->from() : m_line.textStart(); }
+    int to() const { return m_span ? m_span->to() : m_line.textStart() + m_line.textLength(); }
+    qreal x(int p) const
+    {
+        return m_span ? m_span->x(p) : m_line.cursorToX(std::clamp(p, from(), to()));
+    }
+
+private:
+    QTextLine m_line;
+    const ScreenSpan *m_span;
+};
+
+} // namespace
 
 QColor bgrColour(int bgr)
 {
@@ -32,51 +64,45 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
     const int longest = longestSlotPattern(hs);
     const QString text = m_surface.text();
     const qreal bottom = std::min<qreal>(dirty.bottom() + 1, m_edit.viewport()->height());
-    const qreal right = m_edit.viewport()->width();
 
-    for (QTextBlock b = m_edit.topBlock(); b.isValid(); b = b.next()) {
-        const QRectF area = m_edit.blockArea(b);
-        if (area.top() >= bottom)
-            break;
-        if (area.bottom() <= dirty.top() || !b.isVisible())
-            continue;
-        const QTextLayout *layout = b.layout();
-        if (layout->lineCount() == 0)
-            continue;
+    const std::vector<ScreenRow> rows = screenRows(m_edit, bottom);
+    for (size_t first = 0; first < rows.size();) {
+        // The rows of one block on screen.
+        size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1].block == rows[first].block)
+            ++last;
+        const QTextBlock b = rows[first].block;
         const int start = m_surface.toModel(b.position());
         const int length = std::clamp(b.length() - 1, 0, int(text.size()) - start);
-        // Only the part on screen is matched, with room for a match that starts there.
-        int shown = 0;
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine tl = layout->lineAt(i);
-            if (area.top() + tl.y() >= bottom)
+        const QStringView line = QStringView(text).sliced(start, length);
+        std::vector<RowXs> xs;
+        xs.reserve(last - first + 1);
+        for (size_t r = first; r <= last; ++r)
+            xs.emplace_back(m_edit, b, rows[r].line);
+        const int from = xs.front().from();
+        const int to = xs.back().to();
+
+        // Matched up to a little past the screen, with room for a match that starts there.
+        HighlightWalker walker(hs, oneChar, line.first(std::min(length, to + longest + 3)));
+        for (int at = std::max(0, from - kChainLead);;) {
+            const HighlightMatch m = walker.next(at);
+            if (!m.found() || m.start >= to)
                 break;
-            shown = tl.textStart() + tl.textLength();
-            if (i == layout->lineCount() - 1 || layout->lineCount() == 1)
-                shown = std::min(shown, tl.xToCursor(right - area.left()) + 1);
-        }
-        shown = std::min(shown, length);
-        const QStringView line =
-            QStringView(text).sliced(start, std::min(length, shown + longest + 3));
-        HighlightWalker walker(hs, oneChar, line);
-        for (int from = 0;;) {
-            const HighlightMatch m = walker.next(from);
-            if (!m.found() || m.start > shown)
-                break;
-            from = m.end;
+            at = m.end;
+            if (m.end <= from)
+                continue;
             const QColor colour = bgrColour(hs[m.slot].colour);
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const QTextLine tl = layout->lineAt(i);
-                const int ls = tl.textStart();
-                const int le = ls + tl.textLength();
-                if (m.end <= ls || m.start >= le)
+            for (size_t r = first; r <= last; ++r) {
+                const RowXs &row = xs[r - first];
+                if (m.end <= row.from() || m.start >= row.to())
                     continue;
-                const qreal x1 = tl.cursorToX(std::max(m.start, ls));
-                const qreal x2 = tl.cursorToX(std::min(m.end, le));
-                p.fillRect(QRectF(area.left() + x1, area.top() + tl.y(), x2 - x1, tl.height()),
-                           colour);
+                const qreal x1 = row.x(m.start);
+                const qreal x2 = row.x(m.end);
+                const QRectF &cell = rows[r].rect;
+                p.fillRect(QRectF(cell.left() + x1, cell.top(), x2 - x1, cell.height()), colour);
             }
         }
+        first = last + 1;
     }
 }
 

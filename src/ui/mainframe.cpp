@@ -17,6 +17,7 @@
 #include "displaywindow.h"
 #include "document/documentsave.h"
 #include "document/textfile.h"
+#include "evenrowlayout.h"
 #include "filechangewatch.h"
 #include "filepickers.h"
 #include "filesearchingdlg.h"
@@ -92,8 +93,9 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     setObjectName(QStringLiteral("CMainFrame"));
     m_edit = new NoteEdit(*this, this);
     const QFont font = viewFont();
-    m_edit->setFont(font);
     m_measurer = std::make_unique<FontMeasurer>(font);
+    useEvenRows(m_edit, font, m_measurer->lineHeight());
+    m_edit->setFont(font);
     m_surface = std::make_unique<QtEditSurface>(m_edit);
     // The text is drawn on the column grid the measurer measures with.
     new CellPadding(m_edit->document(), m_measurer->grid());

@@ -5,6 +5,7 @@
 #include "core/menutree.h"
 #include "core/vorlaneview.h"
 #include "qteditsurface.h"
+#include "screenspan.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -287,6 +288,7 @@ void NoteEdit::focusInEvent(QFocusEvent *e)
 
 void NoteEdit::paintEvent(QPaintEvent *e)
 {
+    m_spans.clear();
     if (paintBelowText) {
         // The widget then draws only the text over what was painted here.
         viewport()->setAutoFillBackground(false);
@@ -294,11 +296,12 @@ void NoteEdit::paintEvent(QPaintEvent *e)
         p.fillRect(e->rect(), palette().color(QPalette::Base));
         paintBelowText(p, e->rect());
     }
-    QPlainTextEdit::paintEvent(e);
+    paintText(e);
     if (paintAboveText) {
         QPainter p(viewport());
         paintAboveText(p, e->rect());
     }
+    m_spans.clear();
 }
 
 void NoteEdit::insertFromMimeData(const QMimeData *source)

@@ -6,11 +6,14 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace vorlane {
 
 class CVorlaneView;
 class QtEditSurface;
+class ScreenSpan;
 
 // The view's window: the edit field with the mouse and key rules of the notepad in front of the
 // widget's own handling (accelerator keys, typed-character keys, Tab block indent, the selection
@@ -22,6 +25,7 @@ class NoteEdit : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit NoteEdit(KeyRouter &keys, QWidget *parent = nullptr);
+    ~NoteEdit() override;
 
     // The view and the surface over this field, made after it; attached before any input.
     void attach(CVorlaneView &view, QtEditSurface &surface);
@@ -35,13 +39,21 @@ public:
     std::function<void(QPainter &, const QRect &)> paintBelowText;
     std::function<void(QPainter &, const QRect &)> paintAboveText;
     // Room at the left of the text for the line-number strip (0: none).
-    void setLeftStrip(int width) { setViewportMargins(width, 0, 0, 0); }
+    // (Set only when it changes: setting the margins lays out the whole text again.)
+    void setLeftStrip(int width)
+    {
+        if (viewportMargins().left() != width)
+            setViewportMargins(width, 0, 0, 0);
+    }
     // The blocks on screen and where they stand in the viewport, for the display layer.
     QTextBlock topBlock() const { return firstVisibleBlock(); }
     QRectF blockArea(const QTextBlock &block) const
     {
         return blockBoundingGeometry(block).translated(contentOffset());
     }
+    // Line `line` of `block` as far as it is on screen, when it is a long row: the text, the
+    // highlights and the caret of a long row are drawn from it. Null for a row of usual length.
+    const ScreenSpan *screenSpan(const QTextBlock &block, int line) const;
     // Whether the input method is composing text here (preedit text shown, not yet committed).
     bool isComposing() const { return m_composing; }
 
@@ -74,6 +86,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The widget's painting of the text, except that a long row is drawn from its span.
+    void paintText(QPaintEvent *event);
+    bool longRowShown() const;
+
     // Right-button handling is taken over for pasting (autoPaste, outside the line-number band).
     bool rightButtonPastes(const QPoint &pos) const;
     void leftPress(QMouseEvent *event, bool pasteOnClick);
@@ -85,6 +101,8 @@ private:
     MouseState m_mouse = MouseState::Idle;
     TextRange m_preClick;
     bool m_composing = false;
+    // The spans of the long rows of the paint under way (or since it).
+    mutable std::vector<std::pair<std::pair<int, int>, std::unique_ptr<ScreenSpan>>> m_spans;
 };
 
 } // namespace vorlane

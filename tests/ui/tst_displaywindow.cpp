@@ -63,17 +63,6 @@ struct Window : WindowFixture
     CLineWnd *strip() const { return frame->display().strip(); }
 };
 
-// How many pixels of `image` inside `r` have exactly `colour`.
-int countColour(const QImage &image, const QRect &r, const QColor &colour)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    }
-    return n;
-}
-
 QRect span(const QRectF &from, const QRectF &to)
 {
     return QRect(QPoint(qCeil(from.left()) + 1, qCeil(from.top()) + 1),

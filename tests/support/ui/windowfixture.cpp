@@ -91,4 +91,14 @@ bool WindowFixture::run(int id, const std::function<void(ToolDialog &)> &handle)
     return frame->dispatch(id);
 }
 
+int countColour(const QImage &image, const QRect &r, const QColor &colour)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return n;
+}
+
 } // namespace vorlane

@@ -4,7 +4,10 @@
 #include "core/dialoghost.h"
 #include "core/settingsstore.h"
 
+#include <QColor>
 #include <QHash>
+#include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -60,5 +63,8 @@ public:
     // when `handle` left it so. Returns whether the command ran.
     bool run(int id, const std::function<void(ToolDialog &)> &handle);
 };
+
+// How many pixels of `image` inside `r` have exactly `colour`.
+int countColour(const QImage &image, const QRect &r, const QColor &colour);
 
 } // namespace vorlane

@@ -1,0 +1,214 @@
+// The window on the capacity note written as one line and as ten lines of 100,000 units, mixed
+// Japanese and ASCII, with eleven highlight strings that match every 20 units and the line-number
+// strip on: pasting the whole text, End, a keystroke, a page down, a quick search and switching
+// the wrapping, each up to the repaint of the text, the strip and the status bar.
+#include "core/commandids.h"
+#include "core/vorlaneview.h"
+#include "display/displaystate.h"
+#include "support/ui/windowfixture.h"
+#include "ui/displaywindow.h"
+#include "ui/mainframe.h"
+#include "ui/noteedit.h"
+#include "ui/qteditsurface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+
+using namespace vorlane;
+
+namespace {
+
+// Ten keywords and the search string.
+const char16_t *kSlots[] = {u"apple", u"日本語", u"banana", u"東京都",   u"cherry", u"ひらがな",
+                            u"delta", u"漢字",   u"echo",   u"カタカナ", u"foxtrot"};
+// What fills each 20-unit piece after its highlight string.
+constexpr char16_t kFiller[] = u" 表示 text の行 sample 文字列 line ";
+
+// `lines` lines sharing the capacity between them (CR LF between them), each a run of 20-unit
+// pieces that start with one of the eleven strings.
+QString longLines(int lines)
+{
+    constexpr int kCapacity = 0xFFFFF;
+    const int perLine = (kCapacity - 2 * (lines - 1)) / lines;
+    QString text;
+    text.reserve(kCapacity);
+    for (int l = 0; l < lines; ++l) {
+        if (l > 0)
+            text += QLatin1String("\r\n");
+        QString line;
+        line.reserve(perLine + 20);
+        for (int k = 0; line.size() < perLine; ++k) {
+            const QString slot = QString::fromUtf16(kSlots[k % 11]);
+            line += slot;
+            line += QStringView(kFiller).first(20 - slot.size());
+        }
+        line.truncate(perLine);
+        text += line;
+    }
+    return text;
+}
+
+QHash<QString, QVariant> settings(bool wrap)
+{
+    QHash<QString, QVariant> s = {{"wordWrap", wrap ? 1 : 0}, {"showLineNumber", 1}};
+    for (int i = 0; i < 10; ++i)
+        s.insert(QStringLiteral("keyWord%1").arg(i), QString::fromUtf16(kSlots[i]));
+    return s;
+}
+
+// The window with the text pasted over everything, the caret in the middle of the first line.
+struct LongLineWindow : WindowFixture
+{
+    LongLineWindow(int lines, bool wrap)
+        : WindowFixture({.settings = settings(wrap), .size = QSize(1000, 700)})
+    {
+        settle();
+        displayState(view()).lastSearch = QString::fromUtf16(kSlots[10]);
+        displayState(view()).searchSlotText = QString::fromUtf16(kSlots[10]);
+        clipboard.setText(longLines(lines).chopped(10)); // room to type
+        frame->dispatch(ID_PASTE_ALL);
+        settle();
+        paint();
+    }
+    // What the window does after an input: the status bar, the text area and the strip drawn.
+    void paint()
+    {
+        QApplication::processEvents();
+        frame->updateStatus();
+        edit()->viewport()->repaint();
+        if (CLineWnd *strip = frame->display().strip())
+            strip->repaint();
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QApplication::sendEvent(edit(), &press);
+        QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+        QApplication::sendEvent(edit(), &release);
+    }
+    void caretAt(int offset)
+    {
+        surface().setSelection(offset, offset);
+        surface().scrollCaret();
+        paint();
+    }
+};
+
+// Arguments: lines (1 or 10), wrap (0 or 1).
+void longLineArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "wrap"});
+    for (int lines : {1, 10})
+        for (int wrap : {0, 1})
+            b->Args({lines, wrap});
+    b->Unit(benchmark::kMillisecond);
+}
+
+void BM_LongLinePaste(benchmark::State &state)
+{
+    LongLineWindow w(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        w.frame->dispatch(ID_PASTE_ALL);
+        w.paint();
+    }
+}
+BENCHMARK(BM_LongLinePaste)->Apply(longLineArgs)->Iterations(3);
+
+void BM_LongLineEnd(benchmark::State &state)
+{
+    LongLineWindow w(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.caretAt(0);
+        state.ResumeTiming();
+        w.key(Qt::Key_End);
+        w.paint();
+    }
+}
+BENCHMARK(BM_LongLineEnd)->Apply(longLineArgs);
+
+void BM_LongLineKeystroke(benchmark::State &state)
+{
+    LongLineWindow w(int(state.range(0)), state.range(1) != 0);
+    w.caretAt(50'000);
+    int n = 0;
+    for (auto _ : state) {
+        // Every other key takes the character back.
+        if (n++ % 2)
+            w.key(Qt::Key_Backspace);
+        else
+            w.key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        w.paint();
+    }
+}
+BENCHMARK(BM_LongLineKeystroke)->Apply(longLineArgs);
+
+void BM_LongLinePageDown(benchmark::State &state)
+{
+    LongLineWindow w(int(state.range(0)), state.range(1) != 0);
+    w.caretAt(0);
+    int n = 0;
+    for (auto _ : state) {
+        // Twenty pages down, then twenty back up.
+        w.key((n++ / 20) % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
+        w.paint();
+    }
+}
+BENCHMARK(BM_LongLinePageDown)->Apply(longLineArgs);
+
+void BM_LongLineQuickSearch(benchmark::State &state)
+{
+    LongLineWindow w(int(state.range(0)), state.range(1) != 0);
+    w.caretAt(50'000);
+    for (auto _ : state) {
+        w.frame->dispatch(ID_QUICK_FIND_NEXT);
+        w.paint();
+    }
+}
+BENCHMARK(BM_LongLineQuickSearch)->Apply(longLineArgs);
+
+// Switching the wrapping on (from unwrapped) or off (from wrapped), timed alone.
+void BM_LongLineWrapSwitch(benchmark::State &state)
+{
+    LongLineWindow w(int(state.range(0)), state.range(1) == 0);
+    w.caretAt(50'000);
+    for (auto _ : state) {
+        w.frame->dispatch(ID_WORD_WRAP);
+        w.paint();
+        state.PauseTiming();
+        w.frame->dispatch(ID_WORD_WRAP);
+        w.paint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LongLineWrapSwitch)->Apply(longLineArgs)->Iterations(5);
+
+// On a 100,000-unit line with two keywords: End and three keystrokes, as one user would.
+void BM_LongLineEndAndType(benchmark::State &state)
+{
+    const QString line = QStringLiteral("apple banana 日本語 ").repeated(100'000 / 16);
+    WindowFixture w(
+        {.settings = {{"keyWord0", "apple"}, {"keyWord1", "日本語"}}, .size = QSize(1000, 700)});
+    auto paint = [&] {
+        QApplication::processEvents();
+        w.frame->updateStatus();
+        w.edit()->viewport()->repaint();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.clipboard.setText(line);
+        w.frame->dispatch(ID_PASTE_ALL);
+        paint();
+        state.ResumeTiming();
+        for (int k : {Qt::Key_End, Qt::Key_A, Qt::Key_B, Qt::Key_C}) {
+            const QString t = k == Qt::Key_End ? QString() : QKeySequence(k).toString().toLower();
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, t);
+            QApplication::sendEvent(w.edit(), &press);
+            paint();
+        }
+    }
+}
+BENCHMARK(BM_LongLineEndAndType)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
