@@ -1,6 +1,7 @@
 #include "columns.h"
 
 #include "charclass.h"
+#include "columnclusters.h"
 #include "editsurface.h"
 #include "textmeasurer.h"
 #include "unitscan.h"
@@ -67,6 +68,7 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
     qsizetype segStart = 0;  // the current segment begins after the previous tab
     qsizetype held = -1;     // first of the unmeasured units directly before the current one
     std::vector<int> widths; // prefix widths of the first widths.size() units of the segment
+    ColumnClusters clusters(line);
 
     // The segment's prefixes are measured in one pass, over a prefix that doubles when the walk
     // passes it: a line is usually cut near its start, and a long one need not be measured (or
@@ -102,7 +104,7 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
             continue;
         }
         // Units that carry the next one are measured together with it.
-        if (u.isHighSurrogate() || attachesAt(line, i + 1)) {
+        if (clusters.holdsNext(i)) {
             if (held < 0)
                 held = i;
             continue;

@@ -1,0 +1,67 @@
+#include "columnclusters.h"
+
+#include "charclass.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace vorlane {
+
+namespace {
+
+// A unit that neither joins the unit before it into a grapheme cluster nor lets the next one
+// join it: where a piece holds only these, every position is a boundary.
+bool standsAlone(char16_t u)
+{
+    if (u < 0x0300)
+        return u != u'\r';          // CR LF is one cluster
+    if (u >= 0x3000 && u <= 0x30FF) // CJK symbols and kana, but their marks
+        return !(u >= 0x302A && u <= 0x302F) && u != 0x3099 && u != 0x309A;
+    return (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF)
+           || (u >= 0xAC00 && u <= 0xD7A3)  // Hangul syllables (never two in one cluster)
+           || (u >= 0xFF01 && u <= 0xFF9D); // full-width forms and half-width kana, not ﾞ ﾟ
+}
+
+} // namespace
+
+void ColumnClusters::reach(qsizetype i)
+{
+    if (i < m_known)
+        return;
+    const qsizetype n = m_line.size();
+    const qsizetype known = std::min(n, std::max<qsizetype>(256, 2 * (i + 1)));
+    // The code point after the piece decides the boundary at its end.
+    const QStringView piece = m_line.first(std::min(n, known + 2));
+    m_joins.assign(size_t(known), 0);
+    if (!std::all_of(piece.begin(), piece.end(),
+                     [](QChar c) { return standsAlone(c.unicode()); })) {
+        std::fill(m_joins.begin(), m_joins.end(), 1);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, piece.data(), piece.size());
+        for (qsizetype b = finder.toNextBoundary(); b > 0 && b <= known;
+             b = finder.toNextBoundary())
+            m_joins[size_t(b - 1)] = 0;
+    }
+    m_known = known;
+}
+
+bool ColumnClusters::holdsNext(qsizetype i)
+{
+    if (m_line[i].isHighSurrogate() || attachesAt(m_line, i + 1))
+        return true;
+    if (i + 1 >= m_line.size())
+        return false;
+    reach(i);
+    return m_joins[size_t(i)] != 0;
+}
+
+qsizetype ColumnClusters::firstCharacterLength(QStringView line)
+{
+    ColumnClusters clusters(line);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!clusters.holdsNext(i))
+            return i + 1;
+    }
+    return line.size();
+}
+
+} // namespace vorlane
