@@ -70,7 +70,7 @@ void TestCliAnswers::everyDialogCommandOnAnEmptyNote_data()
     QList<int> seen;
     for (const auto &d : handlers.dialogs()) {
         const QStringList answers = validAnswers().value(d.name);
-        QVERIFY2(!answers.isEmpty(), qPrintable(u"no answers for " + d.name));
+        QVERIFY2(!answers.isEmpty(), qPrintable(QStringLiteral("no answers for ") + d.name));
         for (int id : d.commands) {
             const char *name = findCommand(id)->name;
             QTest::addRow("%s %s", qPrintable(d.name), name)

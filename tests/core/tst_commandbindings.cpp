@@ -138,17 +138,18 @@ void TestCommandBindings::dialogsAreDescribedWithTheirCommands()
     for (const auto &d : handlers.dialogs())
         described[d.name] = d.commands;
     for (auto it = shownBy.cbegin(); it != shownBy.cend(); ++it) {
-        QVERIFY2(described.contains(it.key()), qPrintable(it.key() + u" is not described"));
+        QVERIFY2(described.contains(it.key()),
+                 qPrintable(it.key() + QStringLiteral(" is not described")));
         for (int id : it.value())
             QVERIFY2(described[it.key()].contains(id),
-                     qPrintable(it.key() + u" is not described for "
+                     qPrintable(it.key() + QStringLiteral(" is not described for ")
                                 + QString::fromLatin1(findCommand(id)->name)));
     }
     for (auto it = described.cbegin(); it != described.cend(); ++it) {
         for (int id : it.value())
             QVERIFY2(shownBy.value(it.key()).contains(id),
-                     qPrintable(QString::fromLatin1(findCommand(id)->name) + u" never shows "
-                                + it.key()));
+                     qPrintable(QString::fromLatin1(findCommand(id)->name)
+                                + QStringLiteral(" never shows ") + it.key()));
     }
 }
 

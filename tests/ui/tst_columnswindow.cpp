@@ -367,7 +367,7 @@ void TestColumnsWindow::cutsKeepClustersWhole()
         qsizetype at = 0;
         for (const QString &piece : pieces) {
             at += piece.size();
-            QVERIFY2(boundary(at), qPrintable(where + u": " + pieces.join(u'|')));
+            QVERIFY2(boundary(at), qPrintable(where + QStringLiteral(": ") + pieces.join(u'|')));
         }
     }
 }
