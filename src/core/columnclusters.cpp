@@ -4,13 +4,15 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <unicode/uchar.h>
 
 namespace vorlane {
 
 namespace {
 
 // A unit that neither joins the unit before it into a grapheme cluster nor lets the next one
-// join it: where a piece holds only these, every position is a boundary.
+// join it, found by its range alone: ASCII and Latin-1, kana, kanji, Hangul syllables, full-width
+// forms.
 bool standsAlone(char16_t u)
 {
     if (u < 0x0300)
@@ -22,6 +24,32 @@ bool standsAlone(char16_t u)
            || (u >= 0xFF01 && u <= 0xFF9D); // full-width forms and half-width kana, not ﾞ ﾟ
 }
 
+// Whether every grapheme boundary of `piece` falls between its code points: no unit of it
+// belongs to a class that joins (CR, an extending mark, the zero-width joiner, a regional
+// indicator, a prepended or a spacing mark, a conjoining jamo). A surrogate pair is kept whole by
+// the column cut already.
+bool onlyPlainCodePoints(QStringView piece)
+{
+    for (qsizetype k = 0; k < piece.size(); ++k) {
+        const char16_t u = piece[k].unicode();
+        if (standsAlone(u))
+            continue;
+        char32_t cp = u;
+        if (QChar::isHighSurrogate(u) && k + 1 < piece.size()
+            && QChar::isLowSurrogate(piece[k + 1].unicode()))
+            cp = QChar::surrogateToUcs4(u, piece[++k].unicode());
+        switch (u_getIntPropertyValue(UChar32(cp), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+        case U_GCB_OTHER:
+        case U_GCB_CONTROL:
+        case U_GCB_LF:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void ColumnClusters::reach(qsizetype i)
@@ -29,12 +57,11 @@ void ColumnClusters::reach(qsizetype i)
     if (i < m_known)
         return;
     const qsizetype n = m_line.size();
-    const qsizetype known = std::min(n, std::max<qsizetype>(256, 2 * (i + 1)));
+    const qsizetype known = std::min(n, std::max(m_firstPiece, 2 * (i + 1)));
     // The code point after the piece decides the boundary at its end.
     const QStringView piece = m_line.first(std::min(n, known + 2));
     m_joins.assign(size_t(known), 0);
-    if (!std::all_of(piece.begin(), piece.end(),
-                     [](QChar c) { return standsAlone(c.unicode()); })) {
+    if (!onlyPlainCodePoints(piece)) {
         std::fill(m_joins.begin(), m_joins.end(), 1);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, piece.data(), piece.size());
         for (qsizetype b = finder.toNextBoundary(); b > 0 && b <= known;

@@ -18,7 +18,10 @@ namespace vorlane {
 class ColumnClusters
 {
 public:
-    explicit ColumnClusters(QStringView line) : m_line(line) {}
+    // `firstPiece`: how far into the line the walk is expected to go (the first piece looked at).
+    explicit ColumnClusters(QStringView line, qsizetype firstPiece = 32)
+        : m_line(line), m_firstPiece(firstPiece)
+    {}
 
     // Whether the unit at `i` goes with the unit after it.
     bool holdsNext(qsizetype i);
@@ -30,6 +33,7 @@ private:
     void reach(qsizetype i);
 
     QStringView m_line;
+    qsizetype m_firstPiece;
     qsizetype m_known = 0;     // units [0, m_known) have their entry in m_joins
     std::vector<char> m_joins; // 1: no grapheme boundary after the unit
 };

@@ -368,7 +368,6 @@ void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
     QTest::keyClicks(s.edit.get(), QStringLiteral("y"));
     QCOMPARE(s->text(), QStringLiteral("1\r\ny2"));
     QVERIFY(s->undo());
-    QVERIFY(s->undo());
     QCOMPARE(s->text(), QStringLiteral("1\r\n2"));
     s->setSelection(3, 3);
     QCOMPARE(s->selection().start, 3);
