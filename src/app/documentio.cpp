@@ -19,6 +19,8 @@ LoadResult::Status intoSurface(LoadResult loaded, EditSurface &surface, QString 
         notes->guessedUtf16 = loaded.guessedUtf16;
         notes->reader = readerLabel(loaded);
         notes->suggested = loaded.suggestedEncoding;
+        notes->shape = loaded.shape;
+        notes->legacyEncoding = loaded.legacyEncoding();
     }
     return loaded.status;
 }
@@ -33,9 +35,9 @@ DocumentIo DocumentIo::files()
                    LoadNotes *notes) {
         return rereadTextFile(path, encoding, surface, error, notes);
     };
-    io.save = [](const QString &path, const QString &text, TextEncoding encoding, bool withBom,
+    io.save = [](const QString &path, const QString &text, const SaveForm &form,
                  const PositionText &position) {
-        return writeEncodedText(path, text, encoding, withBom, position);
+        return writeTextFile(path, text, form, position);
     };
     return io;
 }

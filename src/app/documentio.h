@@ -20,6 +20,10 @@ struct LoadNotes
     QString reader;
     // An encoding the bytes look much more like, to offer a re-read in.
     std::optional<TextEncoding> suggested;
+    // The file's line breaks and byte-order mark.
+    FileShape shape;
+    // Shift_JIS or EUC-JP when the text was read in one of them.
+    std::optional<TextEncoding> legacyEncoding;
 };
 
 // Gives a UTF-16 offset's place in the text as the status bar writes it (" 3 行，5 列").
@@ -38,10 +42,10 @@ struct DocumentIo
     std::function<LoadResult::Status(const QString &path, TextEncoding encoding,
                                      EditSurface &surface, QString *error, LoadNotes *notes)>
         reread;
-    // Writes `text` to `path` in `encoding` (the byte-order mark only for UTF-8); an empty string
-    // on success, otherwise the message to show (`position` places refused characters).
-    std::function<QString(const QString &path, const QString &text, TextEncoding encoding,
-                          bool withBom, const PositionText &position)>
+    // Writes `text` to `path` in `form` (the byte-order mark only for UTF-8); an empty string on
+    // success, otherwise the message to show (`position` places refused characters).
+    std::function<QString(const QString &path, const QString &text, const SaveForm &form,
+                          const PositionText &position)>
         save;
     // The listing of a folder, or nothing when the user cancelled.
     std::function<std::optional<QString>(const QString &folder)> folderListing;

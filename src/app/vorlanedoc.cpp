@@ -24,8 +24,25 @@ QString CVorlaneDoc::caption() const
 void CVorlaneDoc::readSettings(const SettingsStore &store)
 {
     noConfirm = readIntSetting(store, "noConfirm") != 0;
-    bom = bomSetting(store);
+    newNoteBom = bomSetting(store);
+    bom = newNoteBom;
 }
+
+namespace {
+
+// What a load or re-read tells the document about the file it came from.
+void takeFileNotes(CVorlaneDoc &doc, const LoadNotes &notes)
+{
+    doc.reader = notes.reader;
+    doc.bom = notes.shape.bom;
+    doc.lfBreaks = notes.shape.lfBreaks;
+    doc.unansweredEncoding = notes.legacyEncoding;
+    doc.saveEncoding = TextEncoding::Utf8;
+    doc.stamp = FileStamp::of(doc.path);
+    doc.modified = false;
+}
+
+} // namespace
 
 LoadResult::Status CVorlaneDoc::OnOpenDocument(const QString &file, CVorlaneView &view,
                                                const DocumentIo &io, QString *error)
@@ -40,10 +57,8 @@ LoadResult::Status CVorlaneDoc::OnOpenDocument(const QString &file, CVorlaneView
     if (status == LoadResult::Status::Loaded) {
         path = file;
         guessedUtf16 = notes.guessedUtf16;
-        reader = notes.reader;
         suggestedEncoding = notes.suggested;
-        saveEncoding = TextEncoding::Utf8;
-        modified = false;
+        takeFileNotes(*this, notes);
         view.RecheckWholeText();
     }
     return status;
@@ -61,9 +76,8 @@ LoadResult::Status CVorlaneDoc::Reread(TextEncoding encoding, CVorlaneView &view
     const LoadResult::Status status = io.reread(path, encoding, view.surface(), error, &notes);
     if (status == LoadResult::Status::Loaded) {
         guessedUtf16 = false; // the user named the encoding
-        reader = notes.reader;
         suggestedEncoding.reset();
-        modified = false;
+        takeFileNotes(*this, notes);
         view.RecheckWholeText();
     }
     return status;
@@ -80,26 +94,54 @@ bool CVorlaneDoc::confirmReread(TextEncoding encoding, DialogHost &dialogs) cons
 QString CVorlaneDoc::OnSaveDocument(const QString &file, const QString &text, const DocumentIo &io,
                                     const std::function<QString(qsizetype)> &position)
 {
-    const QString failure = io.save ? io.save(file, text, saveEncoding, bom, position) : file;
+    const SaveForm form{saveEncoding, bom && saveEncoding == TextEncoding::Utf8, lfBreaks};
+    const QString failure = io.save ? io.save(file, text, form, position) : file;
     if (!failure.isEmpty())
         return failure;
     path = file;
     modified = false;
     guessedUtf16 = false; // the file now holds what was chosen
+    unansweredEncoding.reset();
+    stamp = FileStamp::of(path);
     return {};
 }
 
-bool CVorlaneDoc::confirmOverwrite(const QString &file, DialogHost &dialogs) const
+bool CVorlaneDoc::changedOnDisk() const
 {
-    if (!guessedUtf16 || file != path)
+    return !path.isEmpty() && FileStamp::of(path) != stamp;
+}
+
+bool CVorlaneDoc::confirmOverwrite(const QString &file, DialogHost &dialogs)
+{
+    if (file != path)
         return true;
-    return dialogs.ask(overwriteGuessedUtf16Question());
+    if (changedOnDisk() && !dialogs.ask(overwriteChangedQuestion()))
+        return false;
+    if (guessedUtf16 && !dialogs.ask(overwriteGuessedUtf16Question()))
+        return false;
+    if (unansweredEncoding) {
+        // Kept until a save succeeds: after a refusal the user may answer otherwise.
+        switch (dialogs.askYesNoCancel(overwriteLegacyQuestion(*unansweredEncoding))) {
+        case DialogHost::Choice::Yes:
+            saveEncoding = TextEncoding::Utf8;
+            break;
+        case DialogHost::Choice::No:
+            saveEncoding = *unansweredEncoding;
+            break;
+        case DialogHost::Choice::Cancel:
+            return false;
+        }
+    }
+    return true;
 }
 
 void CVorlaneDoc::applySaveAsFilter(SettingsStore &store, int index)
 {
-    bom = vorlane::applySaveAsFilter(store, index);
+    bom = vorlane::applySaveAsFilter(store, bom, index);
+    if (index == 1 || index == 3)
+        newNoteBom = bom; // the setting changed with it
     saveEncoding = encodingOfFilter(index);
+    unansweredEncoding.reset(); // the dialog chose the encoding
 }
 
 bool CVorlaneDoc::SaveModified(DialogHost &dialogs, const std::function<bool()> &save) const
@@ -122,6 +164,10 @@ void CVorlaneDoc::reset()
     path.clear();
     modified = false;
     guessedUtf16 = false;
+    bom = newNoteBom;
+    lfBreaks = false;
+    unansweredEncoding.reset();
+    stamp = {};
     saveEncoding = TextEncoding::Utf8;
     reader.clear();
     suggestedEncoding.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/filestamp.h"
 #include "document/textfile.h"
 
 #include <QString>
@@ -23,6 +24,16 @@ public:
     bool modified = false;  // set by every change of the text
     bool bom = true;        // write a byte-order mark when saving
     bool noConfirm = false; // drop changes without asking
+    // The byte-order-mark choice a note without a file starts with (the `bom` setting); an opened
+    // file keeps its own until the save-as dialog chooses.
+    bool newNoteBom = true;
+    // The file broke its lines with lone LF: saves write the note's CR LF as LF.
+    bool lfBreaks = false;
+    // The file was read as Shift_JIS or EUC-JP and the user has not yet said whether a save over
+    // it writes UTF-8 or that encoding.
+    std::optional<TextEncoding> unansweredEncoding;
+    // The file as it was last read or written, to notice another program's changes.
+    FileStamp stamp;
     // The file at `path` was read as raw UTF-16 only because its encoding could not be told; the
     // first save over it asks first.
     bool guessedUtf16 = false;
@@ -57,12 +68,19 @@ public:
     QString OnSaveDocument(const QString &path, const QString &text, const DocumentIo &io,
                            const std::function<QString(qsizetype)> &position = {});
 
-    // Before writing `file`: asks whether to overwrite a file that was read as UTF-16 only by
-    // guess; true to go on.
-    bool confirmOverwrite(const QString &file, DialogHost &dialogs) const;
+    // Whether another program changed, replaced or removed the file since it was last read or
+    // written.
+    bool changedOnDisk() const;
 
-    // The save-as dialog was accepted with filter `index`: the second and fourth invert the
-    // choice, which the settings keep at once; the fifth and sixth save in Shift_JIS or EUC-JP.
+    // Before writing over the document's own file: asks whether to overwrite a file another
+    // program changed, one read as UTF-16 only by guess, and in which encoding to write a file
+    // read as Shift_JIS or EUC-JP (the answer holds until the file is read again or saved under
+    // another name). True to go on.
+    bool confirmOverwrite(const QString &file, DialogHost &dialogs);
+
+    // The save-as dialog, opened showing `bom`, was accepted with filter `index`: the second and
+    // fourth invert the choice, which the settings keep at once; the fifth and sixth save in
+    // Shift_JIS or EUC-JP. The line breaks stay as the file had them.
     void applySaveAsFilter(SettingsStore &store, int index);
 
     // Asks whether to save the changes before they are lost; true to go on. Yes runs `save`

@@ -54,6 +54,8 @@ QString helpText()
         "--save FILE writes the result there as UTF-8 instead (--bom: with a byte-order\n"
         "mark; --save-encoding Shift_JIS or EUC-JP: in that encoding, refused when a\n"
         "character has no code there); a failed save leaves the old file as it was.\n"
+        "After --in FILE the save keeps that file's shape: LF line breaks when it had\n"
+        "only those, a byte-order mark when it had one.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog. A\n"
         "field that no dialog of the commands given has is an error; answers left over\n"
@@ -125,7 +127,7 @@ bool applySetting(MemorySettingsStore &store, const QString &key, const QString 
 // Reads the note: a file as the window opens one, raw UTF-16LE with --utf16, standard input as
 // UTF-8. Every input is read with the same byte limit and the same UTF-8 decoder.
 std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QString &text,
-                                bool &guessedUtf16)
+                                bool &guessedUtf16, FileShape &shape)
 {
     auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
     if (!o.inPath.isEmpty() && !o.utf16) {
@@ -136,6 +138,7 @@ std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QStri
             return usage(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
         text = std::move(loaded.text);
         guessedUtf16 = loaded.guessedUtf16;
+        shape = loaded.shape;
         return std::nullopt;
     }
     QByteArray input; // freed once decoded
@@ -259,7 +262,8 @@ int run(const QStringList &args, const CliStreams &io)
 
     QString text;
     bool guessedUtf16 = false;
-    if (const auto failure = readNote(o, io, text, guessedUtf16))
+    FileShape shape; // a file's line breaks and mark, which a save keeps
+    if (const auto failure = readNote(o, io, text, guessedUtf16, shape))
         return fail(failure->status, failure->message);
     if (text.size() > kCapacity)
         return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
@@ -331,13 +335,14 @@ int run(const QStringList &args, const CliStreams &io)
     }
     const QString &result = surface.text();
     if (!refused && !o.savePath.isEmpty()) {
+        const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
         // A note that begins with U+FEFF carries its mark already: --bom adds no second one.
-        const bool bom = o.bom && !result.startsWith(QChar(0xFEFF));
-        const QString failure = writeEncodedText(
-            o.savePath, result, o.saveEncoding.value_or(TextEncoding::Utf8), bom,
-            [&](qsizetype at) {
-                return caretPositionText(result, int(at), view.settings(), measurer);
-            });
+        const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
+                         || (shape.bom && encoding == TextEncoding::Utf8);
+        const SaveForm form{encoding, bom, shape.lfBreaks};
+        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
+            return caretPositionText(result, int(at), view.settings(), measurer);
+        });
         if (!failure.isEmpty())
             return usageError(QString(failure).replace(u'\n', QStringLiteral("; ")));
     }

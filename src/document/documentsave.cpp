@@ -63,13 +63,17 @@ bool bomSetting(const SettingsStore &store)
     return store.readInt(kOptions, QStringLiteral("bom"), 1) != 0;
 }
 
-bool applySaveAsFilter(SettingsStore &store, int index)
+bool applySaveAsFilter(SettingsStore &store, bool withBom, int index)
 {
-    const bool before = bomSetting(store);
-    const bool after = bomAfterFilter(before, index);
-    if (after != before)
+    const bool after = bomAfterFilter(withBom, index);
+    if (after != withBom)
         store.writeInt(kOptions, QStringLiteral("bom"), after ? 1 : 0);
     return after;
+}
+
+bool applySaveAsFilter(SettingsStore &store, int index)
+{
+    return applySaveAsFilter(store, bomSetting(store), index);
 }
 
 SaveQuestion saveModifiedQuestion(bool modified, bool noConfirm)
@@ -80,6 +84,23 @@ SaveQuestion saveModifiedQuestion(bool modified, bool noConfirm)
 QString saveQuestionText(const QString &documentTitle)
 {
     return QStringLiteral("%1 への変更を保存しますか?").arg(documentTitle);
+}
+
+QString overwriteLegacyQuestion(TextEncoding read)
+{
+    const QString name =
+        read == TextEncoding::EucJp ? QStringLiteral("EUC-JP") : QStringLiteral("Shift_JIS");
+    return QStringLiteral("%1で読み込んだファイルです。UTF-8で上書きしますか?").arg(name);
+}
+
+QString changedOnDiskNotice()
+{
+    return QStringLiteral("ファイルが他のプログラムで変更されました。");
+}
+
+QString overwriteChangedQuestion()
+{
+    return QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか?");
 }
 
 } // namespace vorlane

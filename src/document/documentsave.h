@@ -46,8 +46,10 @@ TextEncoding encodingOfFilter(int index);
 // so a save before any save-as dialog writes the mark the last dialog chose.
 bool bomSetting(const SettingsStore &store);
 
-// The choice after the save-as dialog was accepted with filter `index`: the `bom` setting,
-// inverted and written back at once for the second and fourth filters.
+// The choice after the save-as dialog, opened showing `withBom`, was accepted with filter `index`:
+// inverted for the second and fourth filters, and then written to the `bom` setting at once.
+bool applySaveAsFilter(SettingsStore &store, bool withBom, int index);
+// The same for a dialog that showed the `bom` setting.
 bool applySaveAsFilter(SettingsStore &store, int index);
 
 // What closing or replacing a modified document does before it goes on.
@@ -57,5 +59,14 @@ enum class SaveQuestion {
 };
 SaveQuestion saveModifiedQuestion(bool modified, bool noConfirm);
 QString saveQuestionText(const QString &documentTitle);
+
+// The question before the first save over a file read as Shift_JIS or EUC-JP: Yes writes UTF-8,
+// No the file's own encoding.
+QString overwriteLegacyQuestion(TextEncoding read);
+
+// The status pane's notice when another program changed or removed the open file, and the
+// question before a save over it.
+QString changedOnDiskNotice();
+QString overwriteChangedQuestion();
 
 } // namespace vorlane

@@ -4,13 +4,10 @@
 #include "document/rereadhint.h"
 #include "document/textcodec.h"
 
+#include "document/filereplace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorlane {
 
@@ -59,21 +56,26 @@ LoadResult decodeTextFile(const QByteArray &bytes, LoadMethod method)
     switch (method) {
     case LoadMethod::Utf8:
         d = decodeUtf8(bytes);
+        r.shape.bom = startsWithMark(bytes, TextEncoding::Utf8);
+        r.shape.lfBreaks = breaksWithLoneLineFeeds(d.text);
         d.text = widenLineFeeds(d.text);
         break;
     case LoadMethod::Ansi:
         d = decodeCp932(bytes);
+        r.shape.lfBreaks = breaksWithLoneLineFeeds(d.text);
         d.text = widenLineFeeds(d.text);
         break;
     case LoadMethod::RawUtf16: {
         QByteArrayView units(bytes);
-        if (units.startsWith("\xFF\xFE"))
+        r.shape.bom = startsWithMark(units, TextEncoding::Utf16Le);
+        if (r.shape.bom)
             units = units.sliced(2);
         if (units.size() / 2 > kCapacity) {
             r.error = fileTooLargeMessage();
             return r;
         }
         d = decodeRawUtf16(units);
+        r.shape.lfBreaks = breaksWithLoneLineFeeds(d.text);
         break;
     }
     }
@@ -145,8 +147,11 @@ LoadResult loadTextFile(const QString &path)
     QByteArray bytes;
     if (!readWholeFile(path, r, bytes))
         return r;
-    LoadResult loaded = decodeTextFile(bytes, chooseLoadMethod(bytes));
-    loaded.guessedUtf16 = loaded.ok() && rawWithoutEvidence(bytes);
+    // An empty file tells nothing about its encoding: it is an empty UTF-8 text, not a guess.
+    const LoadMethod method = bytes.isEmpty() ? LoadMethod::Utf8 : chooseLoadMethod(bytes);
+    LoadResult loaded = decodeTextFile(bytes, method);
+    loaded.guessedUtf16 =
+        loaded.ok() && method == LoadMethod::RawUtf16 && rawWithoutEvidence(bytes);
     if (loaded.ok())
         loaded.suggestedEncoding = rereadSuggestion(bytes, loaded.method, loaded.guessedUtf16);
     return loaded;
@@ -159,14 +164,26 @@ LoadResult rereadTextFile(const QString &path, TextEncoding encoding)
     if (!readWholeFile(path, r, bytes))
         return r;
     r.namedEncoding = encoding;
+    r.shape.bom = startsWithMark(bytes, encoding);
     DecodedText d = decodeAs(bytes, encoding);
     bytes = QByteArray();
     if (d.text.size() > kCapacity) {
         r.error = fileTooLargeMessage();
         return r;
     }
+    r.shape.lfBreaks = breaksWithLoneLineFeeds(d.text);
     d.text = widenLineFeeds(d.text);
     return finishLoad(std::move(r), std::move(d));
+}
+
+std::optional<TextEncoding> LoadResult::legacyEncoding() const
+{
+    const TextEncoding read = namedEncoding                ? *namedEncoding
+                              : method == LoadMethod::Ansi ? TextEncoding::ShiftJis
+                                                           : TextEncoding::Utf8;
+    if (read == TextEncoding::ShiftJis || read == TextEncoding::EucJp)
+        return read;
+    return std::nullopt;
 }
 
 QString readerLabel(const LoadResult &loaded)
@@ -190,80 +207,32 @@ QString rereadHintText(TextEncoding encoding)
         .arg(encodingLabel(encoding));
 }
 
-namespace {
-
-// Where a save to `path` writes: the path itself, or the final target of a chain of symbolic
-// links (a link that points nowhere yet names the file to create). Empty when the chain does not
-// end (a loop, or too deep).
-QString resolveSaveTarget(const QString &path)
-{
-    QString target = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            return target;
-        target = info.symLinkTarget();
-    }
-    return {};
-}
-
-} // namespace
-
-namespace {
-
-// Replaces the file at `path` with `bytes` through a save file; an empty string on success.
-QString writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    const QString failed = QStringLiteral("%1 に保存できませんでした。").arg(path);
-    const QString target = resolveSaveTarget(path);
-    if (target.isEmpty())
-        return failed;
-    struct stat old
-    {
-    };
-    const QByteArray native = QFile::encodeName(target);
-    const bool exists = ::stat(native.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        return failed; // a device, a FIFO or a folder is never replaced by a plain file
-    if (!exists && errno != ENOENT)
-        return failed;
-
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly))
-        return failed;
-    if (exists) {
-        // The new file takes the old one's owner (where this process may give it) and mode.
-        if (::fchown(f.handle(), old.st_uid, old.st_gid) != 0)
-            (void)::fchown(f.handle(), uid_t(-1), old.st_gid);
-        (void)::fchmod(f.handle(), old.st_mode & 07777);
-    }
-    // commit() does not report a failure of its own last flush, so flush and check first.
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        f.cancelWriting();
-        f.commit(); // removes the temporary file
-        return failed;
-    }
-    if (!f.commit())
-        return failed;
-    return {};
-}
-
-} // namespace
-
 QString writeUtf8Text(const QString &path, QStringView text, bool withBom)
 {
-    return writeWholeFile(path, encodeUtf8Units(text, withBom));
+    return replaceFileContents(path, encodeUtf8Units(text, withBom));
 }
 
 QString writeEncodedText(const QString &path, QStringView text, TextEncoding encoding, bool withBom,
                          const std::function<QString(qsizetype)> &position)
 {
-    if (encoding == TextEncoding::Utf8)
-        return writeUtf8Text(path, text, withBom);
-    const EncodedText encoded = encodeAs(text, encoding);
-    if (!encoded.ok())
-        return unrepresentableMessage(text, encoded, encoding, position);
-    return writeWholeFile(path, encoded.bytes);
+    return writeTextFile(path, text, SaveForm{encoding, withBom, false}, position);
+}
+
+QString writeTextFile(const QString &path, QStringView text, const SaveForm &form,
+                      const std::function<QString(qsizetype)> &position)
+{
+    QByteArray bytes;
+    if (form.encoding == TextEncoding::Utf8) {
+        bytes = encodeUtf8Units(text, form.bom);
+    } else {
+        EncodedText encoded = encodeAs(text, form.encoding);
+        if (!encoded.ok())
+            return unrepresentableMessage(text, encoded, form.encoding, position);
+        bytes = std::move(encoded.bytes);
+    }
+    if (form.lfBreaks)
+        bytes = narrowLineBreaks(std::move(bytes));
+    return replaceFileContents(path, bytes);
 }
 
 QString unrepresentableMessage(QStringView text, const EncodedText &encoded, TextEncoding encoding,

@@ -2,6 +2,7 @@
 
 #include "core/editsurface.h"
 #include "document/encodingdetect.h"
+#include "document/fileshape.h"
 #include "document/namedencodings.h"
 
 #include <QIODevice>
@@ -32,8 +33,13 @@ struct LoadResult
     std::optional<TextEncoding> namedEncoding;
     // An encoding the bytes look much more like than the reader's result, to offer a re-read in.
     std::optional<TextEncoding> suggestedEncoding;
+    // The file's line breaks and byte-order mark, for writing it back as it was.
+    FileShape shape;
 
     bool ok() const { return status == Status::Loaded; }
+    // Shift_JIS or EUC-JP when the text was read in one of them (detected or named): a save can
+    // write it back in that encoding instead of UTF-8.
+    std::optional<TextEncoding> legacyEncoding() const;
 };
 
 // The most bytes any input may have: a decoded text has at least one unit for every three bytes
@@ -55,8 +61,8 @@ QString overwriteGuessedUtf16Question();
 QString fileTooLargeMessage();
 
 // Loads a text file the way the window opens one: the first bytes choose between UTF-8, code
-// page 932 and raw UTF-16LE; the UTF-8 and code page 932 readers turn lone LF into CR LF. A text
-// longer than the note's capacity is refused.
+// page 932 and raw UTF-16LE (an empty file is an empty UTF-8 text); the UTF-8 and code page 932
+// readers turn lone LF into CR LF. A text longer than the note's capacity is refused.
 LoadResult loadTextFile(const QString &path);
 
 // Decodes file contents with a given reader (the part of loadTextFile after the choice). The raw
@@ -74,18 +80,19 @@ QString readerLabel(const LoadResult &loaded);
 // The status pane's offer after a load whose bytes look like `encoding`.
 QString rereadHintText(TextEncoding encoding);
 
-// Writes the text as UTF-8 through a temporary file that replaces the old one only when the whole
-// text was written, so a failed save (a full disk included) leaves the old file as it was. A
-// symbolic link is followed to the file it names; a path that is neither a regular file nor
-// missing (a device, a FIFO, a folder, a link loop) is refused. The new file keeps the old one's
-// mode, and its owner where the process may set it. Returns an empty string on success,
-// otherwise the message to show.
+// Writes the text as UTF-8 through replaceFileContents: a failed save (a full disk included)
+// leaves the old file as it was. Returns an empty string on success, otherwise the message to
+// show.
 QString writeUtf8Text(const QString &path, QStringView text, bool withBom);
 
-// Writes the text in `encoding` (UTF-8, Shift_JIS or EUC-JP; the byte-order mark only for UTF-8)
-// as writeUtf8Text does. Every character is checked before anything is written: when the
-// encoding cannot hold some, the file is not touched and the message lists the first of them by
-// line and column (`position` gives the status bar's text for a UTF-16 offset) and their count.
+// Writes the text in `form` (UTF-8, Shift_JIS or EUC-JP; the byte-order mark only for UTF-8; CR LF
+// as LF when asked) as writeUtf8Text does. Every character is checked before anything is written:
+// when the encoding cannot hold some, the file is not touched and the message lists the first of
+// them by line and column (`position` gives the status bar's text for a UTF-16 offset) and their
+// count.
+QString writeTextFile(const QString &path, QStringView text, const SaveForm &form,
+                      const std::function<QString(qsizetype)> &position);
+// writeTextFile with the note's CR LF as they stand.
 QString writeEncodedText(const QString &path, QStringView text, TextEncoding encoding, bool withBom,
                          const std::function<QString(qsizetype)> &position);
 

@@ -17,6 +17,7 @@
 #include "displaywindow.h"
 #include "document/documentsave.h"
 #include "document/textfile.h"
+#include "filechangewatch.h"
 #include "filepickers.h"
 #include "filesearchingdlg.h"
 #include "fontmeasurer.h"
@@ -152,6 +153,14 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     connect(m_edit, &NoteEdit::filesDropped, this, &CMainFrame::dropFiles);
     setWindowTitle(m_doc.caption());
     connectDeskTools(*this);
+    m_fileWatch = new FileChangeWatch(
+        this, [this] { return m_doc.changedOnDisk(); },
+        [this] { statusBar()->showMessage(changedOnDiskNotice(), 10000); });
+}
+
+void CMainFrame::watchFile()
+{
+    m_fileWatch->watch(m_doc.path);
 }
 
 CMainFrame::~CMainFrame()
@@ -383,6 +392,7 @@ bool CMainFrame::startUp(const QStringList &arguments, QString *error)
     }
     m_scrollPending = r.scrollPending;
     setWindowTitle(m_doc.caption());
+    watchFile();
     for (QAction *a : m_actions)
         updateAction(a);
     updateStatus();
@@ -409,6 +419,7 @@ void CMainFrame::reread(TextEncoding encoding)
     }
     setWindowTitle(m_doc.caption());
     statusBar()->clearMessage();
+    watchFile();
     noteGuessedEncoding();
     if (m_recovery)
         m_recovery->noteSettled();
@@ -448,6 +459,7 @@ void CMainFrame::newNote()
     // A new note starts as the program does without an argument: from the clipboard.
     m_scrollPending = fillNote(StartupPlan{}, *m_view, m_doc, m_io).scrollPending;
     setWindowTitle(m_doc.caption());
+    watchFile();
     noteGuessedEncoding();
     if (m_recovery)
         m_recovery->noteSettled();
@@ -465,6 +477,7 @@ void CMainFrame::openFile()
     if (!r.ok)
         m_dialogs->message(r.error);
     setWindowTitle(m_doc.caption());
+    watchFile();
     noteGuessedEncoding();
     if (m_recovery)
         m_recovery->noteSettled();
@@ -494,6 +507,7 @@ bool CMainFrame::save(bool askName)
         return false;
     }
     setWindowTitle(m_doc.caption());
+    watchFile();
     if (m_recovery)
         m_recovery->noteSettled();
     return true;

@@ -22,6 +22,7 @@ namespace vorlane {
 class CVorlaneView;
 class Clipboard;
 class DisplayWindow;
+class FileChangeWatch;
 class FontMeasurer;
 class GuiDialogHost;
 class NoteEdit;
@@ -124,6 +125,8 @@ private:
     void textChanged() override { onTextChanged(); }
     void applyViewSettings();
     void fillFileHooks();
+    // After the note met its file (opened, read again, saved, or let go): watch that file.
+    void watchFile();
     QPrinter &printer();
     bool statusBarImeOpen() const;
 
@@ -150,6 +153,7 @@ private:
     bool m_scrollPending = false;
     std::unique_ptr<RecoveryController> m_recovery;
     RereadMenu *m_reread = nullptr;
+    FileChangeWatch *m_fileWatch = nullptr;
 };
 
 } // namespace vorlane

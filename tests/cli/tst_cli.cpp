@@ -143,7 +143,8 @@ void TestCli::helpListsCommands()
     QVERIFY(!r.out.contains("ID_APP_ABOUT"));
 }
 
-// --in reads a file as the window opens one; --save writes the result as UTF-8.
+// --in reads a file as the window opens one; --save writes the result as UTF-8, in the file's
+// line breaks.
 void TestCli::fileInDetectsAndSaveWrites()
 {
     QTemporaryDir dir;
@@ -163,7 +164,8 @@ void TestCli::fileInDetectsAndSaveWrites()
     QVERIFY(saved.out.isEmpty());
     QFile o(out);
     QVERIFY(o.open(QIODevice::ReadOnly));
-    QCOMPARE(o.readAll(), QByteArray("\xef\xbb\xbfｱｲ 日本\r\n語\r\n"));
+    // The file broke its lines with LF: so does the save.
+    QCOMPARE(o.readAll(), QByteArray("\xef\xbb\xbfｱｲ 日本\n語\n"));
 
     // The saved file reads back through the same detection, the mark skipped.
     const Result again = cli({"--in", out});

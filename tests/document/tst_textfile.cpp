@@ -10,7 +10,6 @@
 #include <QtTest>
 #include <csignal>
 #include <optional>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -394,24 +393,6 @@ void TestTextFile::missingFileAndFolder()
 }
 
 namespace {
-
-// A tmpfs of `size` bytes mounted at `dir` for the life of the object, where the process may
-// mount one.
-struct SmallDisk
-{
-    QByteArray dir;
-    bool mounted = false;
-    SmallDisk(const QString &path, const char *size) : dir(QFile::encodeName(path))
-    {
-        QDir().mkpath(path);
-        mounted = ::mount("tmpfs", dir.constData(), "tmpfs", 0, size) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            ::umount2(dir.constData(), MNT_DETACH);
-    }
-};
 
 // Fills the file system of `path` up, then frees `leave` bytes of it again.
 void fillUp(const QString &path, qint64 leave)

@@ -1,7 +1,10 @@
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <sys/mount.h>
 
 namespace vorlane {
 
@@ -28,6 +31,18 @@ QByteArray iconvFromUtf8(const char *encoding, const QString &text)
     if (!p.waitForFinished() || p.exitCode() != 0)
         qFatal("iconv to %s failed", encoding);
     return p.readAllStandardOutput();
+}
+
+SmallDisk::SmallDisk(const QString &path, const char *options) : dir(QFile::encodeName(path))
+{
+    QDir().mkpath(path);
+    mounted = ::mount("tmpfs", dir.constData(), "tmpfs", 0, options) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted)
+        ::umount2(dir.constData(), MNT_DETACH);
 }
 
 } // namespace vorlane

@@ -14,4 +14,16 @@ QByteArray readFileBytes(const QString &path);
 // an encoder independent of ours.
 QByteArray iconvFromUtf8(const char *encoding, const QString &text);
 
+// A tmpfs mounted at `path` with `options` ("size=64k", "nr_inodes=8") for the life of the object,
+// where the process may mount one.
+struct SmallDisk
+{
+    QByteArray dir;
+    bool mounted = false;
+    SmallDisk(const QString &path, const char *options);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+};
+
 } // namespace vorlane

@@ -151,7 +151,7 @@ void TestFileWindow::guessedUtf16AsksBeforeOverwrite()
 
     w.frame->dialogs().autoAnswer = [](const QString &) { return DialogHost::Choice::Yes; };
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
-    QCOMPARE(readFileBytes(path), w.surface().text().toUtf8().prepend("\xEF\xBB\xBF"));
+    QCOMPARE(readFileBytes(path), w.surface().text().toUtf8()); // no mark: the file had none
     // Now UTF-8 on disk: the next save does not ask again.
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QCOMPARE(w.frame->dialogs().shownTexts.size(), 2);

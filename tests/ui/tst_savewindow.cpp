@@ -1,0 +1,247 @@
+// What the window's saves write over an opened file: its line breaks, byte-order mark and
+// encoding as the file had them, the question before writing a Shift_JIS or EUC-JP file as UTF-8,
+// and the question before overwriting a file another program changed.
+#include "core/commandids.h"
+#include "document/documentsave.h"
+#include "document/namedencodings.h"
+#include "support/shapecases.h"
+#include "support/testfiles.h"
+#include "support/ui/windowfixture.h"
+#include "ui/filepickers.h"
+#include "ui/guidialoghost.h"
+#include "ui/mainframe.h"
+#include "ui/qteditsurface.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace vorlane;
+
+namespace {
+
+struct Window : WindowFixture
+{
+    Window() : WindowFixture({.startUp = false, .show = false}) {}
+
+    QStringList asked() const { return frame->dialogs().shownTexts; }
+};
+
+// The next save-as dialog takes `path` with its first filter, which keeps the current choice.
+void acceptSaveAsWith(const QString &path)
+{
+    QTimer::singleShot(0, [path] {
+        auto *dialog = qobject_cast<SaveAsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // the file dialog's own accept checks the name
+    });
+}
+
+} // namespace
+
+class TestSaveWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveKeepsShape_data();
+    void saveKeepsShape();
+    void shellScriptStaysRunnable();
+    void legacyEncodingIsAsked();
+    void emptyFileIsPlainUtf8();
+    void newNoteUsesBomSetting();
+    void changedOnDiskIsAsked();
+};
+
+void TestSaveWindow::saveKeepsShape_data()
+{
+    addShapeColumns();
+    addShapeRows();
+}
+
+// An unchanged file saved (the encoding question answered いいえ) comes back in its own shape;
+// saved under another name through the dialog's first filter, it keeps its breaks and mark in
+// UTF-8.
+void TestSaveWindow::saveKeepsShape()
+{
+    const auto [file, reread, own, kept, utf8] = currentShapeRow();
+    QTemporaryDir dir;
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("note.txt")), file);
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    if (!reread.isEmpty())
+        w.frame->reread(*parseEncodingName(reread));
+
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), kept);
+    const QStringList expected =
+        own.isEmpty() ? QStringList()
+                      : QStringList{overwriteLegacyQuestion(*parseEncodingName(own))};
+    QCOMPARE(w.asked(), expected);
+
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    acceptSaveAsWith(other);
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE_AS));
+    QCOMPARE(readFileBytes(other), utf8);
+    QCOMPARE(w.doc().path, other);
+    QCOMPARE(w.asked(), expected);
+}
+
+// A shell script with LF breaks, opened and saved, is the same file and still runs.
+void TestSaveWindow::shellScriptStaysRunnable()
+{
+    QTemporaryDir dir;
+    const QByteArray script("#!/bin/sh\necho \"$((6 * 7))\"\n");
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("run.sh")), script);
+    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner));
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    QCOMPARE(w.surface().text(), QStringLiteral("#!/bin/sh\r\necho \"$((6 * 7))\"\r\n"));
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), script);
+
+    // An edit adds a line with the note's CR LF; the file still gets LF.
+    w.surface().setSelection(int(w.surface().length()), int(w.surface().length()));
+    w.surface().replaceSelection(QStringLiteral("echo ok\r\n"));
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), script + "echo ok\n");
+    QProcess sh;
+    sh.start(path, QStringList());
+    QVERIFY(sh.waitForFinished());
+    QCOMPARE(sh.exitCode(), 0);
+    QCOMPARE(sh.readAllStandardOutput(), QByteArray("42\nok\n"));
+}
+
+// A Shift_JIS file: the first save asks. キャンセル writes nothing; いいえ with a character
+// Shift_JIS lacks is refused and the question comes again; はい writes UTF-8. Read again, いいえ
+// writes Shift_JIS and holds for later saves; a re-read in EUC-JP asks anew.
+void TestSaveWindow::legacyEncodingIsAsked()
+{
+    QTemporaryDir dir;
+    const QByteArray original("abc\r\n\x93\xFA\x96\x7B\r\n");
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("sjis.txt")), original);
+    const QString question = overwriteLegacyQuestion(TextEncoding::ShiftJis);
+    QCOMPARE(question, QStringLiteral("Shift_JISで読み込んだファイルです。UTF-8で上書きしますか?"));
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    auto append = [&w](const QString &text) {
+        w.surface().setSelection(int(w.surface().length()), int(w.surface().length()));
+        w.surface().replaceSelection(text);
+    };
+    auto save = [&w](DialogHost::Choice answer) {
+        w.frame->dialogs().shownTexts.clear();
+        w.answer = answer;
+        return w.frame->dispatch(ID_FILE_SAVE);
+    };
+
+    append(QStringLiteral("😀"));
+    QVERIFY(save(DialogHost::Choice::Cancel));
+    QCOMPARE(w.asked(), QStringList{question});
+    QVERIFY(save(DialogHost::Choice::No));
+    QCOMPARE(w.asked().size(), 2);
+    QVERIFY2(w.asked().last().contains(QStringLiteral("「😀」")), qPrintable(w.asked().last()));
+    QCOMPARE(readFileBytes(path), original);
+    QVERIFY(w.doc().modified);
+    QVERIFY(save(DialogHost::Choice::Yes));
+    QCOMPARE(w.asked(), QStringList{question});
+    QCOMPARE(readFileBytes(path), QStringLiteral("abc\r\n日本\r\n😀").toUtf8());
+    QVERIFY(!w.doc().modified);
+
+    writeFileBytes(path, original);
+    w.frame->reread(TextEncoding::ShiftJis);
+    append(QStringLiteral("追記"));
+    QVERIFY(save(DialogHost::Choice::No));
+    QCOMPARE(w.asked(), QStringList{question});
+    QCOMPARE(readFileBytes(path), iconvFromUtf8("CP932", QStringLiteral("abc\r\n日本\r\n追記")));
+    append(QStringLiteral("。"));
+    QVERIFY(save(DialogHost::Choice::Yes));
+    QCOMPARE(w.asked(), QStringList()); // the answer holds
+    QCOMPARE(readFileBytes(path), iconvFromUtf8("CP932", QStringLiteral("abc\r\n日本\r\n追記。")));
+
+    writeFileBytes(path, iconvFromUtf8("EUC-JP", QStringLiteral("かな\n")));
+    w.frame->reread(TextEncoding::EucJp);
+    QCOMPARE(w.surface().text(), QStringLiteral("かな\r\n"));
+    QVERIFY(save(DialogHost::Choice::No));
+    QCOMPARE(w.asked(), QStringList{overwriteLegacyQuestion(TextEncoding::EucJp)});
+    QCOMPARE(readFileBytes(path), iconvFromUtf8("EUC-JP", QStringLiteral("かな\n")));
+}
+
+// A file of no bytes is an empty UTF-8 note: no UTF-16 notice, no question, nothing but what was
+// typed written back.
+void TestSaveWindow::emptyFileIsPlainUtf8()
+{
+    QTemporaryDir dir;
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("empty.txt")), {});
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    QCOMPARE(w.surface().text(), QString());
+    QCOMPARE(w.frame->statusBar()->currentMessage(), QString());
+    QCOMPARE(w.doc().reader, QStringLiteral("UTF-8"));
+    w.surface().replaceSelection(QStringLiteral("a\r\nb"));
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.asked(), QStringList());
+    QCOMPARE(readFileBytes(path), QByteArray("a\r\nb"));
+}
+
+// A note that never had a file writes the mark the bom setting chooses, with CR LF; after an
+// opened file without a mark, a new note goes back to the setting.
+void TestSaveWindow::newNoteUsesBomSetting()
+{
+    QTemporaryDir dir;
+    const QString lfFile = writeFileBytes(dir.filePath(QStringLiteral("lf.txt")), "x\n");
+    Window w;
+    QVERIFY(w.frame->startUp({lfFile}));
+    QVERIFY(!w.doc().bom);
+    QVERIFY(w.frame->dispatch(ID_FILE_NEW));
+    w.surface().replaceSelection(QStringLiteral("new\r\nnote"));
+    const QString path = dir.filePath(QStringLiteral("new.txt"));
+    acceptSaveAsWith(path);
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), QByteArray("\xEF\xBB\xBFnew\r\nnote"));
+}
+
+// Another program changes the open file: the status bar says so once, and the next save asks;
+// いいえ writes nothing, はい overwrites. The note's own saves raise neither.
+void TestSaveWindow::changedOnDiskIsAsked()
+{
+    QTemporaryDir dir;
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("watched.txt")), "mine\n");
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QTest::qWait(200);
+    QCOMPARE(w.frame->statusBar()->currentMessage(), QString());
+    QCOMPARE(w.asked(), QStringList());
+
+    writeFileBytes(path, "theirs, longer\n");
+    QTRY_COMPARE(w.frame->statusBar()->currentMessage(), changedOnDiskNotice());
+    QCOMPARE(changedOnDiskNotice(), QStringLiteral("ファイルが他のプログラムで変更されました。"));
+
+    w.answer = DialogHost::Choice::No;
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.asked(), QStringList{QStringLiteral(
+                            "ファイルが他のプログラムで変更されています。上書きしますか?")});
+    QCOMPARE(readFileBytes(path), QByteArray("theirs, longer\n"));
+
+    w.answer = DialogHost::Choice::Yes;
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), QByteArray("mine\n"));
+    QCOMPARE(w.asked().size(), 2);
+    // Written by the note itself: no question on the next save.
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.asked().size(), 2);
+
+    // A removed file counts as changed as well.
+    w.frame->statusBar()->clearMessage();
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE(w.frame->statusBar()->currentMessage(), changedOnDiskNotice());
+    w.answer = DialogHost::Choice::No;
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.asked().size(), 3);
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestSaveWindow)
+#include "tst_savewindow.moc"
