@@ -205,7 +205,7 @@ bool dismissAlarmColour(CVorlaneView &view)
 void registerAlarmCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_ALARM, runAlarm);
-    handlers.describeDialog<AlarmValues>();
+    handlers.describeDialog<AlarmValues>({ID_ALARM});
 }
 
 } // namespace vorlane

@@ -53,19 +53,32 @@ EditorTarget editorTarget(const QString &selection, const QString &folder)
     return {file, line};
 }
 
+namespace {
+
+QString fileArgument(const QString &file)
+{
+    // A relative name that begins like an option ("-n", "+!cmd") would be read as one.
+    if (file.startsWith(u'-') || file.startsWith(u'+'))
+        return QStringLiteral("./") + file;
+    return file;
+}
+
+} // namespace
+
 QStringList editorArguments(const EditorTarget &target, const QString &lineOption)
 {
     if (target.file.isEmpty())
         return {};
+    const QString file = fileArgument(target.file);
     if (target.line.isEmpty() || lineOption.isEmpty())
-        return {target.file};
+        return {file};
     static const QStringList separators{"/", ":", ",", ";", "*", "?", "<", ">", "|"};
     QString piece = lineOption + target.line;
     if (lineOption.endsWith(u'('))
         piece += u')';
     if (separators.contains(lineOption))
-        return {target.file + piece};
-    QStringList args{target.file};
+        return {file + piece};
+    QStringList args{file};
     args += piece.split(u' ', Qt::SkipEmptyParts);
     return args;
 }

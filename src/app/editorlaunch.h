@@ -21,7 +21,8 @@ struct EditorTarget
 };
 EditorTarget editorTarget(const QString &selection, const QString &folder);
 
-// The arguments after the editor program: the file, and the line option joined to the line
+// The arguments after the editor program: the file (a relative name that begins with "-" or "+"
+// as "./name", so that no editor takes it for an option), and the line option joined to the line
 // number. An option of one separator character (/ : , ; * ? < > |) sticks to the file name
 // ("name:120"); any other is its own argument ("-n120"), a final "(" gets its ")" ("(120)"), and
 // blanks inside the option split it into several arguments.

@@ -192,7 +192,7 @@ void runOptions(CVorlaneView &view)
 void registerOptionsCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_OPTIONS, runOptions);
-    handlers.describeDialog<OptionValues>();
+    handlers.describeDialog<OptionValues>({ID_OPTIONS});
 }
 
 } // namespace vorlane

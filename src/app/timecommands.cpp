@@ -9,6 +9,7 @@
 #include "timetexts.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace vorlane {
 
@@ -60,16 +61,19 @@ void insertElapsed(CVorlaneView &view)
     if (stamp.size() == 14) {
         const auto parsed = parseTimeStamp(stamp);
         if (!parsed) {
-            view.dialogs().message(QStringLiteral("記録されている日時 (currentTime: %1) "
-                                                  "が正しくないため、経過時間を記入できません。")
-                                       .arg(stamp));
+            view.reportFailure(QStringLiteral("記録されている日時 (currentTime: %1) "
+                                              "が正しくないため、経過時間を記入できません。")
+                                   .arg(stamp));
             return;
         }
         base = *parsed;
     }
     state.lapSet = true;
     state.lap = now;
-    insertAtLineStart(view, elapsedText(now, run, lap, now - base), false);
+    // A date line stamped later than now (the clock was set back since, or the stamp came from
+    // another machine) has not been passed yet: no time has gone by since it.
+    const qint64 past = std::max<qint64>(0, now - base);
+    insertAtLineStart(view, elapsedText(now, run, lap, past), false);
 }
 
 void insertCalendar(CVorlaneView &view)
@@ -94,7 +98,7 @@ void registerTimeCommands(CommandHandlers &handlers)
     handlers.bind(ID_INSERT_DATE_TIME, insertDateTime);
     handlers.bind(ID_INSERT_ELAPSED, insertElapsed);
     handlers.bind(ID_INSERT_CALENDAR, insertCalendar);
-    handlers.describeDialog<CalendarValues>();
+    handlers.describeDialog<CalendarValues>({ID_INSERT_CALENDAR});
 }
 
 } // namespace vorlane

@@ -121,7 +121,7 @@ void insertWindowTitles(CVorlaneView &view)
 void registerWindowTitlesCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_INSERT_WINDOW_TITLES, insertWindowTitles);
-    handlers.describeDialog<TitlebarsValues>();
+    handlers.describeDialog<TitlebarsValues>({ID_INSERT_WINDOW_TITLES});
 }
 
 } // namespace vorlane

@@ -11,7 +11,8 @@
 namespace vorlane {
 
 // Answers dialogs from --answer values: the first dialog shown takes them all; a dialog with no
-// answers left is cancelled. Messages are collected for standard error.
+// answers left is cancelled, and answers no dialog asked for are left unused. Messages are
+// collected for standard error.
 class CliDialogHost : public DialogHost
 {
 public:
@@ -27,14 +28,6 @@ public:
     }
 
     QString error() const { return m_error; }
-    // The names of the answers that no dialog took.
-    QStringList unusedAnswers() const
-    {
-        QStringList names;
-        for (const auto &a : m_answers)
-            names << a.first;
-        return names;
-    }
 
     // The last information dialog shown (count detail, letter shape): its name, caption and
     // fields as displayed.

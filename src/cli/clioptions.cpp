@@ -2,9 +2,10 @@
 
 #include "document/textcodec.h"
 #include "document/textfile.h"
-#include <QDateTime>
 
+#include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace vorlane {
 
@@ -43,7 +44,7 @@ QString cliUsage()
         "                   [--save FILE [--bom] [--save-encoding ENCODING]] [--select A:B]\n"
         "                   [--set KEY=VALUE]... [--answer FIELD=VALUE]...\n"
         "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
-        "                   [--now YYYY-MM-DDTHH:MM:SS] COMMAND...\n");
+        "                   [--now YYYY-MM-DDTHH:MM:SS] (COMMAND | --key KEY)...\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
@@ -141,18 +142,35 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         } else if (a == u"--now") {
             if (!value(v))
                 return std::nullopt;
-            // Local time, to the second.
-            const QDateTime t = QDateTime::fromString(v, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            // Local time, to the second, written with exactly the digits of the pattern (the
+            // parser alone would take a signed year).
+            static const QRegularExpression shape(
+                QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+            const QDateTime t =
+                shape.match(v).hasMatch()
+                    ? QDateTime::fromString(v, QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                    : QDateTime();
             if (!t.isValid()) {
                 error = QStringLiteral("bad time '%1' (expected YYYY-MM-DDTHH:MM:SS)").arg(v);
                 return std::nullopt;
             }
             o.now = t.toSecsSinceEpoch();
+        } else if (a == u"--key") {
+            if (!value(v))
+                return std::nullopt;
+            if (v.compare(u"Tab", Qt::CaseInsensitive) == 0) {
+                o.steps.append({CliStep::Kind::Tab, {}});
+            } else if (v.compare(u"Shift+Tab", Qt::CaseInsensitive) == 0) {
+                o.steps.append({CliStep::Kind::ShiftTab, {}});
+            } else {
+                error = QStringLiteral("unknown key '%1' (Tab or Shift+Tab)").arg(v);
+                return std::nullopt;
+            }
         } else if (a.startsWith(u"--")) {
             error = QStringLiteral("unknown option '%1'").arg(a);
             return std::nullopt;
         } else {
-            o.commands.append(a);
+            o.steps.append({CliStep::Kind::Command, a});
         }
     }
     if (o.reread && (o.inPath.isEmpty() || o.utf16)) {

@@ -10,6 +10,15 @@
 
 namespace vorlane {
 
+// One step of the run, in the order given: a command by its identifier, or a key pressed in the
+// note (--key Tab, --key Shift+Tab).
+struct CliStep
+{
+    enum class Kind { Command, Tab, ShiftTab };
+    Kind kind = Kind::Command;
+    QString command; // the identifier, for a command
+};
+
 struct CliOptions
 {
     QString inPath; // empty: standard input
@@ -26,7 +35,7 @@ struct CliOptions
     bool json = false;
     bool help = false;
     bool version = false;
-    QStringList commands;
+    QList<CliStep> steps;
 };
 
 // Parses the arguments after the program name; on bad usage returns nothing and sets `error`.

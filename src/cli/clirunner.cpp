@@ -57,7 +57,13 @@ QString helpText()
         "After --in FILE the save keeps that file's shape: LF line breaks when it had\n"
         "only those, a byte-order mark when it had one.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
-        "--set changes a setting for this run only; --answer fills the next dialog.\n"
+        "--set changes a setting for this run only; --answer fills the next dialog. A\n"
+        "field that no dialog of the commands given has is an error; answers left over\n"
+        "because a command was disabled (an empty note) or stopped before its dialog are\n"
+        "not.\n"
+        "--key Tab and --key Shift+Tab press that key at their place among the commands:\n"
+        "over a selection holding a line break they indent or outdent the selected lines,\n"
+        "otherwise they type a tab.\n"
         "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
         "program start and the current time.\n"
         "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
@@ -79,8 +85,13 @@ QString helpText()
     }
     if (!handlers.dialogs().empty()) {
         h += QStringLiteral("\nDialogs and their fields (--answer FIELD=VALUE):\n");
-        for (const auto &d : handlers.dialogs())
-            h += QStringLiteral("  %1: %2\n").arg(d.name, d.fields.join(u", "));
+        for (const auto &d : handlers.dialogs()) {
+            QStringList shownBy;
+            for (int id : d.commands)
+                shownBy << QString::fromLatin1(findCommand(id)->name);
+            h += QStringLiteral("  %1: %2 (%3)\n")
+                     .arg(d.name, d.fields.join(u", "), shownBy.join(u", "));
+        }
     }
     h += QStringLiteral("\nSettings for --set: ");
     QStringList keys;
@@ -176,6 +187,17 @@ void fixSelection(MemoryEditSurface &surface)
         surface.setSelection(sel.caretAtStart ? end : start, sel.caretAtStart ? start : end);
 }
 
+// Tab or Shift+Tab in the note, as the window takes the key: the block indent of the selected
+// lines, or else a typed tab.
+bool pressTab(CVorlaneView &view, bool outdent)
+{
+    if (view.BlockIndent(outdent))
+        return true;
+    if (!view.surface().typeText(QStringLiteral("\t")))
+        view.reportCapacityExceeded();
+    return true;
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -204,18 +226,38 @@ int run(const QStringList &args, const CliStreams &io)
     if (o.help)
         return output(helpText().toUtf8()) ? kCliOk : outputFailed();
 
-    QList<int> ids;
+    QList<int> ids; // per step: the command, or 0 for a key
     {
         CommandHandlers available;
         registerAllCommands(available);
-        for (const QString &name : o.commands) {
+        QStringList fields; // of every dialog the commands may show
+        for (const CliStep &step : o.steps) {
+            if (step.kind != CliStep::Kind::Command) {
+                ids.append(0);
+                continue;
+            }
+            const QString &name = step.command;
             const CommandInfo *c = findCommand(name);
             if (!c)
                 return usageError(QStringLiteral("unknown command '%1'").arg(name));
             if (!available.contains(c->id))
                 return usageError(QStringLiteral("command '%1' is not available here").arg(name));
             ids.append(c->id);
+            fields += available.dialogFieldsOf(c->id);
         }
+        // A name that no dialog of these commands has is a mistake. Answers that are left over
+        // because a command was disabled, or stopped before its dialog, are not: a recipe run over
+        // many notes must not fail on the empty ones.
+        QStringList strays;
+        for (const auto &answer : o.answers) {
+            const QString quoted = u'\'' + answer.first + u'\'';
+            if (!fields.contains(answer.first) && !strays.contains(quoted))
+                strays << quoted;
+        }
+        if (!strays.isEmpty())
+            return usageError(
+                QStringLiteral("no dialog of the commands given has the field%1 %2")
+                    .arg(strays.size() > 1 ? QStringLiteral("s") : QString(), strays.join(u", ")));
     }
 
     QString text;
@@ -265,7 +307,8 @@ int run(const QStringList &args, const CliStreams &io)
     bool ran = true;
     bool refused = false;
     std::unique_ptr<QCoreApplication> application;
-    for (int id : ids) {
+    for (qsizetype k = 0; k < ids.size(); ++k) {
+        const int id = ids[k];
         // Another program is started through QProcess, which wants an application object.
         if (id == ID_LAUNCH_EDITOR && !QCoreApplication::instance()) {
             static int argc = 1;
@@ -274,25 +317,29 @@ int run(const QStringList &args, const CliStreams &io)
             application = std::make_unique<QCoreApplication>(argc, argv);
         }
         const int refusalsBefore = view.capacityRefusals();
-        ran = view.execute(id);
+        const int failuresBefore = view.failures();
+        if (id)
+            ran = view.execute(id);
+        else
+            ran = pressTab(view, o.steps[k].kind == CliStep::Kind::ShiftTab);
         for (const QString &m : dialogs.takeMessages())
             io.writeError(m);
         if (!dialogs.error().isEmpty())
             return usageError(dialogs.error());
+        if (view.failures() != failuresBefore)
+            return kCliUsage; // the command said why; nothing is written
         if (view.capacityRefusals() != refusalsBefore) {
             refused = true;
             break; // the message is out; nothing after a refusal runs or is saved
         }
     }
-    if (!refused && !dialogs.unusedAnswers().isEmpty())
-        return usageError(QStringLiteral("no dialog took the answers %1")
-                              .arg(dialogs.unusedAnswers().join(u", ")));
-
     const QString &result = surface.text();
     if (!refused && !o.savePath.isEmpty()) {
         const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
-        const SaveForm form{encoding, o.bom || (shape.bom && encoding == TextEncoding::Utf8),
-                            shape.lfBreaks};
+        // A note that begins with U+FEFF carries its mark already: --bom adds no second one.
+        const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
+                         || (shape.bom && encoding == TextEncoding::Utf8);
+        const SaveForm form{encoding, bom, shape.lfBreaks};
         const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
             return caretPositionText(result, int(at), view.settings(), measurer);
         });

@@ -185,7 +185,7 @@ void registerColumnDeleteCommands(CommandHandlers &handlers)
                    }));
     });
     handlers.bind(ID_DELETE_FROM_NTH_SPACE, deleteAtNthBlank);
-    handlers.describeDialog<NSpaceValues>();
+    handlers.describeDialog<NSpaceValues>({ID_DELETE_FROM_NTH_SPACE});
 }
 
 } // namespace vorlane

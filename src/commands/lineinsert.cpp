@@ -2,6 +2,7 @@
 
 #include "core/capacity.h"
 #include "core/charclass.h"
+#include "core/columnclusters.h"
 #include "core/columns.h"
 #include "core/editsurface.h"
 
@@ -41,24 +42,6 @@ QString walkLines(QStringView text, qsizetype reserve, PerLine perLine)
     if (appended)
         out.chop(2);
     return out;
-}
-
-// Whether the unit at `i` is measured on its own by the column cut: not a high surrogate, and
-// not followed by an attached mark or a supplementary variation selector.
-bool measuredAt(QStringView s, qsizetype i)
-{
-    return !isHighSurrogateUnit(s[i]) && !attachesAt(s, i + 1);
-}
-
-// Length of the first character of `s` as the column cut sees it: its unmeasured units and the
-// measured one that ends them.
-qsizetype firstCharacterLength(QStringView s)
-{
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (measuredAt(s, i))
-            return i + 1;
-    }
-    return s.size();
 }
 
 void appendBlanks(QString &out, qint64 count)
@@ -244,7 +227,7 @@ QString breakAtColumn(QStringView text, const ColumnMeasure &columns, int column
     return walkLines(text, text.size() + text.size() / 8, [&](QStringView line, QString &out) {
         for (qsizetype cut; (cut = columns.FindColumnCut(line, column)) >= 0;) {
             if (cut == 0)
-                cut = firstCharacterLength(line);
+                cut = ColumnClusters::firstCharacterLength(line);
             if (cut >= line.size())
                 break;
             out += line.first(cut);

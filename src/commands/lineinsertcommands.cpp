@@ -147,10 +147,10 @@ void registerLineInsertCommands(CommandHandlers &handlers)
     handlers.bind(ID_BREAK_AT_GUIDE, breakAtGuide);
     handlers.bind(ID_PAD_TO_GUIDE, padToGuide);
     handlers.bind(ID_PAD_MATCHING_LINES, padMatching);
-    handlers.describeDialog<SequentialNumberValues>();
-    handlers.describeDialog<InsertValues>();
-    handlers.describeDialog<EmptyLinesValues>();
-    handlers.describeDialog<SearchValues>();
+    handlers.describeDialog<SequentialNumberValues>({ID_NUMBER_LINES});
+    handlers.describeDialog<InsertValues>({ID_ADD_TO_LINES});
+    handlers.describeDialog<EmptyLinesValues>({ID_ADD_EMPTY_LINES});
+    handlers.describeDialog<SearchValues>({ID_PAD_MATCHING_LINES});
 }
 
 } // namespace vorlane

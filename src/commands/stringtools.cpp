@@ -74,9 +74,9 @@ void registerStringToolCommands(CommandHandlers &handlers)
     handlers.bind(ID_DELETE_BETWEEN, [](CVorlaneView &v) {
         runStringTool<BetweenTextValues>(v, &ToolMemory::between, deleteBetweenStrings);
     });
-    handlers.describeDialog<ConvertValues>();
-    handlers.describeDialog<DeleteValues>();
-    handlers.describeDialog<BetweenTextValues>();
+    handlers.describeDialog<ConvertValues>({ID_BATCH_REPLACE});
+    handlers.describeDialog<DeleteValues>({ID_BATCH_DELETE_LINES});
+    handlers.describeDialog<BetweenTextValues>({ID_DELETE_BETWEEN});
 }
 
 } // namespace vorlane

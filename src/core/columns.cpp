@@ -1,6 +1,7 @@
 #include "columns.h"
 
 #include "charclass.h"
+#include "columnclusters.h"
 #include "editsurface.h"
 #include "textmeasurer.h"
 #include "unitscan.h"
@@ -67,6 +68,9 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
     qsizetype segStart = 0;  // the current segment begins after the previous tab
     qsizetype held = -1;     // first of the unmeasured units directly before the current one
     std::vector<int> widths; // prefix widths of the first widths.size() units of the segment
+    // A line is usually cut near the column, often again and again (breaking at the guide): the
+    // clusters are looked for that far first.
+    ColumnClusters clusters(line, qsizetype(std::clamp<qint64>(2 * qint64(column) + 8, 32, 4096)));
 
     // The segment's prefixes are measured in one pass, over a prefix that doubles when the walk
     // passes it: a line is usually cut near its start, and a long one need not be measured (or
@@ -102,7 +106,7 @@ qsizetype ColumnMeasure::FindColumnCut(QStringView line, int column) const
             continue;
         }
         // Units that carry the next one are measured together with it.
-        if (u.isHighSurrogate() || attachesAt(line, i + 1)) {
+        if (clusters.holdsNext(i)) {
             if (held < 0)
                 held = i;
             continue;

@@ -33,7 +33,8 @@ public:
     // Where `line` must be cut so that everything before the index lies within `column`
     // half-width columns, or -1 when the whole line fits. A unit whose right edge passes the
     // column goes after the cut together with the units it carries (low surrogate, attached mark,
-    // supplementary variation selector), and so does a tab whose stop passes it.
+    // supplementary variation selector, the rest of its grapheme cluster: ColumnClusters), and so
+    // does a tab whose stop passes it.
     qsizetype FindColumnCut(QStringView line, int column) const;
 
     // Width of `text` as one run (tabs not expanded) in whole half-width columns.

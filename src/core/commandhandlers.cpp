@@ -34,6 +34,28 @@ void CommandHandlers::bindFrame(int id, FrameHandler handler)
     m_frame.insert(id, std::move(handler));
 }
 
+void CommandHandlers::describeDialog(const QString &name, const QStringList &fields,
+                                     const QList<int> &commands)
+{
+    for (DialogDescription &d : m_dialogs) {
+        if (d.name == name) {
+            d.commands += commands;
+            return;
+        }
+    }
+    m_dialogs.push_back({name, fields, commands});
+}
+
+QStringList CommandHandlers::dialogFieldsOf(int id) const
+{
+    QStringList fields;
+    for (const DialogDescription &d : m_dialogs) {
+        if (d.commands.contains(id))
+            fields += d.fields;
+    }
+    return fields;
+}
+
 void CommandHandlers::rebind(int id, CommandHandler handler)
 {
     rowToBind(id, false, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,23 +46,25 @@ public:
     // Whether the command has a handler (of either kind).
     bool contains(int id) const { return m_view.contains(id) || m_frame.contains(id); }
 
-    // The dialogs the commands may show, with their field names (for help texts).
+    // The dialogs the commands may show, with their field names and the commands that show them
+    // (for help texts, and for telling a mistyped answer from one a disabled command left).
     struct DialogDescription
     {
         QString name;
         QStringList fields;
+        QList<int> commands;
     };
-    void describeDialog(const QString &name, const QStringList &fields)
-    {
-        m_dialogs.push_back({name, fields});
-    }
-    // One call per dialog: describeDialog<ConvertValues>().
+    // A dialog described again (shown by commands of another family) adds its commands.
+    void describeDialog(const QString &name, const QStringList &fields, const QList<int> &commands);
+    // One call per dialog: describeDialog<ConvertValues>({ID_BATCH_REPLACE}).
     template <class Values>
-    void describeDialog()
+    void describeDialog(const QList<int> &commands)
     {
-        describeDialog(Values::dialogNameText(), Values::fieldNameList());
+        describeDialog(Values::dialogNameText(), Values::fieldNameList(), commands);
     }
     const std::vector<DialogDescription> &dialogs() const { return m_dialogs; }
+    // The field names of every dialog that the command `id` may show.
+    QStringList dialogFieldsOf(int id) const;
 
 private:
     QHash<int, CommandHandler> m_view;

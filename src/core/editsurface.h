@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 namespace vorlane {
@@ -17,6 +18,17 @@ struct Selection
     bool isEmpty() const { return start >= end; }
     int caret() const { return caretAtStart ? start : end; }
 };
+
+// Where the caret stands after an edit that leaves it at `caret`: never between a CR and the LF
+// after it. An edit that joins a lone CR and a lone LF into a line break (deleting what stood
+// between them, inserting a CR before a lone LF) puts the caret after the new pair, so that what
+// is typed next goes after the line break instead of splitting it again.
+inline int caretAfterEdit(QStringView text, int caret)
+{
+    return caret > 0 && caret < text.size() && text[caret - 1] == u'\r' && text[caret] == u'\n'
+               ? caret + 1
+               : caret;
+}
 
 // The text the tools work on: UTF-16, offsets in code units, CR LF line breaks (lone CR, lone LF,
 // NUL and lone surrogates are ordinary characters and come back unchanged). Undo keeps one step;

@@ -63,7 +63,8 @@ bool MemoryEditSurface::replaceSelection(const QString &text)
     if (!replaceRange(start, m_sel.end, text))
         return false;
     m_undo.record(start, removed, text, false);
-    m_sel = {start + int(text.size()), start + int(text.size()), false};
+    const int caret = caretAfterEdit(m_text, start + int(text.size()));
+    m_sel = {caret, caret, false};
     notifyChanged();
     return true;
 }
@@ -75,7 +76,7 @@ bool MemoryEditSurface::typeText(const QString &text)
     if (!replaceRange(sel.start, sel.end, text))
         return false;
     m_undo.record(sel.start, removed, text, true);
-    const int caret = sel.start + int(text.size());
+    const int caret = caretAfterEdit(m_text, sel.start + int(text.size()));
     m_sel = {caret, caret, false};
     notifyChanged();
     return true;

@@ -180,6 +180,12 @@ void CVorlaneView::onTextChanged()
     RecheckWholeText();
 }
 
+void CVorlaneView::reportFailure(const QString &message)
+{
+    ++m_failures;
+    dialogs().message(message);
+}
+
 void CVorlaneView::reportCapacityExceeded()
 {
     ++m_capacityRefusals;

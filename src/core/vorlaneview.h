@@ -137,6 +137,10 @@ public:
     void reportCapacityExceeded();
     // How many results were refused that way so far (the headless runner's exit status).
     int capacityRefusals() const { return m_capacityRefusals; }
+    // Tells the user why a command stopped without doing its work (a stored value it cannot
+    // use); the headless runner fails on it.
+    void reportFailure(const QString &message);
+    int failures() const { return m_failures; }
 
     // Those told of changes, rechecks and refreshes, in the order they were added. The view does
     // not own them; an observer removes itself before it goes.
@@ -158,6 +162,7 @@ private:
     int m_rememberedSelLength = 0;
     ToolMemory m_toolMemory;
     int m_capacityRefusals = 0;
+    int m_failures = 0;
     Clock *m_clock = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_familyStates;
     std::vector<ViewObserver *> m_observers;

@@ -1,5 +1,6 @@
 #include "displaycommands.h"
 
+#include "commands/searchvalues.h"
 #include "core/columns.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
@@ -147,8 +148,9 @@ void registerDisplayCommands(CommandHandlers &handlers)
     handlers.bind(ID_WORD_WRAP, onWordWrap);
     handlers.bind(ID_GUIDE_LINE, onGuideLine);
     handlers.bind(ID_GUIDE_AT_CARET, onGuideAtCaret);
-    handlers.describeDialog<KeywordValues>();
-    handlers.describeDialog<GuideLineValues>();
+    handlers.describeDialog<KeywordValues>({ID_KEYWORDS});
+    handlers.describeDialog<GuideLineValues>({ID_GUIDE_LINE});
+    handlers.describeDialog<SearchValues>({ID_FIND_NEXT_INPUT, ID_FIND_PREV_INPUT});
 }
 
 } // namespace vorlane

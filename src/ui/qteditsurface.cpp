@@ -258,16 +258,27 @@ bool QtEditSurface::replaceRange(int start, int end, const QString &text, bool t
     // The whole text is shared, not copied, into the undo step.
     const bool whole = start == 0 && end == length();
     const QString removed = whole ? m_text : m_text.mid(start, end - start);
-    // Widen the document edit to whole CR LF pairs, and to pairs the new text completes, so every
-    // pair of the model is a block break of the document.
+    // Widen the document edit to whole CR LF pairs, and to pairs the edit makes with its
+    // neighbours (new text, or a deletion, that brings a lone CR and a lone LF together), so
+    // every pair of the model is a block break of the document.
     int s = start;
     int e = end;
     QString shown = text;
-    if (isPair(m_text, s - 1) || (s > 0 && m_text[s - 1] == u'\r' && text.startsWith(u'\n'))) {
+    if (isPair(m_text, s - 1)) {
         --s;
         shown.prepend(u'\r');
     }
-    if (isPair(m_text, e - 1) || (e < length() && m_text[e] == u'\n' && shown.endsWith(u'\r'))) {
+    if (isPair(m_text, e - 1)) {
+        ++e;
+        shown.append(u'\n');
+    }
+    const bool lfFollows = e < length() && m_text[e] == u'\n';
+    if (s > 0 && m_text[s - 1] == u'\r'
+        && (shown.startsWith(u'\n') || (shown.isEmpty() && lfFollows))) {
+        --s;
+        shown.prepend(u'\r');
+    }
+    if (lfFollows && shown.endsWith(u'\r')) {
         ++e;
         shown.append(u'\n');
     }
@@ -287,7 +298,8 @@ bool QtEditSurface::replaceRange(int start, int end, const QString &text, bool t
     insertEncoded(ds, shown);
     --m_internal;
     m_undo.record(start, removed, text, typing);
-    setSelection(start + int(text.size()), start + int(text.size()));
+    const int caret = caretAfterEdit(m_text, start + int(text.size()));
+    setSelection(caret, caret);
     notifyChanged();
     return true;
 }

@@ -53,6 +53,9 @@ private slots:
     void target();
     void arguments_data();
     void arguments();
+    void namesLikeOptions_data();
+    void namesLikeOptions();
+    void launchesOptionLikeNameAsAFile();
     void launchesWithArguments_data();
     void launchesWithArguments();
     void missingEditor();
@@ -133,6 +136,52 @@ void TestEditorLaunch::arguments_data()
                                << "9" << QStringList{"F"};
     QTest::newRow("no line") << "-n"
                              << "" << QStringList{"F"};
+}
+
+// A file named like an option reaches the editor as a path, never as an option.
+void TestEditorLaunch::namesLikeOptions_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("dash") << "-n"
+                          << "" << QStringList{"./-n"};
+    QTest::newRow("plus command") << "+!touch x"
+                                  << "" << QStringList{"./+!touch x"};
+    QTest::newRow("with a line option") << "--help"
+                                        << "-n" << QStringList{"./--help", "-n7"};
+    QTest::newRow("with a separator option") << "+x"
+                                             << ":" << QStringList{"./+x:7"};
+    QTest::newRow("absolute is left as it is") << "/tmp/-n"
+                                               << "" << QStringList{"/tmp/-n"};
+    QTest::newRow("dash inside") << "a-n"
+                                 << "" << QStringList{"a-n"};
+}
+
+void TestEditorLaunch::namesLikeOptions()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, option);
+    QFETCH(QStringList, expected);
+    QCOMPARE(editorArguments({file, "7"}, option), expected);
+}
+
+// Without a folder a selected name is taken from the current folder, and a name that begins with
+// "+" or "-" still reaches the editor as a file.
+void TestEditorLaunch::launchesOptionLikeNameAsAFile()
+{
+    const QString record = m_dir.filePath("record-option-like");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    touch("+!touch y");
+    ViewFixture f;
+    f.setString("editorEditExe", fakeEditor(m_dir, record));
+    f.rebuild();
+    f.load("+!touch y", 0, 9);
+    launchEditor(*f.view);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QDir::setCurrent(before);
+    QCOMPARE(recordedArguments(record), QStringList{"./+!touch y"});
 }
 
 void TestEditorLaunch::arguments()

@@ -227,6 +227,7 @@ void TestTimeTools::malformedCurrentTime()
     f.view->setClock(clock);
     insertElapsed(*f.view);
     QCOMPARE(f.dialogs.messages.size(), refused ? 1 : 0);
+    QCOMPARE(f.view->failures(), refused ? 1 : 0); // the runner's exit status 2
     QCOMPARE(f.text() == u"abc", refused);
     if (refused)
         QVERIFY(f.dialogs.messages.first().contains(stamp));

@@ -1,5 +1,5 @@
 // The headless runner on the column and tab commands: dialog answers, the caret side of a
-// selection, settings, and refusals of bad answers.
+// selection, settings, the Tab keys, clusters kept whole, and refusals of bad answers.
 #include "support/clirun.h"
 
 #include <QtTest>
@@ -44,6 +44,27 @@ void TestCliColumns::run_data()
     QTest::newRow("guide column from the settings")
         << QStringList{"--set", "showLine=1", "--set", "posLine=4", "ID_DELETE_AFTER_GUIDE"}
         << "abcdef\r\nあいうえ" << 0 << "abcd\r\nあい";
+    QTest::newRow("guide cut before a whole ZWJ sequence")
+        << QStringList{"--set", "showLine=1", "--set", "posLine=8", "ID_DELETE_AFTER_GUIDE"}
+        << "abcde\U0001F468\u200D\U0001F469\u200D\U0001F467" << 0 << "abcde";
+    QTest::newRow("guide cut before a whole flag")
+        << QStringList{"--set", "showLine=1", "--set", "posLine=7", "ID_DELETE_BEFORE_GUIDE"}
+        << "abcdef\U0001F1EF\U0001F1F5x" << 0 << "\U0001F1EF\U0001F1F5x";
+    QTest::newRow("Tab indents the selected lines")
+        << QStringList{"--select", "0:4", "--key", "Tab"} << "a\r\nb\r\nc" << 0
+        << "\ta\r\n\tb\r\nc";
+    QTest::newRow("Shift+Tab outdents by a tab or tabStop spaces")
+        << QStringList{"--set", "tabStop=4", "--select", "0:18", "--key", "Shift+Tab"}
+        << "        x\r\n  \ty\r\nz" << 0 << "    x\r\ny\r\nz";
+    QTest::newRow("the lines stay selected for the next command")
+        << QStringList{"--select", "0:4", "--key", "Tab", "ID_TO_UPPER"} << "a\r\nb\r\nc" << 0
+        << "\tA\r\n\tB\r\nc";
+    QTest::newRow("keys run at their place among the commands")
+        << QStringList{"--select", "0:4", "ID_TO_UPPER", "--key", "Tab"} << "a\r\nb\r\nc" << 0
+        << "A\r\nB\t\r\nc";
+    QTest::newRow("Tab without a line break selected types a tab")
+        << QStringList{"--select", "1:2", "--key", "Tab"} << "abc" << 0 << "a\tc";
+    QTest::newRow("unknown key") << QStringList{"--key", "Ctrl+Tab"} << "a" << 2 << "Ctrl+Tab";
     QTest::newRow("tab stop from the settings")
         << QStringList{"--set", "tabStop=4", "ID_TABS_TO_SPACES"} << "ab\tc\r\nあ\tx" << 0
         << "ab  c\r\nあ  x";

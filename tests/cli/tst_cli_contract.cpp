@@ -23,6 +23,9 @@ private slots:
     void selectionFixup_data();
     void selectionFixup();
     void guessedUtf16IsNotOverwritten();
+    void oneByteOrderMark_data();
+    void oneByteOrderMark();
+    void typingAfterAJoinedLineBreak();
 
 private:
     QTemporaryDir m_dir;
@@ -172,6 +175,46 @@ void TestCliContract::guessedUtf16IsNotOverwritten()
     const QString other = m_dir.filePath(QStringLiteral("other.txt"));
     QCOMPARE(runCli({"--in", path, "--save", other, "ID_TO_UPPER"}).exitCode, 0);
     QVERIFY(QFile::exists(other));
+}
+
+// --bom writes one mark, also when the note itself begins with U+FEFF.
+void TestCliContract::oneByteOrderMark_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("raw UTF-16 starting with U+FEFF") << QStringList{"--utf16"}
+                                                     << QByteArray("\xff\xfe"
+                                                                   "a\0b\0",
+                                                                   6);
+    QTest::newRow("raw UTF-16 without it") << QStringList{"--utf16"} << QByteArray("a\0b\0", 4);
+    QTest::newRow("UTF-8 with its mark") << QStringList{}
+                                         << QByteArray("\xef\xbb\xbf"
+                                                       "ab");
+}
+
+void TestCliContract::oneByteOrderMark()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    const QString path = m_dir.filePath(QStringLiteral("bom.txt"));
+    const CliRun r = runCli(args + QStringList{"--save", path, "--bom"}, input);
+    QCOMPARE(r.exitCode, 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xef\xbb\xbf"
+                                     "ab"));
+}
+
+// A cut that joins a lone CR and a lone LF leaves the caret after the new line break, as in the
+// window: what comes next goes after it instead of splitting it again.
+void TestCliContract::typingAfterAJoinedLineBreak()
+{
+    const CliRun r =
+        runCli({"--json", "--select", "2:3", "ID_EDIT_CUT", "ID_EDIT_PASTE"}, "a\rX\nb");
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(o.value("text").toString(), QStringLiteral("a\r\nXb"));
+    QCOMPARE(o.value("selStart").toInt(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestCliContract)

@@ -33,9 +33,12 @@ void TestCliDeskTools::run_data()
     QTest::newRow("elapsed from a stored stamp")
         << QStringList{"--now", now, "--set", "currentTime=20240113090000", "ID_INSERT_ELAPSED"}
         << "" << 0 << "NOW 09:05:03  RUN 00:00:00  LAP 00:00:00  PAST 48:05:03\r\n";
-    QTest::newRow("malformed stamp inserts nothing")
+    QTest::newRow("malformed stamp refused")
         << QStringList{"--now", now, "--set", "currentTime=20241313090000", "ID_INSERT_ELAPSED"}
-        << "x" << 0 << "x";
+        << "x" << 2 << "currentTime: 20241313090000";
+    QTest::newRow("stamp later than now: no time has passed")
+        << QStringList{"--now", now, "--set", "currentTime=20240116090000", "ID_INSERT_ELAPSED"}
+        << "" << 0 << "NOW 09:05:03  RUN 00:00:00  LAP 00:00:00  PAST 00:00:00\r\n";
     QTest::newRow("calendar of an era")
         << QStringList{"--now",  now,        "--answer", "era=令和",          "--answer",
                        "year=1", "--answer", "month=5",  "ID_INSERT_CALENDAR"}
@@ -50,6 +53,12 @@ void TestCliDeskTools::run_data()
         << QStringList{"--answer", "month=13", "ID_INSERT_CALENDAR"} << "" << 2 << "month";
     QTest::newRow("bad time") << QStringList{"--now", "2024-01-15 09:05", "ID_INSERT_DATE_TIME"}
                               << "" << 2 << "bad time";
+    QTest::newRow("signed year") << QStringList{"--now", "-2024-01-01T00:00:00",
+                                                "ID_INSERT_DATE_TIME"}
+                                 << "" << 2 << "bad time";
+    QTest::newRow("five-digit year")
+        << QStringList{"--now", "12024-01-01T00:00:00", "ID_INSERT_DATE_TIME"} << "" << 2
+        << "bad time";
 }
 
 void TestCliDeskTools::run()

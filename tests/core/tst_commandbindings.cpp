@@ -44,6 +44,7 @@ private slots:
     void frameCommandsGoThroughTheFramePort_data();
     void frameCommandsGoThroughTheFramePort();
     void unboundRowIsDisabled();
+    void dialogsAreDescribedWithTheirCommands();
 };
 
 // What the window binds: the families of the view and the frame's own commands. Every row of
@@ -107,6 +108,49 @@ void TestCommandBindings::unboundRowIsDisabled()
     QVERIFY(f.view->canRun(ID_ALL_HEX)); // view state, so the view's own command
     QVERIFY(f.run(ID_ALL_HEX));
     QVERIFY(f.view->allHex);
+}
+
+// The runner tells a mistyped answer from one a disabled command left by the commands each dialog
+// is described with: every command that shows a dialog must be named in its description, and
+// no other.
+void TestCommandBindings::dialogsAreDescribedWithTheirCommands()
+{
+    CommandHandlers handlers;
+    registerAllCommands(handlers);
+    const QList<int> informationOnly = {ID_COUNT_DETAIL, ID_LETTER_SHAPE, ID_LETTER_SHAPE_MULTI};
+    QHash<QString, QList<int>> shownBy;
+    ViewFixture f;
+    f.setInt(QStringLiteral("showLine"), 1);
+    f.rebuild();
+    for (const CommandInfo &c : commandTable()) {
+        // The editor would start a program of the desktop.
+        if (!handlers.find(c.id) || c.id == ID_LAUNCH_EDITOR)
+            continue;
+        f.load(QStringLiteral("a b c\r\nd\te f\r\n"), 0, 4);
+        f.dialogs.shown.clear();
+        f.run(c.id);
+        for (const QString &name : std::as_const(f.dialogs.shown)) {
+            if (!informationOnly.contains(c.id))
+                shownBy[name].append(c.id);
+        }
+    }
+    QHash<QString, QList<int>> described;
+    for (const auto &d : handlers.dialogs())
+        described[d.name] = d.commands;
+    for (auto it = shownBy.cbegin(); it != shownBy.cend(); ++it) {
+        QVERIFY2(described.contains(it.key()),
+                 qPrintable(it.key() + QStringLiteral(" is not described")));
+        for (int id : it.value())
+            QVERIFY2(described[it.key()].contains(id),
+                     qPrintable(it.key() + QStringLiteral(" is not described for ")
+                                + QString::fromLatin1(findCommand(id)->name)));
+    }
+    for (auto it = described.cbegin(); it != described.cend(); ++it) {
+        for (int id : it.value())
+            QVERIFY2(shownBy.value(it.key()).contains(id),
+                     qPrintable(QString::fromLatin1(findCommand(id)->name)
+                                + QStringLiteral(" never shows ") + it.key()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandBindings)

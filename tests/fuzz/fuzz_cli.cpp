@@ -4,8 +4,9 @@
 //
 // Input: lines of arguments up to an empty line, then standard input. An argument line starting
 // with '!' names an option and one starting with '#' a command, by the byte after it (so that
-// the fuzzer reaches them without spelling them); other lines are taken as they are. The values
-// of --in, --clipboard-file and --save are turned into files of a private folder.
+// the fuzzer reaches them without spelling them); other lines are taken as they are (the
+// dictionary fuzz_cli.dict holds option names and values). The values of --in, --clipboard-file
+// and --save are turned into files of a private folder.
 #include "cli/clirunner.h"
 #include "core/commandtable.h"
 
@@ -21,7 +22,8 @@ namespace {
 const char *const kOptions[] = {
     "--in",     "--utf16",  "--save",      "--bom",   "--select",         "--set",
     "--answer", "--json",   "--clipboard", "--help",  "--clipboard-file", "--set",
-    "--answer", "--select", "--json",      "--utf16",
+    "--answer", "--select", "--json",      "--utf16", "--reread",         "--save-encoding",
+    "--now",    "--key",    "--reread",    "--key",
 };
 
 QString arg(QByteArrayView line)

@@ -38,10 +38,15 @@ foreach(src ${fuzz_sources})
     if(IS_DIRECTORY ${fuzz_dir}/corpus/${name})
         set(seeds ${fuzz_dir}/corpus/${name})
     endif()
+    # A dictionary beside the target (fuzz_NAME.dict) gives the fuzzer its words.
+    set(dict)
+    if(EXISTS ${fuzz_dir}/${target}.dict)
+        set(dict -dict=${fuzz_dir}/${target}.dict)
+    endif()
     add_test(NAME ${target}
         COMMAND ${fuzz_bin}/${target} -max_total_time=${VORLANE_FUZZ_SECONDS} -timeout=10
                 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=${fuzz_bin}/artifacts/
-                ${work} ${seeds})
+                ${dict} ${work} ${seeds})
     set_tests_properties(${target} PROPERTIES
         TIMEOUT 300
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

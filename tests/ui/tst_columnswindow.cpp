@@ -8,6 +8,7 @@
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
 #include "support/ui/windowfixture.h"
+#include "support/viewfixture.h"
 #include "ui/fontmeasurer.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QtTest>
 #include <memory>
@@ -85,6 +87,8 @@ private slots:
     void headsMeasureAsDrawn();
     void tabsToSpacesKeepsDrawnColumns();
     void gridFollowsEdits();
+    void cutsKeepClustersWhole_data();
+    void cutsKeepClustersWhole();
 };
 
 void TestColumnsWindow::prefixWidthsMatchWholeRuns_data()
@@ -292,6 +296,79 @@ void TestColumnsWindow::gridFollowsEdits()
     for (const QString &line : lines) {
         QVERIFY2(w.drawnX(start, start + int(line.size())) == m.width(line), qPrintable(line));
         start += int(line.size()) + 2;
+    }
+}
+
+void TestColumnsWindow::cutsKeepClustersWhole_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("line");
+    const QList<std::pair<const char *, QString>> lines = {
+        {"emoji ZWJ sequence", QStringLiteral("abcde\U0001F468\u200D\U0001F469\u200D\U0001F467fg")},
+        {"flags", QStringLiteral("ab\U0001F1EF\U0001F1F5\U0001F1FA\U0001F1F8cd")},
+        {"keycaps", QStringLiteral("a1\uFE0F\u20E3#\uFE0F\u20E3b")},
+        {"tag sequence", QStringLiteral("x\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E"
+                                        "\U000E0067\U000E007Fy")},
+        {"emoji with modifier", QStringLiteral("a\U0001F44D\U0001F3FDb")},
+        {"half-width kana and sound marks", QStringLiteral("ｱｶﾞｻﾟｲ")},
+        {"marks", QStringLiteral("e\u0301e\u0301\u0302f\U000E0100")},
+        {"conjoining jamo", QStringLiteral("\u1100\u1161\u11A8\u1100\u1161x")},
+        {"between tabs", QStringLiteral("\t\U0001F468\u200D\U0001F469\t\U0001F1EF\U0001F1F5a")},
+    };
+    for (bool window : {false, true}) {
+        for (const auto &[name, line] : lines)
+            QTest::addRow("%s: %s", window ? "window" : "memory", name) << window << line;
+    }
+}
+
+// Cutting at the guide or the caret column, on the runner's surface and measurer and on the
+// window's, never ends a part inside a character drawn as one: every cut is a grapheme boundary.
+void TestColumnsWindow::cutsKeepClustersWhole()
+{
+    QFETCH(bool, window);
+    QFETCH(QString, line);
+    std::unique_ptr<Window> w;
+    std::unique_ptr<ViewFixture> f;
+    if (window)
+        w = std::make_unique<Window>();
+    else
+        f = std::make_unique<ViewFixture>();
+    CVorlaneView &view = window ? w->view() : *f->view;
+    EditSurface &s = view.surface();
+    view.settings().showLine = true;
+    auto boundary = [&line](qsizetype at) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+        finder.setPosition(at);
+        return finder.isAtBoundary();
+    };
+    const int columns = view.measurer().width(line) / view.measurer().referenceWidth() + 2;
+    for (int c = 1; c <= columns; ++c) {
+        const QString where = QStringLiteral("column %1").arg(c);
+        view.settings().posLine = c;
+        s.load(line);
+        QVERIFY(view.execute(ID_DELETE_AFTER_GUIDE));
+        const QString before = s.text();
+        QVERIFY2(line.startsWith(before) && boundary(before.size()), qPrintable(where));
+        s.load(line);
+        QVERIFY(view.execute(ID_DELETE_BEFORE_GUIDE));
+        QCOMPARE(before + s.text(), line);
+
+        // The caret after c narrow letters on the next line stands at column c.
+        const QString text = line + QStringLiteral("\r\n") + QString(c, u'x');
+        s.load(text);
+        s.setSelection(int(text.size()), int(text.size()));
+        QVERIFY(view.execute(ID_DELETE_AFTER_CARET_COLUMN));
+        QCOMPARE(s.text().section(QStringLiteral("\r\n"), 0, 0), before);
+
+        s.load(line);
+        QVERIFY(view.execute(ID_BREAK_AT_GUIDE));
+        const QStringList pieces = s.text().split(QStringLiteral("\r\n"));
+        QCOMPARE(pieces.join(QString()), line);
+        qsizetype at = 0;
+        for (const QString &piece : pieces) {
+            at += piece.size();
+            QVERIFY2(boundary(at), qPrintable(where + QStringLiteral(": ") + pieces.join(u'|')));
+        }
     }
 }
 

@@ -135,25 +135,30 @@ void TestEditSurface::replaceKeepsUnits_data()
     QTest::addColumn<QString>("with");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("caret"); // where typing goes on: after a pair the edit made
     const struct
     {
         const char *name;
         QString before;
         int from, to;
         QString with, after;
-        int lines;
+        int lines, caret;
     } rows[] = {
-        {"LF after a lone CR completes a pair", "a\r", 2, 2, "\nb", "a\r\nb", 2},
-        {"CR before a lone LF completes a pair", "a\nb", 0, 1, "\r", "\r\nb", 2},
-        {"removing the CR of a pair leaves a lone LF", "a\r\nb", 1, 2, "", "a\nb", 1},
-        {"removing the LF of a pair leaves a lone CR", "a\r\nb", 2, 3, "", "a\rb", 1},
-        {"insert between CR and LF", "a\r\nb", 2, 2, "x", "a\rx\nb", 1},
-        {"replace across lines", "ab\r\ncd\r\nef", 1, 6, "X", "aX\r\nef", 2},
+        {"LF after a lone CR completes a pair", "a\r", 2, 2, "\nb", "a\r\nb", 2, 4},
+        {"CR before a lone LF completes a pair", "a\nb", 0, 1, "\r", "\r\nb", 2, 2},
+        {"removing the CR of a pair leaves a lone LF", "a\r\nb", 1, 2, "", "a\nb", 1, 1},
+        {"removing the LF of a pair leaves a lone CR", "a\r\nb", 2, 3, "", "a\rb", 1, 2},
+        {"insert between CR and LF", "a\r\nb", 2, 2, "x", "a\rx\nb", 1, 3},
+        {"replace across lines", "ab\r\ncd\r\nef", 1, 6, "X", "aX\r\nef", 2, 2},
+        {"deleting between a lone CR and a lone LF joins them", "a\rxy\nb", 2, 4, "", "a\r\nb", 2,
+         3},
+        {"a CR put before a lone LF joins it", "a\rx\nb", 2, 3, "\r", "a\r\r\nb", 2, 4},
+        {"deleting up to a pair's LF joins it to a lone CR", "a\rx\r\nb", 2, 4, "", "a\r\nb", 2, 3},
     };
     for (const auto &r : rows) {
         addSurfaces(r.name, [&](QTestData &d) {
             d << QString(r.before) << r.from << r.to << QString(r.with) << QString(r.after)
-              << r.lines;
+              << r.lines << r.caret;
         });
     }
 }
@@ -167,6 +172,7 @@ void TestEditSurface::replaceKeepsUnits()
     QFETCH(QString, with);
     QFETCH(QString, after);
     QFETCH(int, lines);
+    QFETCH(int, caret);
     SurfaceUnderTest s(qt);
     s->load(before);
     s->setSelection(from, to);
@@ -174,10 +180,18 @@ void TestEditSurface::replaceKeepsUnits()
     QCOMPARE(s->text(), after);
     QCOMPARE(s->lineCount(), lines);
     const Selection sel = s->selection();
-    QCOMPARE(sel.start, from + with.size());
+    QCOMPARE(sel.start, caret);
     QVERIFY(sel.isEmpty());
     QVERIFY(s->undo());
     QCOMPARE(s->text(), before);
+
+    // What is typed next goes where the caret stands: a joined pair stays one line break.
+    s->load(before);
+    s->setSelection(from, to);
+    QVERIFY(s->replaceSelection(with));
+    QVERIFY(s->typeText(QStringLiteral("T")));
+    QCOMPARE(s->text(), QString(after).insert(caret, u'T'));
+    QCOMPARE(s->lineCount(), lines);
 }
 
 void TestEditSurface::selectionAndCaretSide_data()
@@ -350,10 +364,13 @@ void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
     QCOMPARE(s->text(), QStringLiteral("1\r\n2"));
     QCOMPARE(s->lineCount(), 2);
     QCOMPARE(s.edit->document()->blockCount(), 2);
+    QCOMPARE(s->selection().start, 3); // after the new pair, as a replacement leaves it
+    QTest::keyClicks(s.edit.get(), QStringLiteral("y"));
+    QCOMPARE(s->text(), QStringLiteral("1\r\ny2"));
+    QVERIFY(s->undo());
+    QCOMPARE(s->text(), QStringLiteral("1\r\n2"));
     s->setSelection(3, 3);
     QCOMPARE(s->selection().start, 3);
-    QVERIFY(s->undo());
-    QCOMPARE(s->text(), QStringLiteral("1\rx\n2"));
 }
 
 void TestEditSurface::widgetTypingIsOneStep()
