@@ -117,9 +117,11 @@ void TestPrinting::printsAtTheViewFontsPointSize()
 
     const QFont font = printFont(viewFont());
     QCOMPARE(font.pointSizeF(), 12.0); // 16 px on a 96 dpi screen
-    // The view's face is embedded, not a stand-in.
-    const QString face = QFontInfo(font).family().remove(u' ');
-    QVERIFY2(run(QStringLiteral("pdffonts"), {pdf}).contains(face), qPrintable(face));
+    // The view's face is embedded, not a fallback (by its PostScript name, the same in every
+    // locale).
+    QVERIFY(QStringList({"IPAGothic", "IPAゴシック"}).contains(QFontInfo(font).family()));
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(QStringLiteral("IPAGothic")), qPrintable(fonts));
 
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(kRenderDpi / 0.0254));
