@@ -120,7 +120,8 @@ void TestInstall::desktopEntry()
 
     const QHash<QString, QString> e = ::desktopEntry(file);
     QCOMPARE(e.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    QCOMPARE(e.value(QStringLiteral("Exec")), QStringLiteral("vorlane %F"));
+    // The notepad opens one file: a desktop opening several starts one window for each.
+    QCOMPARE(e.value(QStringLiteral("Exec")), QStringLiteral("vorlane %f"));
     QCOMPARE(e.value(QStringLiteral("MimeType")), QStringLiteral("text/plain;"));
     const QStringList categories = e.value(QStringLiteral("Categories")).split(u';');
     QVERIFY(categories.contains(QStringLiteral("Utility")));
