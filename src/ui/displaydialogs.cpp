@@ -4,6 +4,7 @@
 #include "display/displayvalues.h"
 #include "guidialoghost.h"
 #include "highlightpainter.h"
+#include "palettecolours.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -111,13 +112,21 @@ QString KeywordColourPanel::previewText(int k) const
 void KeywordColourPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // The previews look as the note and the line-number strip show them: the note's own
+    // background and text colour around and over the swatches.
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setFont(m_font);
-    p.setPen(Qt::black);
     const QFontMetrics fm(m_font);
     for (int k = 0; k < 12; ++k) {
         const QRect r = swatchRect(k);
-        p.fillRect(r, bgrColour(m_v.colours[k]));
+        if (k == 11) {
+            const QColor strip = lineNumberBackground(m_v.colours[k], palette());
+            p.fillRect(r, strip);
+            p.setPen(textColourOn(strip, palette().color(QPalette::WindowText)));
+        } else {
+            p.fillRect(r, bgrColour(m_v.colours[k]));
+            p.setPen(palette().color(QPalette::Text));
+        }
         p.drawText(QPoint(r.left() + 1, r.top() + fm.ascent()), previewText(k));
     }
 }
@@ -285,7 +294,8 @@ GuideSample::GuideSample(int &colour, QWidget *parent) : QWidget(parent), m_colo
 void GuideSample::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // The note's background, as the guide line is drawn over the note.
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(QPen(bgrColour(m_colour), 1));
     const int x = width() / 2;
     p.drawLine(x, 5, x, height() - 6);

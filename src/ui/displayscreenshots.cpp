@@ -2,14 +2,65 @@
 
 #include "core/vorlaneview.h"
 #include "display/displaystate.h"
+#include "display/displayvalues.h"
+#include "displaydialogs.h"
+#include "guidialoghost.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
+#include "shotpictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
 
 namespace vorlane {
+
+namespace {
+
+// A dark desktop theme's palette.
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    p.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    p.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+    p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    p.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    p.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    p.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The display aids and the keyword dialog under a dark palette.
+bool takeDarkPaletteShots(CMainFrame &frame, const QString &dir)
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    waitFor(300);
+    bool ok = savePicture(frame.grab(), dir, QStringLiteral("display-aids-dark.png"));
+    KeywordValues values;
+    const ViewSettings &set = frame.view().settings();
+    for (int i = 0; i < 10; ++i) {
+        values.keywords[i] = set.keywords[i].text;
+        values.colours[i] = set.keywords[i].colour;
+    }
+    values.colours[10] = set.searchColor;
+    values.colours[11] = set.lineNumberColor;
+    values.searchText = displayState(frame.view()).lastSearch;
+    CKeyWordDlg keywords(values, DialogContext{&frame, {}});
+    keywords.load();
+    keywords.show();
+    waitFor(150);
+    ok &= savePicture(keywords.grab(), dir, QStringLiteral("keywords-dark.png"));
+    keywords.hide();
+    QApplication::setPalette(before);
+    return ok;
+}
+
+} // namespace
 
 void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
                            const std::function<void(bool)> &done)
@@ -49,9 +100,10 @@ void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
 
     QTimer::singleShot(400, &frame, [&frame, dir, done] {
         const QString path = QDir(dir).absoluteFilePath(QStringLiteral("display-aids.png"));
-        const bool ok = frame.grab().save(path);
+        bool ok = frame.grab().save(path);
         std::printf("%s%s\n", ok ? "" : "screenshot failed: ", qPrintable(path));
         std::fflush(stdout);
+        ok &= takeDarkPaletteShots(frame, dir);
         done(ok);
     });
 }

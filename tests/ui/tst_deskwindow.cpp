@@ -46,6 +46,7 @@ class TestDeskWindow : public QObject
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void alarm();
+    void alarmRestoresTheNotesColoursAndFocus();
     void optionsRespaceTabs();
     void calendar();
 };
@@ -72,6 +73,31 @@ void TestDeskWindow::alarm()
     alarmFires(w.frame->view());
     QTest::mouseClick(w.frame->edit()->viewport(), Qt::LeftButton);
     QCOMPARE(w.background(), QColor(Qt::white));
+}
+
+void TestDeskWindow::alarmRestoresTheNotesColoursAndFocus()
+{
+    Window w;
+    // A dark palette: the alarm colour gives way to the dark note again, with its light text.
+    QPalette dark = w.frame->palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    w.frame->setPalette(dark);
+    QLineEdit elsewhere(w.frame.get());
+    elsewhere.setFocus();
+    QVERIFY(w.run(ID_ALARM, [](ToolDialog &d) { control<QPushButton>(d, 1)->click(); }));
+    alarmFires(w.frame->view());
+    QCOMPARE(w.background(), QColor(255, 99, 71));
+    // Text that reads on the alarm colour.
+    QCOMPARE(w.frame->edit()->palette().color(QPalette::Text), QColor(Qt::black));
+    // Raised with the keys in the note.
+    QCOMPARE(w.frame->focusWidget(), w.frame->edit());
+
+    elsewhere.setFocus();
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    QCOMPARE(w.background(), QColor(30, 30, 30));
+    QCOMPARE(w.frame->edit()->palette().color(QPalette::Text), QColor(230, 230, 230));
+    QCOMPARE(w.frame->focusWidget(), w.frame->edit());
 }
 
 void TestDeskWindow::optionsRespaceTabs()
