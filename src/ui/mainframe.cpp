@@ -138,6 +138,12 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
         m_indicatorPane->fontMetrics().horizontalAdvance(kIndicatorTemplate) + 8);
     bar->addWidget(m_linePane, 1);
     bar->addPermanentWidget(m_indicatorPane);
+    // A notice too long for the room beside the counting pane gets the whole bar while it shows.
+    connect(bar, &QStatusBar::messageChanged, this, [this, bar](const QString &message) {
+        const int room = bar->width() - m_indicatorPane->width() - 3 * bar->fontMetrics().height();
+        m_indicatorPane->setVisible(message.isEmpty()
+                                    || bar->fontMetrics().horizontalAdvance(message) <= room);
+    });
 
     buildMenus();
     m_reread = new RereadMenu(popup(0), action(ID_FILE_SAVE_AS), bar,
