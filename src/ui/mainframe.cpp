@@ -500,6 +500,8 @@ bool CMainFrame::save(bool askName)
         return false;
     }
     setWindowTitle(m_doc.caption());
+    if (m_reread) // the note may have got its file just now
+        m_reread->noteLoad(true, m_doc.reader, std::nullopt);
     if (m_recovery)
         m_recovery->noteSettled();
     return true;
