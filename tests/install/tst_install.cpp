@@ -64,6 +64,8 @@ private slots:
     void iconIsScalable();
     void programsTellTheirVersion_data();
     void programsTellTheirVersion();
+    void windowAnswersHelpWithoutADisplay_data();
+    void windowAnswersHelpWithoutADisplay();
     void manualPageNamesEveryOption();
 
 private:
@@ -189,6 +191,33 @@ void TestInstall::programsTellTheirVersion()
         run(path(QStringLiteral("usr/bin/") + program), {QStringLiteral("--version")}, env);
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, program + QStringLiteral(" " VORLANE_VERSION "\n"));
+}
+
+void TestInstall::windowAnswersHelpWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("usage");
+    QTest::newRow("English") << "C.UTF-8"
+                             << "Usage: vorlane [PATH]";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "使い方: vorlane [パス]";
+}
+
+void TestInstall::windowAnswersHelpWithoutADisplay()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, usage);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LANG"), lang);
+    env.insert(QStringLiteral("LC_ALL"), lang);
+    const Run r = run(path(QStringLiteral("usr/bin/vorlane")), {QStringLiteral("--help")}, env);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(usage), qPrintable(r.out + r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("--screenshots")));
 }
 
 void TestInstall::manualPageNamesEveryOption()

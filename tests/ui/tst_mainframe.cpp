@@ -7,6 +7,7 @@
 #include "core/vorlaneview.h"
 #include "display/statustext.h"
 #include "support/ui/windowfixture.h"
+#include "ui/appicon.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
@@ -54,6 +55,7 @@ private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void viewFontIsIpaGothic();
     void statusTextsAreReadableAtTheDefaultSize();
+    void appIconIsDrawn();
     void keyRunsCommandAsOneUndoStep();
     void disabledCommandKeyDoesNothing();
     void keysWorkRightAfterTheFirstChange();
@@ -112,6 +114,18 @@ void TestMainFrame::statusTextsAreReadableAtTheDefaultSize()
         QVERIFY2(counts->fontMetrics().horizontalAdvance(text) <= counts->contentsRect().width(),
                  qPrintable(text));
     }
+}
+
+void TestMainFrame::appIconIsDrawn()
+{
+    // The scalable icon of the desktop entry, drawn by Qt's SVG support.
+    const QImage icon = appIcon().pixmap(32, 32).toImage();
+    QVERIFY(!icon.isNull());
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            opaque += qAlpha(icon.pixel(x, y)) > 128;
+    QVERIFY2(opaque > 200, qPrintable(QString::number(opaque)));
 }
 
 void TestMainFrame::keyRunsCommandAsOneUndoStep()
