@@ -11,11 +11,15 @@
 #include "ui/installedfonts.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
+#include "ui/optiondlg.h"
 #include "ui/qteditsurface.h"
 #include "ui/tooldialog.h"
 
+#include <QAbstractProxyModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +52,8 @@ private slots:
     void alarm();
     void alarmRestoresTheNotesColoursAndFocus();
     void optionsRespaceTabs();
+    void editorPickerListsProgramsAndFolders_data();
+    void editorPickerListsProgramsAndFolders();
     void calendar();
 };
 
@@ -120,6 +126,44 @@ void TestDeskWindow::optionsRespaceTabs()
     QVERIFY(!w.store.contains(kOptions, "wndWidth"));
     QCOMPARE(w.store.readString(kOptions, "letterShapeFont2", {}),
              installedLetterShapeDefault(2).face);
+}
+
+void TestDeskWindow::editorPickerListsProgramsAndFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("notListed");
+    QTest::newRow("programs") << "/usr/bin"
+                              << "env" << QString();
+    QTest::newRow("folders") << "/usr"
+                             << "bin" << QString();
+    QTest::newRow("no plain files") << "/etc"
+                                    << "ssl"
+                                    << "passwd";
+}
+
+void TestDeskWindow::editorPickerListsProgramsAndFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, listed);
+    QFETCH(QString, notListed);
+    const auto picker = editorPicker(nullptr, folder);
+    picker->show();
+    auto *model = picker->findChild<QFileSystemModel *>();
+    QVERIFY(model);
+    // The names the dialog shows.
+    QAbstractProxyModel *shown = picker->proxyModel();
+    QVERIFY(shown);
+    auto names = [&] {
+        QStringList n;
+        const QModelIndex parent = shown->mapFromSource(model->index(folder));
+        for (int i = 0; i < shown->rowCount(parent); ++i)
+            n << shown->index(i, 0, parent).data().toString();
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(names().contains(listed), 10000);
+    if (!notListed.isEmpty())
+        QVERIFY(!names().contains(notListed));
 }
 
 void TestDeskWindow::calendar()
