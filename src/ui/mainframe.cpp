@@ -329,12 +329,12 @@ QPrinter &CMainFrame::printer()
 
 void CMainFrame::print()
 {
-    printNote(this, printer(), m_edit);
+    printNote(this, printer(), m_edit, m_doc.title());
 }
 
 void CMainFrame::printPreview()
 {
-    previewNote(this, printer(), m_edit);
+    previewNote(this, printer(), m_edit, m_doc.title());
 }
 
 void CMainFrame::printSetup()
