@@ -15,6 +15,15 @@ struct Run
     QString err;
 };
 
+// The environment of a session without any display.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
 Run run(const QString &program, const QStringList &args,
         const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
@@ -183,12 +192,8 @@ void TestInstall::programsTellTheirVersion()
 {
     QFETCH(QString, program);
     // The window answers without a display.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const Run r =
-        run(path(QStringLiteral("usr/bin/") + program), {QStringLiteral("--version")}, env);
+    const Run r = run(path(QStringLiteral("usr/bin/") + program), {QStringLiteral("--version")},
+                      withoutDisplay());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, program + QStringLiteral(" " VORLANE_VERSION "\n"));
 }
@@ -207,10 +212,7 @@ void TestInstall::windowAnswersHelpWithoutADisplay()
 {
     QFETCH(QString, lang);
     QFETCH(QString, usage);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = withoutDisplay();
     env.remove(QStringLiteral("LANGUAGE"));
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("LC_ALL"), lang);
