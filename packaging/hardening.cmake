@@ -2,10 +2,11 @@
 # protector, fortified library calls, format checks, relocations read-only and bound at start.
 # The flags are those dpkg-buildflags gives with every hardening feature on, where it is installed;
 # optimisation, debug information and path mapping stay the build type's.
+option(VORLANE_HARDENING "Build with the distribution's hardening flags" ON)
 find_program(VORLANE_DPKG_BUILDFLAGS dpkg-buildflags)
 set(VORLANE_HARDENING_COMPILE)
 set(VORLANE_HARDENING_LINK)
-if(VORLANE_DPKG_BUILDFLAGS)
+if(VORLANE_HARDENING AND VORLANE_DPKG_BUILDFLAGS)
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
