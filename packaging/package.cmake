@@ -43,9 +43,11 @@ set(CPACK_PACKAGE_VENDOR "Tobarin Applications")
 # No public address has been given yet: a reserved domain that never resolves stands in.
 set(CPACK_PACKAGE_CONTACT "Tobarin Applications <vorlane@tobarin-applications.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plain-text notepad with a Japanese user interface")
-set(CPACK_PACKAGE_DESCRIPTION "A single-window notepad filled from the clipboard at start-up, \
-with about ninety line tools that rewrite the selection or the whole text in one undoable step, \
-and vorlane-cli, which runs the same commands without a window.")
+# The extended description in lines of Debian's width.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A single-window notepad filled from the clipboard at start-up, with about\n"
+    "ninety line tools that rewrite the selection or the whole text in one\n"
+    "undoable step, and vorlane-cli, which runs the same commands without a window.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_STRIP_FILES ON)
