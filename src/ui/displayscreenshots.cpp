@@ -4,6 +4,7 @@
 #include "display/displaystate.h"
 #include "display/displayvalues.h"
 #include "displaydialogs.h"
+#include "document/textfile.h"
 #include "guidialoghost.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 
@@ -60,11 +62,28 @@ bool takeDarkPaletteShots(CMainFrame &frame, const QString &dir)
     return ok;
 }
 
+// The window at its default size with colour emoji in the note and the longest notice of the
+// status bar.
+bool takeNoticeShot(CMainFrame &frame, const QString &dir)
+{
+    const QSize before = frame.size();
+    frame.resize(800, 600);
+    frame.surface().load(
+        QStringLiteral("絵文字: 😀 👍🏽 🇯🇵 ☕\r\n文字コードの判別\r\n"));
+    frame.statusBar()->showMessage(guessedUtf16Notice());
+    waitFor(300);
+    const bool ok = savePicture(frame.grab(), dir, QStringLiteral("status-notice.png"));
+    frame.statusBar()->clearMessage();
+    frame.resize(before);
+    return ok;
+}
+
 } // namespace
 
 void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
                            const std::function<void(bool)> &done)
 {
+    const bool noticeShot = takeNoticeShot(frame, dir);
     CVorlaneView &view = frame.view();
     ViewSettings &s = view.settings();
     s.keywords[0].text = QStringLiteral("error");
@@ -98,13 +117,13 @@ void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
     optionRefresh(view);
     frame.resize(760, 560);
 
-    QTimer::singleShot(400, &frame, [&frame, dir, done] {
+    QTimer::singleShot(400, &frame, [&frame, dir, done, noticeShot] {
         const QString path = QDir(dir).absoluteFilePath(QStringLiteral("display-aids.png"));
         bool ok = frame.grab().save(path);
         std::printf("%s%s\n", ok ? "" : "screenshot failed: ", qPrintable(path));
         std::fflush(stdout);
         ok &= takeDarkPaletteShots(frame, dir);
-        done(ok);
+        done(ok && noticeShot);
     });
 }
 
