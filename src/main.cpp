@@ -1,8 +1,10 @@
 // vorlane: the notepad's window.
+#include "app/commandline.h"
 #include "app/hugeheap.h"
 #include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "ui/appicon.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"
 #include "ui/mainframe.h"
@@ -13,14 +15,20 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     // Answered before the application object, which needs a display.
-    if (argc == 2 && (qstrcmp(argv[1], "--version") == 0 || qstrcmp(argv[1], "-v") == 0)) {
-        std::printf("vorlane %s\n", VORLANE_VERSION);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer =
+            vorlane::commandLineAnswer(arguments, QLocale::system().language() == QLocale::Japanese,
+                                       QStringLiteral(VORLANE_VERSION))) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
         return 0;
     }
     vorlane::SystemClock::markProgramStart(); // before any window exists
@@ -32,12 +40,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("vorlane"));
     QApplication::setApplicationVersion(QStringLiteral(VORLANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("vorlane"));
+    QApplication::setWindowIcon(vorlane::appIcon());
     vorlane::installQtTranslations(app);
     vorlane::registerFontSubstitutions();
 
+    // --help and --version were answered above; the option for pictures is the developers'.
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
     QCommandLineOption shots(QStringLiteral("screenshots"),
                              QStringLiteral("Write pictures of the window into DIR and quit."),
                              QStringLiteral("DIR"));

@@ -19,11 +19,25 @@ QString shownText(const WindowText &entry)
     return entry.text == kNoTitle ? QStringLiteral("-") : entry.text;
 }
 
+QString withoutControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control =
+            (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F);
+        if (!control)
+            out += c;
+    }
+    return out;
+}
+
 QString titlesText(const QStringList &texts)
 {
     QString joined;
     for (const QString &t : texts)
-        joined += t + QStringLiteral("\r\n");
+        joined += withoutControls(t) + QStringLiteral("\r\n");
     joined.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     joined.replace(u'\r', u'\n');
     joined.replace(QLatin1String("\n"), QLatin1String("\r\n"));

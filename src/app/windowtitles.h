@@ -38,7 +38,11 @@ public:
 // Sorts by UTF-16 code units, no locale.
 void sortByCodeUnits(std::vector<WindowText> &list);
 QString shownText(const WindowText &entry);
-// The texts in order, each ended by CR LF; line breaks inside them become CR LF too.
+// A window's text without control characters (C0 but tab and line breaks, DEL, C1): what a
+// program left in its title, such as an escape sequence, never reaches the note.
+QString withoutControls(const QString &text);
+// The texts in order, each ended by CR LF; line breaks inside them become CR LF too, and control
+// characters are left out.
 QString titlesText(const QStringList &texts);
 
 // What the window-title dialog shows and does, without widgets: the title list, the label mode

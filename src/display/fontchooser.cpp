@@ -39,6 +39,26 @@ QString FontDlgValues::refusal() const
     return face.isEmpty() ? QStringLiteral("フォントが選択されていません") : QString();
 }
 
+QStringList familiesOnce(const QStringList &databaseFamilies)
+{
+    // The database adds these for fontconfig's generic aliases; they are no faces of their own.
+    static const QStringList generic{QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
+                                     QStringLiteral("Monospace")};
+    QStringList families;
+    for (const QString &entry : databaseFamilies) {
+        QString family = entry;
+        // A family that several foundries make is listed once per foundry, as "Name [Foundry]".
+        if (family.endsWith(u']')) {
+            const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+            if (open > 0)
+                family.truncate(open);
+        }
+        if (!generic.contains(family) && !families.contains(family))
+            families << family;
+    }
+    return families;
+}
+
 namespace {
 
 int firstStartingWith(const QStringList &entries, const QString &text)
@@ -64,21 +84,31 @@ void FontChooser::fill(const QStringList &names)
     m_current = -1;
 }
 
-void FontChooser::open(FaceLists lists, const QString &face)
+void FontChooser::open(FaceLists lists, const QString &face, const QString &installedAs)
 {
     m_lists = std::move(lists);
+    if (!installedAs.isEmpty() && firstStartingWith(m_lists.japanese, face) < 0
+        && !m_lists.other.contains(face)) {
+        open(face, installedAs);
+        return;
+    }
+    open(face, face);
+}
+
+void FontChooser::open(const QString &face, const QString &lookedUp)
+{
     m_other = false;
     m_face = face;
     fill(m_lists.japanese);
-    const int i = firstStartingWith(m_entries, face);
+    const int i = firstStartingWith(m_entries, lookedUp);
     if (i >= 0) {
         select(i);
         return;
     }
-    if (m_lists.other.contains(face)) {
+    if (m_lists.other.contains(lookedUp)) {
         m_other = true;
         fill(m_lists.other);
-        select(firstStartingWith(m_entries, face));
+        select(firstStartingWith(m_entries, lookedUp));
     }
 }
 

@@ -27,6 +27,11 @@ struct FaceLists
 };
 FaceLists collectFaces(const std::vector<FaceOffer> &offers);
 
+// The families of the font database's list, each once: a family that several foundries make
+// ("C059 [UKWN]", "C059 [urw]") by its name alone, and without the generic names ("Serif",
+// "Sans Serif", "Monospace") that stand for other families.
+QStringList familiesOnce(const QStringList &databaseFamilies);
+
 // What the chooser asks of the values: the caption, the face and the bold sample flag come from the
 // caller; after OK the caller reads the face. Fields for the headless runner: "caption", "face",
 // "bold".
@@ -53,8 +58,10 @@ public:
 
     // Fills the list from `lists` and selects `face`: the first Japanese entry that begins with it
     // (either case), otherwise the other list when that holds exactly this face. A face found in
-    // neither stays in the edit field with nothing selected.
-    void open(FaceLists lists, const QString &face);
+    // neither is looked up as `installedAs` (the family the face is installed as under another of
+    // its names, or its stand-in), which then becomes the face; with nothing found either way the
+    // face stays in the edit field with nothing selected.
+    void open(FaceLists lists, const QString &face, const QString &installedAs = {});
 
     const QStringList &entries() const { return m_entries; }
     int current() const { return m_current; } // -1: nothing selected
@@ -91,6 +98,7 @@ public:
     QString chosenFace() const;
 
 private:
+    void open(const QString &face, const QString &lookedUp);
     void fill(const QStringList &names);
 
     FaceLists m_lists;

@@ -8,9 +8,11 @@
 #include "core/vorlaneview.h"
 #include "mainframe.h"
 #include "noteedit.h"
+#include "palettecolours.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <optional>
 
 namespace vorlane {
 
@@ -35,17 +37,30 @@ public:
             m_frame.dispatch(ID_ALWAYS_ON_TOP);
         m_frame.raise();
         m_frame.activateWindow();
+        // The keys go to the note at once, whatever had the focus before.
+        m_frame.edit()->setFocus(Qt::ActiveWindowFocusReason);
     }
 
     void showAlarmBackground(bool on) override
     {
-        QWidget *viewport = m_frame.edit()->viewport();
-        QPalette p = m_frame.edit()->palette();
-        const int c = m_frame.view().settings().alarmColor;
-        p.setColor(QPalette::Base,
-                   on ? QColor(colourRed(c), colourGreen(c), colourBlue(c)) : QColor(Qt::white));
-        m_frame.edit()->setPalette(p);
-        viewport->update();
+        NoteEdit *edit = m_frame.edit();
+        if (on) {
+            if (!m_palette)
+                m_palette = edit->palette();
+            QPalette p = *m_palette;
+            const int c = m_frame.view().settings().alarmColor;
+            const QColor alarm(colourRed(c), colourGreen(c), colourBlue(c));
+            p.setColor(QPalette::Base, alarm);
+            p.setColor(QPalette::Text, textColourOn(alarm, p.color(QPalette::Text)));
+            edit->setPalette(p);
+        } else if (m_palette) {
+            // The note's own colours again, light or dark, and the keys back in the note (a click
+            // on the frame that cleared the colour may have taken the focus).
+            edit->setPalette(*m_palette);
+            m_palette.reset();
+            edit->setFocus(Qt::OtherFocusReason);
+        }
+        edit->viewport()->update();
     }
 
     void playTones() override { playAlarmTones(this); }
@@ -76,6 +91,7 @@ protected:
 
 private:
     CMainFrame &m_frame;
+    std::optional<QPalette> m_palette; // the note's palette while the alarm colour shows
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "display/displayvalues.h"
 #include "guidialoghost.h"
 #include "highlightpainter.h"
+#include "palettecolours.h"
+#include "updownfield.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -16,8 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vorlane {
 
@@ -111,13 +113,21 @@ QString KeywordColourPanel::previewText(int k) const
 void KeywordColourPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // The previews look as the note and the line-number strip show them: the note's own
+    // background and text colour around and over the swatches.
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setFont(m_font);
-    p.setPen(Qt::black);
     const QFontMetrics fm(m_font);
     for (int k = 0; k < 12; ++k) {
         const QRect r = swatchRect(k);
-        p.fillRect(r, bgrColour(m_v.colours[k]));
+        if (k == 11) {
+            const QColor strip = lineNumberBackground(m_v.colours[k], palette());
+            p.fillRect(r, strip);
+            p.setPen(textColourOn(strip, palette().color(QPalette::WindowText)));
+        } else {
+            p.fillRect(r, bgrColour(m_v.colours[k]));
+            p.setPen(palette().color(QPalette::Text));
+        }
         p.drawText(QPoint(r.left() + 1, r.top() + fm.ascent()), previewText(k));
     }
 }
@@ -146,6 +156,7 @@ CKeyWordDlg::CKeyWordDlg(KeywordValues &values, const DialogContext &context)
     for (int i = 0; i < 10; ++i) {
         grid->addWidget(new QLabel(QStringLiteral("%1").arg(i + 1, 2), this), i + 1, 0);
         m_keywords[i] = numberedEdit(this, KeywordValues::kFirstKeywordEdit + i);
+        m_keywords[i]->installEventFilter(this);
         grid->addWidget(m_keywords[i], i + 1, 1);
         m_case[i] = numberedCheck(this, KeywordValues::kFirstCaseCheck + i, QString());
         grid->addWidget(m_case[i], i + 1, 2, Qt::AlignCenter);
@@ -260,6 +271,25 @@ void CKeyWordDlg::chooseColour(int k)
 
 bool CKeyWordDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    // The keyword fields take tab characters: Tab types one, Ctrl+Tab moves on (and
+    // Ctrl+Shift+Tab back).
+    if (event->type() == QEvent::KeyPress
+        && std::find(m_keywords.begin(), m_keywords.end(), watched) != m_keywords.end()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
+            static_cast<QLineEdit *>(watched)->insert(QStringLiteral("\t"));
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+            focusNextChild();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backtab && (mods & Qt::ControlModifier)) {
+            focusPreviousChild();
+            return true;
+        }
+    }
     // A digit typed on the OK button puts the view's selection into keyword field 1 to 10.
     if (watched == m_ok && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -285,7 +315,8 @@ GuideSample::GuideSample(int &colour, QWidget *parent) : QWidget(parent), m_colo
 void GuideSample::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // The note's background, as the guide line is drawn over the note.
+    p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(QPen(bgrColour(m_colour), 1));
     const int x = width() / 2;
     p.drawLine(x, 5, x, height() - 6);
@@ -302,10 +333,9 @@ CLineDlg::CLineDlg(GuideLineValues &values, const DialogContext &context)
 
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("表示半角位置"), this));
-    m_position = new QSpinBox(this);
+    m_position =
+        new UpDownField(GuideLineValues::kMinPosition, GuideLineValues::kMaxPosition, this);
     m_position->setObjectName(QString::number(GuideLineValues::kPositionEdit));
-    m_position->setRange(GuideLineValues::kMinPosition, GuideLineValues::kMaxPosition);
-    m_position->setAlignment(Qt::AlignRight);
     row->addWidget(m_position);
     m_caret = numberedButton(this, GuideLineValues::kCaretButton, QStringLiteral("カーソル位置"));
     connect(m_caret, &QPushButton::clicked, this, &CLineDlg::takeCaretColumn);
@@ -334,7 +364,8 @@ CLineDlg::CLineDlg(GuideLineValues &values, const DialogContext &context)
 void CLineDlg::load()
 {
     m_show->setChecked(m_v.show);
-    m_position->setValue(m_v.position());
+    // As stored, even out of range: OK then says what the field takes.
+    m_position->setDigits(m_v.positionText);
     m_caret->setEnabled(m_v.caretColumnUsable());
     m_sample->update();
 }
@@ -342,14 +373,14 @@ void CLineDlg::load()
 bool CLineDlg::store()
 {
     m_v.show = m_show->isChecked();
-    m_v.positionText = QString::number(m_position->value());
-    return m_v.validate().isEmpty();
+    m_v.positionText = m_position->digits();
+    return true; // the check of the values refuses, with its message, what is out of range
 }
 
 void CLineDlg::takeCaretColumn()
 {
     m_v.show = m_show->isChecked();
-    m_position->setValue(m_v.caretColumn);
+    m_position->setNumber(m_v.caretColumn);
     m_ok->setFocus();
 }
 

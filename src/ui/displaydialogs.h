@@ -8,13 +8,13 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace vorlane {
 
 class DialogRegistry;
 class GuideLineValues;
 class KeywordValues;
+class UpDownField;
 struct DialogContext;
 
 // The colour panel of the keyword dialog: a swatch per colour with the text it paints behind.
@@ -103,7 +103,7 @@ public:
 private:
     GuideLineValues &m_v;
     QCheckBox *m_show;
-    QSpinBox *m_position;
+    UpDownField *m_position;
     QPushButton *m_caret;
     QPushButton *m_ok;
     GuideSample *m_sample;

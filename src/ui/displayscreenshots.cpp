@@ -2,18 +2,88 @@
 
 #include "core/vorlaneview.h"
 #include "display/displaystate.h"
+#include "display/displayvalues.h"
+#include "displaydialogs.h"
+#include "document/textfile.h"
+#include "guidialoghost.h"
 #include "mainframe.h"
 #include "qteditsurface.h"
+#include "shotpictures.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 
 namespace vorlane {
 
+namespace {
+
+// A dark desktop theme's palette.
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    p.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    p.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+    p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    p.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    p.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    p.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The display aids and the keyword dialog under a dark palette.
+bool takeDarkPaletteShots(CMainFrame &frame, const QString &dir)
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    waitFor(300);
+    bool ok = savePicture(frame.grab(), dir, QStringLiteral("display-aids-dark.png"));
+    KeywordValues values;
+    const ViewSettings &set = frame.view().settings();
+    for (int i = 0; i < 10; ++i) {
+        values.keywords[i] = set.keywords[i].text;
+        values.colours[i] = set.keywords[i].colour;
+    }
+    values.colours[10] = set.searchColor;
+    values.colours[11] = set.lineNumberColor;
+    values.searchText = displayState(frame.view()).lastSearch;
+    CKeyWordDlg keywords(values, DialogContext{&frame, {}});
+    keywords.load();
+    keywords.show();
+    waitFor(150);
+    ok &= savePicture(keywords.grab(), dir, QStringLiteral("keywords-dark.png"));
+    keywords.hide();
+    QApplication::setPalette(before);
+    return ok;
+}
+
+// The window at its default size with colour emoji in the note and the longest notice of the
+// status bar.
+bool takeNoticeShot(CMainFrame &frame, const QString &dir)
+{
+    const QSize before = frame.size();
+    frame.resize(800, 600);
+    frame.surface().load(
+        QStringLiteral("絵文字: 😀 👍🏽 🇯🇵 ☕\r\n文字コードの判別\r\n"));
+    frame.statusBar()->showMessage(guessedUtf16Notice());
+    waitFor(300);
+    const bool ok = savePicture(frame.grab(), dir, QStringLiteral("status-notice.png"));
+    frame.statusBar()->clearMessage();
+    frame.resize(before);
+    return ok;
+}
+
+} // namespace
+
 void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
                            const std::function<void(bool)> &done)
 {
+    const bool noticeShot = takeNoticeShot(frame, dir);
     CVorlaneView &view = frame.view();
     ViewSettings &s = view.settings();
     s.keywords[0].text = QStringLiteral("error");
@@ -48,12 +118,14 @@ void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
     optionRefresh(view);
     frame.resize(760, 560);
 
-    QTimer::singleShot(400, &frame, [&frame, dir, done] {
+    QTimer::singleShot(400, &frame, [&frame, dir, done, noticeShot] {
         const QString path = QDir(dir).absoluteFilePath(QStringLiteral("display-aids.png"));
-        const bool ok = frame.grab().save(path);
+        bool ok = frame.grab().save(path);
         std::printf("%s%s\n", ok ? "" : "screenshot failed: ", qPrintable(path));
         std::fflush(stdout);
-        takeLongLineScreenshots(frame, dir, [done, ok](bool shots) { done(ok && shots); });
+        ok &= takeDarkPaletteShots(frame, dir);
+        takeLongLineScreenshots(
+            frame, dir, [done, ok, noticeShot](bool shots) { done(ok && noticeShot && shots); });
     });
 }
 

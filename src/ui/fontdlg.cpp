@@ -174,7 +174,9 @@ void CFontDlg::load()
     m_otherSample->setText(m_chooser.otherSample());
     // The face lists are taken afresh every time the chooser opens.
     FaceLists lists = m_lists ? *m_lists : collectFaces(installedFaceOffers());
-    m_chooser.open(std::move(lists), m_v.face);
+    // A face kept under another of its names (the English one in a Japanese session) or a
+    // Windows face with an installed stand-in opens on the family that draws it.
+    m_chooser.open(std::move(lists), m_v.face, drawingFamily(m_v.face));
     m_other->setChecked(m_chooser.otherFonts());
     showList();
     redraw();

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "installedfonts.h"
+
 namespace vorlane {
 
 void registerFontSubstitutions()
@@ -8,9 +10,19 @@ void registerFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
 }
 
+QString colourEmojiFamily()
+{
+    return QStringLiteral("Noto Color Emoji");
+}
+
 QFont viewFont()
 {
-    QFont f(QStringLiteral("ＭＳ ゴシック"));
+    const QString face = QStringLiteral("ＭＳ ゴシック");
+    QFont f(face);
+    // Qt tries every listed family before any stand-in of the first, so the list names the
+    // stand-in itself; without one installed the face keeps the system's choice.
+    if (const QString family = drawingFamily(face); !family.isEmpty())
+        f.setFamilies({family, colourEmojiFamily()});
     f.setPixelSize(16);
     f.setWeight(QFont::Normal);
     f.setItalic(false);

@@ -8,7 +8,11 @@ namespace vorlane {
 // ("ＭＳ ゴシック" → IPAGothic, "ＭＳ 明朝" → IPAMincho).
 void registerFontSubstitutions();
 
-// The view font: "ＭＳ ゴシック", 16 pixels, normal weight, fixed pitch.
+// The colour emoji face: the fallback for emoji in the note and the viewers.
+QString colourEmojiFamily();
+
+// The view font: "ＭＳ ゴシック" (its installed stand-in), 16 pixels, normal weight, fixed pitch,
+// with the colour emoji face next in line for the emoji it lacks.
 QFont viewFont();
 
 } // namespace vorlane

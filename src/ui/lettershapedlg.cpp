@@ -3,6 +3,7 @@
 #include "display/fontchooser.h"
 #include "display/lettershapeviewer.h"
 #include "guidialoghost.h"
+#include "installedfonts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,12 +21,9 @@ constexpr int kGlyphPoints = 134;
 constexpr int kLabelPoints = 14;
 constexpr int kInset = 4; // the drawing stays inside the frame
 
-QFont faceFont(const QString &face, bool heavy, int pixelSize)
+QFont sizedFaceFont(const QFont &face, bool heavy, int pixelSize)
 {
-    QFont f;
-    // What the face lacks comes from the colour emoji font before any other fallback, so emoji
-    // are drawn in colour rather than from a monochrome symbol font.
-    f.setFamilies({face, QStringLiteral("Noto Color Emoji")});
+    QFont f = face;
     f.setPixelSize(std::max(1, pixelSize));
     f.setWeight(heavy ? QFont::Black : QFont::Normal);
     return f;
@@ -64,7 +62,7 @@ QRect LetterShapeArea::lowerSwatch() const
 void LetterShapeArea::setText(const QString &face, bool heavy, const QString &text,
                               bool plainPlacement)
 {
-    m_face = face;
+    m_faceFont = faceFont(face);
     m_heavy = heavy;
     m_text = text;
     m_colour = false;
@@ -75,11 +73,12 @@ void LetterShapeArea::setText(const QString &face, bool heavy, const QString &te
 
 void LetterShapeArea::setColour(const QString &face, bool heavy, const QString &text)
 {
-    m_face = face;
+    m_faceFont = faceFont(face);
     m_heavy = heavy;
     m_text = text;
     m_colour = true;
     m_rgb = parseHtmlColour(text);
+    m_font = sizedFaceFont(m_faceFont, m_heavy, kLabelPoints * logicalDpiY() / 72);
     update();
 }
 
@@ -95,9 +94,9 @@ void LetterShapeArea::fitGlyph()
     const int start = kGlyphPoints * logicalDpiY() / 72;
     const int w = drawingRect().width();
     const int size = glyphPixelSize(start, w, w, [this](int px) {
-        return QFontMetrics(faceFont(m_face, m_heavy, px)).horizontalAdvance(m_text);
+        return QFontMetrics(sizedFaceFont(m_faceFont, m_heavy, px)).horizontalAdvance(m_text);
     });
-    m_font = faceFont(m_face, m_heavy, size);
+    m_font = sizedFaceFont(m_faceFont, m_heavy, size);
 }
 
 void LetterShapeArea::paintEvent(QPaintEvent *event)
@@ -137,9 +136,8 @@ void LetterShapeArea::paintColour(QPainter &p)
     p.fillRect(upperSwatch(), colour);
     p.fillRect(lowerSwatch(), colour);
 
-    const QFont font = faceFont(m_face, m_heavy, kLabelPoints * logicalDpiY() / 72);
-    p.setFont(font);
-    const QFontMetrics m(font);
+    p.setFont(m_font);
+    const QFontMetrics m(m_font);
     const int tw = m.horizontalAdvance(m_text);
     const int th = m.height();
     const int x = area.left() + w * 11 / 16 - tw / 2;

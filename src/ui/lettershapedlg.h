@@ -29,6 +29,7 @@ public:
     // The colour of "#RRGGBB" `text`, its labels in a 14-point `face`.
     void setColour(const QString &face, bool heavy, const QString &text);
 
+    // The font of the glyph, or of the labels of a colour.
     QFont glyphFont() const { return m_font; }
     // The drawing rectangle and the two colour swatches, in the area's coordinates.
     QRect drawingRect() const;
@@ -43,7 +44,7 @@ private:
     void fitGlyph();
     void paintColour(QPainter &p);
 
-    QString m_face;
+    QFont m_faceFont; // the face as installed, unsized
     bool m_heavy = false;
     QString m_text;
     bool m_colour = false;

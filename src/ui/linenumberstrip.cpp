@@ -5,6 +5,7 @@
 #include "display/linenumbers.h"
 #include "highlightpainter.h"
 #include "noteedit.h"
+#include "palettecolours.h"
 #include "qteditsurface.h"
 #include "screenrows.h"
 
@@ -32,9 +33,9 @@ void CLineWnd::place()
 void CLineWnd::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor background = bgrColour(m_view.settings().lineNumberColor);
+    const QColor background = lineNumberBackground(m_view.settings().lineNumberColor, palette());
     p.fillRect(rect(), background);
-    p.setPen(Qt::black);
+    p.setPen(textColourOn(background, palette().color(QPalette::WindowText)));
 
     const int first = m_surface.firstVisibleLine();
     if (m_lastRow >= 0 && first != m_firstLine)

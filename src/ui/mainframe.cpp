@@ -141,6 +141,12 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
         m_indicatorPane->fontMetrics().horizontalAdvance(kIndicatorTemplate) + 8);
     bar->addWidget(m_linePane, 1);
     bar->addPermanentWidget(m_indicatorPane);
+    // A notice too long for the room beside the counting pane gets the whole bar while it shows.
+    connect(bar, &QStatusBar::messageChanged, this, [this, bar](const QString &message) {
+        const int room = bar->width() - m_indicatorPane->width() - 3 * bar->fontMetrics().height();
+        m_indicatorPane->setVisible(message.isEmpty()
+                                    || bar->fontMetrics().horizontalAdvance(message) <= room);
+    });
 
     buildMenus();
     m_reread = new RereadMenu(popup(0), action(ID_FILE_SAVE_AS), bar,
@@ -334,12 +340,12 @@ QPrinter &CMainFrame::printer()
 
 void CMainFrame::print()
 {
-    printNote(this, printer(), m_edit);
+    printNote(this, printer(), m_edit, m_doc.title());
 }
 
 void CMainFrame::printPreview()
 {
-    previewNote(this, printer(), m_edit);
+    previewNote(this, printer(), m_edit, m_doc.title());
 }
 
 void CMainFrame::printSetup()
@@ -510,6 +516,8 @@ bool CMainFrame::save(bool askName)
     }
     setWindowTitle(m_doc.caption());
     watchFile();
+    if (m_reread) // the note may have got its file just now
+        m_reread->noteLoad(true, m_doc.reader, std::nullopt);
     if (m_recovery)
         m_recovery->noteSettled();
     return true;

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
 namespace vorlane {
@@ -245,17 +247,46 @@ void COptionDlg::pickFolder()
         m_folder->setText(folder);
 }
 
+namespace {
+
+// Folders and the files the user may run. (The file model's own QDir::Executable filter lists
+// nothing in a folder like /usr/bin on Qt 6.4.)
+class ProgramFilter : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = static_cast<const QFileSystemModel *>(sourceModel());
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QFileDialog> editorPicker(QWidget *parent, const QString &start)
+{
+    auto picker =
+        std::make_unique<QFileDialog>(parent, QStringLiteral("テキストエディタのパス"), start);
+    picker->setOption(QFileDialog::DontUseNativeDialog);
+    picker->setFileMode(QFileDialog::ExistingFile);
+    // Programs, and the folders to walk through (QDir::Dirs: AllDirs alone only exempts folders
+    // from the name filter, it does not list them).
+    picker->setFilter(QDir::Dirs | QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    picker->setProxyModel(new ProgramFilter(picker.get()));
+    picker->setNameFilter(QStringLiteral("実行ファイル (*)"));
+    return picker;
+}
+
 void COptionDlg::pickEditor()
 {
-    QFileDialog picker(this, QStringLiteral("テキストエディタのパス"),
-                       editorPickerStart(m_exe->text(), QCoreApplication::applicationFilePath()));
-    picker.setOption(QFileDialog::DontUseNativeDialog);
-    picker.setFileMode(QFileDialog::ExistingFile);
-    // Programs: executable files (and folders to walk through).
-    picker.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-    picker.setNameFilter(QStringLiteral("実行ファイル (*)"));
-    if (picker.exec() == QDialog::Accepted && !picker.selectedFiles().isEmpty())
-        m_exe->setText(picker.selectedFiles().first());
+    const auto picker = editorPicker(
+        this, editorPickerStart(m_exe->text(), QCoreApplication::applicationFilePath()));
+    if (picker->exec() == QDialog::Accepted && !picker->selectedFiles().isEmpty())
+        m_exe->setText(picker->selectedFiles().first());
 }
 
 void registerOptionDialog(DialogRegistry &registry)

@@ -5,9 +5,11 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
+class QFileDialog;
 class QCheckBox;
 
 namespace vorlane {
@@ -36,6 +38,9 @@ private:
 };
 
 // "オプション設定" (dialog 139).
+// The file dialog of "参照" for the text editor's path: programs and folders, from `start`.
+std::unique_ptr<QFileDialog> editorPicker(QWidget *parent, const QString &start);
+
 class COptionDlg : public ToolDialog
 {
     Q_OBJECT

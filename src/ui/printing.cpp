@@ -2,6 +2,7 @@
 
 #include "tooldialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace vorlane {
 
@@ -63,6 +66,20 @@ QFont printFont(const QFont &viewFont)
     return font;
 }
 
+void translatePagesChoice(QPrintDialog &dialog)
+{
+    // Qt's Japanese translation has no text for the page-range choice of its print dialog.
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>()) {
+        if (QString(b->text()).remove(u'&') == QLatin1String("Pages"))
+            b->setText(QStringLiteral("ページ指定(&G)"));
+    }
+}
+
+QString pageFooter(const QString &title, int page, int pages)
+{
+    return QStringLiteral("%1    ページ %2 / %3").arg(title).arg(page).arg(pages);
+}
+
 int printPages(QPrinter &printer, const PrintJob &job)
 {
     QPainter painter;
@@ -71,9 +88,12 @@ int printPages(QPrinter &printer, const PrintJob &job)
     const QFont font = printFont(job.viewFont);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    // The painter's origin is the top left of the area inside the margins.
+    // The painter's origin is the top left of the area inside the margins; the footer takes the
+    // last line of it.
     const qreal width = printer.width();
-    const qreal height = printer.height();
+    const QFontMetricsF footerMetrics(font, &printer);
+    const qreal footerHeight = footerMetrics.height() * 2;
+    const qreal height = std::max<qreal>(printer.height() - footerHeight, footerMetrics.height());
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAnywhere);
@@ -89,26 +109,56 @@ int printPages(QPrinter &printer, const PrintJob &job)
             option.setTabStopDistance(job.tabStopDistance / viewColumn * printColumn / scale);
     }
 
+    // Lay everything out first: the footer names the number of pages.
+    struct Placed
+    {
+        int layout;
+        int row;
+        int page;
+        qreal y;
+    };
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<Placed> placed;
     int pages = 1;
     qreal y = 0;
     for (const QString &line : linesOf(job.text)) {
-        QTextLayout layout(line, font, &printer);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+        auto layout = std::make_unique<QTextLayout>(line, font, &printer);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine())
             row.setLineWidth(width);
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            QTextLine row = layout.lineAt(i);
+        layout->endLayout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine row = layout->lineAt(i);
             if (y > 0 && y + row.height() > height) {
-                printer.newPage();
                 ++pages;
                 y = 0;
             }
-            row.draw(&painter, QPointF(0, y - row.y()));
+            placed.push_back({int(layouts.size()), i, pages, y});
             y += row.height();
         }
+        layouts.push_back(std::move(layout));
     }
+
+    const QString title = job.title.isEmpty() ? QStringLiteral("無題") : job.title;
+    auto footer = [&](int page) {
+        const QRectF area(0, printer.height() - footerMetrics.height(), width,
+                          footerMetrics.height());
+        painter.drawText(
+            area, Qt::AlignHCenter | Qt::AlignBottom,
+            footerMetrics.elidedText(pageFooter(title, page, pages), Qt::ElideMiddle, width));
+    };
+    int page = 1;
+    for (const Placed &p : placed) {
+        if (p.page != page) {
+            footer(page);
+            printer.newPage();
+            page = p.page;
+        }
+        const QTextLine row = layouts[size_t(p.layout)]->lineAt(p.row);
+        row.draw(&painter, QPointF(0, p.y - row.y()));
+    }
+    footer(page);
     painter.end();
     return pages;
 }
@@ -120,19 +170,24 @@ std::unique_ptr<QPrinter> newNotePrinter()
     return printer;
 }
 
-void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
+void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const QString &title)
 {
     QPrintDialog dialog(&printer, parent);
     if (edit->textCursor().hasSelection())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
-    if (dialog.exec() == QDialog::Accepted)
-        printPages(printer, printJobOf(edit, printer.printRange() == QPrinter::Selection));
+    translatePagesChoice(dialog);
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintJob job = printJobOf(edit, printer.printRange() == QPrinter::Selection);
+        job.title = title;
+        printPages(printer, job);
+    }
 }
 
-void previewNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit)
+void previewNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const QString &title)
 {
     QPrintPreviewDialog preview(&printer, parent);
-    const PrintJob job = printJobOf(edit, false);
+    PrintJob job = printJobOf(edit, false);
+    job.title = title;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&job](QPrinter *p) { printPages(*p, job); });
     preview.exec();

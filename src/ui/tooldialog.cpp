@@ -26,12 +26,19 @@ ToolDialog::ToolDialog(DialogValues &values, QWidget *parent,
     setSizeGripEnabled(false);
 }
 
+namespace {
+constexpr qreal kTitlePoints = 11;
+} // namespace
+
 int ToolDialog::captionWidth(const QString &caption)
 {
-    // Window managers draw titles in a bold face about the size of the dialog font; the icon, the
-    // close button and the frame take about three title-bar heights besides.
+    // Window managers draw titles in a bold face, mostly larger than the dialog font (11 points
+    // is common); the icon, the close button and the frame take about three title-bar heights
+    // besides.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
+    if (font.pointSizeF() > 0 && font.pointSizeF() < kTitlePoints)
+        font.setPointSizeF(kTitlePoints);
     const QFontMetrics metrics(font);
     const int bar = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight),
                              metrics.height() + 8);

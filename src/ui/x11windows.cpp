@@ -1,6 +1,8 @@
 #include "x11windows.h"
 
 #include <QGuiApplication>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -43,8 +45,37 @@ X11WindowLister::X11WindowLister()
 
 X11WindowLister::~X11WindowLister()
 {
+    if (m_xlib)
+        XCloseDisplay(m_xlib);
     if (m_conn)
         xcb_disconnect(m_conn);
+}
+
+QString X11WindowLister::decodeCompoundText(const QByteArray &bytes)
+{
+    // Xlib's own conversion of ISO 2022 compound text, through a connection of its own opened the
+    // first time a title needs it.
+    if (!m_xlib)
+        m_xlib = XOpenDisplay(nullptr);
+    if (!m_xlib)
+        return {};
+    XTextProperty property;
+    property.value = reinterpret_cast<unsigned char *>(const_cast<char *>(bytes.constData()));
+    property.encoding = XInternAtom(m_xlib, "COMPOUND_TEXT", False);
+    property.format = 8;
+    property.nitems = static_cast<unsigned long>(bytes.size());
+    char **list = nullptr;
+    int count = 0;
+    const int status = Xutf8TextPropertyToTextList(m_xlib, &property, &list, &count);
+    QString text;
+    // A positive status counts characters that had no conversion; the rest is still good.
+    if (status >= Success && list) {
+        for (int i = 0; i < count; ++i)
+            text += QString::fromUtf8(list[i]);
+    }
+    if (list)
+        XFreeStringList(list);
+    return text;
 }
 
 quint32 X11WindowLister::atom(const char *name)
@@ -60,25 +91,41 @@ QString X11WindowLister::windowTitle(quint64 window)
         return {};
     const xcb_atom_t netName = atom("_NET_WM_NAME");
     const xcb_atom_t utf8 = atom("UTF8_STRING");
-    auto read = [this, window](xcb_atom_t property, xcb_atom_t type) -> std::optional<QByteArray> {
+    struct Property
+    {
+        xcb_atom_t type;
+        QByteArray bytes;
+    };
+    auto read = [this, window](xcb_atom_t property, xcb_atom_t type) -> std::optional<Property> {
         if (property == XCB_ATOM_NONE)
             return std::nullopt;
         Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
             m_conn, xcb_get_property(m_conn, 0, xcb_window_t(window), property, type, 0, 32000),
             nullptr));
-        if (!r || r->type == XCB_ATOM_NONE)
+        if (!r || r->type == XCB_ATOM_NONE || r->format != 8)
             return std::nullopt;
-        return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
-                          xcb_get_property_value_length(r.get()));
+        return Property{r->type,
+                        QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
+                                   xcb_get_property_value_length(r.get()))};
     };
+    // The window manager's UTF-8 title first; the legacy WM_NAME by the encoding its type names.
     if (const auto name = read(netName, utf8))
-        return QString::fromUtf8(*name);
-    if (const auto name = read(XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY)) {
-        // STRING is Latin-1; most programs put UTF-8 there anyway.
-        const QString utf = QString::fromUtf8(*name);
-        return utf.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(*name) : utf;
-    }
-    return {};
+        return withoutControls(QString::fromUtf8(name->bytes));
+    const auto name = read(XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
+    if (!name)
+        return {};
+    QString text;
+    if (name->type == XCB_ATOM_STRING)
+        text = QString::fromLatin1(name->bytes); // ISO 8859-1 by definition
+    else if (name->type == utf8)
+        text = QString::fromUtf8(name->bytes);
+    else if (name->type == atom("COMPOUND_TEXT"))
+        text = decodeCompoundText(name->bytes);
+    else // an encoding Xlib does not name: taken as UTF-8 where it is, else Latin-1
+        text = QString::fromUtf8(name->bytes).contains(QChar::ReplacementCharacter)
+                   ? QString::fromLatin1(name->bytes)
+                   : QString::fromUtf8(name->bytes);
+    return withoutControls(text);
 }
 
 quint32 X11WindowLister::windowPid(quint64 window)

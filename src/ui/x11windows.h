@@ -5,12 +5,15 @@
 #include <functional>
 
 struct xcb_connection_t;
+struct _XDisplay;
 
 namespace vorlane {
 
 // The desktop's windows on X11: the window manager's client list (_NET_CLIENT_LIST), or the
-// root window's mapped children where no window manager keeps one; titles from _NET_WM_NAME,
-// else WM_NAME. Under Wayland, or without an X display, it says that it cannot list windows.
+// root window's mapped children where no window manager keeps one; titles from _NET_WM_NAME
+// (UTF-8), else WM_NAME decoded by its type (STRING as Latin-1, COMPOUND_TEXT through Xlib),
+// without control characters. Under Wayland, or without an X display, it says that it cannot list
+// windows.
 class X11WindowLister : public WindowLister
 {
 public:
@@ -33,8 +36,10 @@ public:
 
 private:
     quint32 atom(const char *name);
+    QString decodeCompoundText(const QByteArray &bytes);
 
     xcb_connection_t *m_conn = nullptr;
+    _XDisplay *m_xlib = nullptr; // for Xlib's text conversion, opened when first needed
     quint32 m_root = 0;
     QString m_reason;
 };

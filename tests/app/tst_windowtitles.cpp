@@ -61,6 +61,9 @@ void TestWindowTitles::writeText_data()
     QTest::newRow("lone CR and CR LF") << QStringList{"x\ry\r\nz"} << "x\r\ny\r\nz\r\n";
     QTest::newRow("LF CR") << QStringList{"x\n\ry"} << "x\r\n\r\ny\r\n";
     QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("control characters left out, tab kept")
+        << QStringList{QStringLiteral("\x1b$(B%?\x1b(B\tx\u0085\u007f") + QChar(0) + u'y'}
+        << "$(B%?(B\txy\r\n";
 }
 
 void TestWindowTitles::writeText()

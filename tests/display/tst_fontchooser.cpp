@@ -10,6 +10,9 @@ class TestFontChooser : public QObject
 private slots:
     void collectingKeepsOrderAndSkipsVerticalFaces();
     void openSelectsJapaneseFaceOrSwitchesToOtherList();
+    void openFindsAFaceByTheNameItIsInstalledAs_data();
+    void openFindsAFaceByTheNameItIsInstalledAs();
+    void familiesAreListedOnce();
     void removeCurrent_data();
     void removeCurrent();
     void togglingClearsSelectionAndFace();
@@ -66,6 +69,55 @@ void TestFontChooser::openSelectsJapaneseFaceOrSwitchesToOtherList()
     QCOMPARE(c.face(), QStringLiteral("Missing Face"));
     QVERIFY(!c.canAccept());
     QVERIFY(c.sampleText().isNull());
+}
+
+void TestFontChooser::openFindsAFaceByTheNameItIsInstalledAs_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("installedAs");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("English name, list in Japanese") << "IPAMincho"
+                                                    << "IPA明朝"
+                                                    << "IPA明朝" << false << true;
+    QTest::newRow("Windows name with a stand-in") << "ＭＳ 明朝"
+                                                  << "IPA明朝"
+                                                  << "IPA明朝" << false << true;
+    QTest::newRow("the list's own name wins") << "Both"
+                                              << "IPA明朝"
+                                              << "Both" << false << true;
+    QTest::newRow("other list by its other name") << "DejaVuSans"
+                                                  << "DejaVu Sans"
+                                                  << "DejaVu Sans" << true << true;
+    QTest::newRow("stand-in not listed either") << "ＭＳ 明朝"
+                                                << "Gone"
+                                                << "ＭＳ 明朝" << false << false;
+}
+
+void TestFontChooser::openFindsAFaceByTheNameItIsInstalledAs()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, installedAs);
+    QFETCH(QString, chosen);
+    QFETCH(bool, other);
+    QFETCH(bool, selected);
+    FaceLists l = lists();
+    l.japanese.replace(0, QStringLiteral("IPA明朝"));
+    FontChooser c;
+    c.open(l, face, installedAs);
+    QCOMPARE(c.face(), chosen);
+    QCOMPARE(c.otherFonts(), other);
+    QCOMPARE(c.canAccept(), selected);
+}
+
+void TestFontChooser::familiesAreListedOnce()
+{
+    const QStringList database{"C059 [UKWN]", "C059 [urw]",  "IPA明朝",     "Monospace",
+                               "Sans Serif",  "Serif",       "DejaVu Sans", "Name [with] brackets",
+                               "Nimbus [x]",  "Nimbus [y z]"};
+    QCOMPARE(familiesOnce(database),
+             QStringList({"C059", "IPA明朝", "DejaVu Sans", "Name [with] brackets", "Nimbus"}));
 }
 
 void TestFontChooser::removeCurrent_data()

@@ -15,6 +15,15 @@ struct Run
     QString err;
 };
 
+// The environment of a session without any display.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
 Run run(const QString &program, const QStringList &args,
         const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
@@ -64,6 +73,8 @@ private slots:
     void iconIsScalable();
     void programsTellTheirVersion_data();
     void programsTellTheirVersion();
+    void windowAnswersHelpWithoutADisplay_data();
+    void windowAnswersHelpWithoutADisplay();
     void manualPageNamesEveryOption();
 
 private:
@@ -120,7 +131,8 @@ void TestInstall::desktopEntry()
 
     const QHash<QString, QString> e = ::desktopEntry(file);
     QCOMPARE(e.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    QCOMPARE(e.value(QStringLiteral("Exec")), QStringLiteral("vorlane %F"));
+    // The notepad opens one file: a desktop opening several starts one window for each.
+    QCOMPARE(e.value(QStringLiteral("Exec")), QStringLiteral("vorlane %f"));
     QCOMPARE(e.value(QStringLiteral("MimeType")), QStringLiteral("text/plain;"));
     const QStringList categories = e.value(QStringLiteral("Categories")).split(u';');
     QVERIFY(categories.contains(QStringLiteral("Utility")));
@@ -180,14 +192,34 @@ void TestInstall::programsTellTheirVersion()
 {
     QFETCH(QString, program);
     // The window answers without a display.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const Run r =
-        run(path(QStringLiteral("usr/bin/") + program), {QStringLiteral("--version")}, env);
+    const Run r = run(path(QStringLiteral("usr/bin/") + program), {QStringLiteral("--version")},
+                      withoutDisplay());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, program + QStringLiteral(" " VORLANE_VERSION "\n"));
+}
+
+void TestInstall::windowAnswersHelpWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("usage");
+    QTest::newRow("English") << "C.UTF-8"
+                             << "Usage: vorlane [PATH]";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "使い方: vorlane [パス]";
+}
+
+void TestInstall::windowAnswersHelpWithoutADisplay()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, usage);
+    QProcessEnvironment env = withoutDisplay();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LANG"), lang);
+    env.insert(QStringLiteral("LC_ALL"), lang);
+    const Run r = run(path(QStringLiteral("usr/bin/vorlane")), {QStringLiteral("--help")}, env);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(usage), qPrintable(r.out + r.err));
+    QVERIFY(!r.out.contains(QStringLiteral("--screenshots")));
 }
 
 void TestInstall::manualPageNamesEveryOption()

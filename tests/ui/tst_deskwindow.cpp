@@ -11,11 +11,15 @@
 #include "ui/installedfonts.h"
 #include "ui/mainframe.h"
 #include "ui/noteedit.h"
+#include "ui/optiondlg.h"
 #include "ui/qteditsurface.h"
 #include "ui/tooldialog.h"
 
+#include <QAbstractProxyModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +50,10 @@ class TestDeskWindow : public QObject
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void alarm();
+    void alarmRestoresTheNotesColoursAndFocus();
     void optionsRespaceTabs();
+    void editorPickerListsProgramsAndFolders_data();
+    void editorPickerListsProgramsAndFolders();
     void calendar();
 };
 
@@ -74,6 +81,31 @@ void TestDeskWindow::alarm()
     QCOMPARE(w.background(), QColor(Qt::white));
 }
 
+void TestDeskWindow::alarmRestoresTheNotesColoursAndFocus()
+{
+    Window w;
+    // A dark palette: the alarm colour gives way to the dark note again, with its light text.
+    QPalette dark = w.frame->palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    w.frame->setPalette(dark);
+    QLineEdit elsewhere(w.frame.get());
+    elsewhere.setFocus();
+    QVERIFY(w.run(ID_ALARM, [](ToolDialog &d) { control<QPushButton>(d, 1)->click(); }));
+    alarmFires(w.frame->view());
+    QCOMPARE(w.background(), QColor(255, 99, 71));
+    // Text that reads on the alarm colour.
+    QCOMPARE(w.frame->edit()->palette().color(QPalette::Text), QColor(Qt::black));
+    // Raised with the keys in the note.
+    QCOMPARE(w.frame->focusWidget(), w.frame->edit());
+
+    elsewhere.setFocus();
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    QCOMPARE(w.background(), QColor(30, 30, 30));
+    QCOMPARE(w.frame->edit()->palette().color(QPalette::Text), QColor(230, 230, 230));
+    QCOMPARE(w.frame->focusWidget(), w.frame->edit());
+}
+
 void TestDeskWindow::optionsRespaceTabs()
 {
     Window w;
@@ -94,6 +126,44 @@ void TestDeskWindow::optionsRespaceTabs()
     QVERIFY(!w.store.contains(kOptions, "wndWidth"));
     QCOMPARE(w.store.readString(kOptions, "letterShapeFont2", {}),
              installedLetterShapeDefault(2).face);
+}
+
+void TestDeskWindow::editorPickerListsProgramsAndFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("notListed");
+    QTest::newRow("programs") << "/usr/bin"
+                              << "env" << QString();
+    QTest::newRow("folders") << "/usr"
+                             << "bin" << QString();
+    QTest::newRow("no plain files") << "/etc"
+                                    << "ssl"
+                                    << "passwd";
+}
+
+void TestDeskWindow::editorPickerListsProgramsAndFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, listed);
+    QFETCH(QString, notListed);
+    const auto picker = editorPicker(nullptr, folder);
+    picker->show();
+    auto *model = picker->findChild<QFileSystemModel *>();
+    QVERIFY(model);
+    // The names the dialog shows.
+    QAbstractProxyModel *shown = picker->proxyModel();
+    QVERIFY(shown);
+    auto names = [&] {
+        QStringList n;
+        const QModelIndex parent = shown->mapFromSource(model->index(folder));
+        for (int i = 0; i < shown->rowCount(parent); ++i)
+            n << shown->index(i, 0, parent).data().toString();
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(names().contains(listed), 10000);
+    if (!notListed.isEmpty())
+        QVERIFY(!names().contains(notListed));
 }
 
 void TestDeskWindow::calendar()

@@ -18,12 +18,13 @@
 #include "ui/noteedit.h"
 #include "ui/qteditsurface.h"
 #include "ui/tooldialog.h"
+#include "ui/updownfield.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
@@ -88,6 +89,9 @@ private slots:
     void commandsFromTheWindow();
     void keywordDialog();
     void guideLineDialog();
+    void guideLinePositionOutOfRangeIsRefused_data();
+    void guideLinePositionOutOfRangeIsRefused();
+    void keywordFieldsTakeTabs();
 };
 
 void TestDisplayWindow::highlightUnderTheMatchOnly()
@@ -297,7 +301,7 @@ void TestDisplayWindow::commandsFromTheWindow()
 
     answer([](ToolDialog &d) {
         d.findChild<QCheckBox *>("1015")->setChecked(true);
-        d.findChild<QSpinBox *>("1016")->setValue(20);
+        d.findChild<UpDownField *>("1016")->setNumber(20);
     });
     QVERIFY(w.frame->dispatch(ID_GUIDE_LINE));
     QVERIFY(w.frame->action(ID_GUIDE_LINE)->isChecked());
@@ -379,10 +383,8 @@ void TestDisplayWindow::guideLineDialog()
         CLineDlg dlg(v, DialogContext{});
         dlg.load();
         QVERIFY(!dlg.findChild<QPushButton *>("1027")->isEnabled());
-        auto *spin = dlg.findChild<QSpinBox *>("1016");
-        QCOMPARE(spin->value(), 30);
-        QCOMPARE(spin->minimum(), 2);
-        QCOMPARE(spin->maximum(), 200);
+        auto *field = dlg.findChild<UpDownField *>("1016");
+        QCOMPARE(field->digits(), QStringLiteral("30"));
     }
     v.caretColumn = 40;
     v.colour = 0x123456;
@@ -392,7 +394,7 @@ void TestDisplayWindow::guideLineDialog()
     auto *caret = dlg.findChild<QPushButton *>("1027");
     QVERIFY(caret->isEnabled());
     caret->click();
-    QCOMPARE(dlg.findChild<QSpinBox *>("1016")->value(), 40);
+    QCOMPARE(dlg.findChild<UpDownField *>("1016")->digits(), QStringLiteral("40"));
     QCOMPARE(dlg.focusWidget(), dlg.findChild<QPushButton *>("1"));
     dlg.findChild<QPushButton *>("1094")->click();
     QCOMPARE(v.colour, 0xB4B4B4);
@@ -403,6 +405,81 @@ void TestDisplayWindow::guideLineDialog()
     QVERIFY(dlg.store());
     QVERIFY(v.show);
     QCOMPARE(v.position(), 40);
+}
+
+void TestDisplayWindow::guideLinePositionOutOfRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed"); // replaces the field's text when not null
+    QTest::addColumn<int>("steps");     // arrow steps after that
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("stored 250 stays as it is") << "250" << QString() << 0 << "250" << true;
+    QTest::newRow("typed 201 keeps its last digit") << "72"
+                                                    << "201" << 0 << "201" << true;
+    QTest::newRow("typed 200") << "72"
+                               << "200" << 0 << "200" << false;
+    QTest::newRow("arrow up from 250 lands on 200") << "250" << QString() << 1 << "200" << false;
+    QTest::newRow("arrow down from 2 stays") << "2" << QString() << -1 << "2" << false;
+    QTest::newRow("letters are not taken") << "72"
+                                           << "7a" << 0 << "7" << false;
+}
+
+void TestDisplayWindow::guideLinePositionOutOfRangeIsRefused()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(int, steps);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    GuideLineValues v;
+    v.positionText = stored;
+    CLineDlg dlg(v, DialogContext{});
+    dlg.load();
+    dlg.show();
+    auto *field = dlg.findChild<UpDownField *>("1016");
+    if (!typed.isNull()) {
+        field->setDigits(QString());
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+    }
+    field->stepBy(steps);
+    QCOMPARE(field->digits(), shown);
+    QString message;
+    QTimer::singleShot(0, &dlg, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->close();
+        }
+    });
+    dlg.findChild<QPushButton *>("1")->click();
+    QCOMPARE(message.isEmpty(), !refused);
+    if (refused) {
+        QCOMPARE(message, QStringLiteral("2 から 200 までの整数を入力してください。"));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    } else {
+        QCOMPARE(v.positionText, shown);
+    }
+}
+
+void TestDisplayWindow::keywordFieldsTakeTabs()
+{
+    KeywordValues v;
+    CKeyWordDlg dlg(v, DialogContext{});
+    dlg.load();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto *first = dlg.findChild<QLineEdit *>("1060");
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("a"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClicks(first, QStringLiteral("b"));
+    QCOMPARE(first->text(), QStringLiteral("a\tb"));
+    QVERIFY(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(!first->hasFocus());
+    QVERIFY(dlg.store());
+    QCOMPARE(v.keywords[0], QStringLiteral("a\tb"));
 }
 
 QTEST_MAIN(TestDisplayWindow)

@@ -1,6 +1,10 @@
 #include "ui/fontdlg.h"
+#include "ui/fonts.h"
+#include "ui/installedfonts.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +17,9 @@ class TestFontDlg : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerFontSubstitutions(); }
+    void facesAreFoundByAnyOfTheirNames_data();
+    void facesAreFoundByAnyOfTheirNames();
     void opensOnInstalledFaceWithPitchLabel_data();
     void opensOnInstalledFaceWithPitchLabel();
     void boldSampleIsHeavierAndFaceIsReturned();
@@ -36,19 +43,54 @@ int darkPixels(QWidget *area)
 
 } // namespace
 
+void TestFontDlg::facesAreFoundByAnyOfTheirNames_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("names"); // the family's English and Japanese names
+    QTest::addColumn<bool>("installed");
+    const QStringList mincho{"IPAMincho", "IPA明朝"};
+    QTest::newRow("English name") << "IPAMincho" << mincho << true;
+    QTest::newRow("Japanese name") << "IPA明朝" << mincho << true;
+    QTest::newRow("either case") << "ipamincho" << mincho << true;
+    QTest::newRow("Windows name: drawn by its stand-in") << "ＭＳ 明朝" << mincho << false;
+    QTest::newRow("generic alias") << "Monospace" << QStringList() << false;
+    QTest::newRow("not installed") << "No Such Face" << QStringList() << false;
+}
+
+void TestFontDlg::facesAreFoundByAnyOfTheirNames()
+{
+    QFETCH(QString, face);
+    QFETCH(QStringList, names);
+    QFETCH(bool, installed);
+    QCOMPARE(isFaceInstalled(face), installed);
+    const QString family = drawingFamily(face);
+    QCOMPARE(family.isEmpty(), names.isEmpty());
+    if (names.isEmpty())
+        return;
+    // The family as the database lists it in this locale, whichever name was given.
+    QVERIFY2(names.contains(family), qPrintable(family));
+    QVERIFY(QFontDatabase::families().contains(family));
+    QCOMPARE(installedFamily(face), installed ? family : QString());
+    QCOMPARE(QFontInfo(faceFont(face)).family(), family);
+}
+
 void TestFontDlg::opensOnInstalledFaceWithPitchLabel_data()
 {
     QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("pitch");
-    QTest::newRow("fixed pitch") << "IPAGothic"
-                                 << "固定幅フォント";
-    QTest::newRow("proportional") << "IPAPGothic"
+    const QStringList gothic{"IPAGothic", "IPAゴシック"};
+    QTest::newRow("fixed pitch") << "IPAGothic" << gothic << "固定幅フォント";
+    QTest::newRow("by its Japanese name") << "IPAゴシック" << gothic << "固定幅フォント";
+    QTest::newRow("Windows name: its stand-in") << "ＭＳ ゴシック" << gothic << "固定幅フォント";
+    QTest::newRow("proportional") << "IPAPGothic" << QStringList{"IPAPGothic", "IPA Pゴシック"}
                                   << "可変幅フォント";
 }
 
 void TestFontDlg::opensOnInstalledFaceWithPitchLabel()
 {
     QFETCH(QString, face);
+    QFETCH(QStringList, names);
     QFETCH(QString, pitch);
     FontDlgValues v;
     v.caption = QStringLiteral("文字形状確認用第１フォントの選択");
@@ -60,14 +102,22 @@ void TestFontDlg::opensOnInstalledFaceWithPitchLabel()
     QCOMPARE(dlg.windowTitle(), v.caption);
     auto *list = dlg.findChild<QListWidget *>(QStringLiteral("1136list"));
     QVERIFY(list->currentItem());
-    QCOMPARE(list->currentItem()->text(), face);
-    QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("1136edit"))->text(), face);
+    const QString shown = list->currentItem()->text();
+    QVERIFY2(names.contains(shown), qPrintable(shown));
+    QCOMPARE(dlg.findChild<QLineEdit *>(QStringLiteral("1136edit"))->text(), shown);
     QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("1142"))->text(), pitch);
     QVERIFY(!dlg.findChild<QCheckBox *>(QStringLiteral("1137"))->isChecked());
     // Every listed face is offered for Japanese; no vertical face is listed.
     for (int i = 0; i < list->count(); ++i)
         QVERIFY(!list->item(i)->text().startsWith(u'@'));
     QVERIFY(darkPixels(dlg.findChild<QWidget *>(QStringLiteral("1080"))) > 200);
+    // Each family is listed once, without foundry tags or generic aliases.
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    QCOMPARE(entries.removeDuplicates(), 0);
+    QVERIFY(!entries.contains(QStringLiteral("Monospace")));
+    QVERIFY(!entries.join(u'\n').contains(QStringLiteral(" [")));
 }
 
 void TestFontDlg::boldSampleIsHeavierAndFaceIsReturned()
@@ -86,12 +136,14 @@ void TestFontDlg::boldSampleIsHeavierAndFaceIsReturned()
     QVERIFY2(heavy > normal, qPrintable(QStringLiteral("%1 vs %2").arg(heavy).arg(normal)));
     // Picking another entry makes it the face handed back.
     auto *list = dlg.findChild<QListWidget *>(QStringLiteral("1136list"));
-    const auto found = list->findItems(QStringLiteral("IPAMincho"), Qt::MatchExactly);
+    // The name the list shows is the one handed back (the Japanese one in a Japanese session).
+    const QString mincho = installedFamily(QStringLiteral("IPAMincho"));
+    const auto found = list->findItems(mincho, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     list->setCurrentItem(found.first());
     dlg.findChild<QPushButton *>(QStringLiteral("1"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(v.face, QStringLiteral("IPAMincho"));
+    QCOMPARE(v.face, mincho);
 }
 
 void TestFontDlg::okNeedsASelection()

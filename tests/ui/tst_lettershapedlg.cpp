@@ -1,6 +1,8 @@
 #include "core/cp932.h"
 #include "core/viewsettings.h"
 #include "display/lettershapeviewer.h"
+#include "ui/fonts.h"
+#include "ui/installedfonts.h"
 #include "ui/lettershapedlg.h"
 
 #include <QCheckBox>
@@ -21,6 +23,8 @@ private slots:
     void emojiIsDrawnInColour();
     void keysStepOrAreSwallowed();
     void secondFontSwitchesTheFace();
+    void faceIsFoundByAnyOfItsNames_data();
+    void faceIsFoundByAnyOfItsNames();
 };
 
 namespace {
@@ -41,11 +45,12 @@ struct Shown
     QImage image;
 };
 
-std::unique_ptr<Shown> show(const QString &text, bool multiple = false)
+std::unique_ptr<Shown> show(const QString &text, bool multiple = false,
+                            const ViewSettings &settings = faces())
 {
     auto s = std::make_unique<Shown>();
     Cp932Codec codec;
-    s->values.fill(faces(), text, multiple, codec);
+    s->values.fill(settings, text, multiple, codec);
     s->dialog = std::make_unique<CLetterShapeDlg>(s->values, nullptr);
     s->dialog->load();
     s->dialog->show();
@@ -184,11 +189,39 @@ void TestLetterShapeDlg::secondFontSwitchesTheFace()
 {
     const auto s = show(QStringLiteral("あ"));
     QVERIFY(s);
-    QCOMPARE(s->dialog->area()->glyphFont().family(), QStringLiteral("IPAMincho"));
+    // Named as the font database lists them in this locale.
+    QCOMPARE(s->dialog->area()->glyphFont().family(), installedFamily(QStringLiteral("IPAMincho")));
     s->dialog->findChild<QCheckBox *>(QStringLiteral("1131"))->click();
     QVERIFY(s->values.secondFont);
-    QCOMPARE(s->dialog->area()->glyphFont().family(), QStringLiteral("IPAGothic"));
+    QCOMPARE(s->dialog->area()->glyphFont().family(), installedFamily(QStringLiteral("IPAGothic")));
     QCOMPARE(s->dialog->area()->glyphFont().weight(), QFont::Normal);
+}
+
+void TestLetterShapeDlg::faceIsFoundByAnyOfItsNames_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("text");
+    for (const char *face : {"IPAMincho", "IPA明朝", "ＭＳ 明朝"}) {
+        QTest::addRow("%s, digit", face) << QString::fromUtf8(face) << "7";
+        QTest::addRow("%s, HTML colour", face) << QString::fromUtf8(face) << "#0080ff";
+    }
+}
+
+void TestLetterShapeDlg::faceIsFoundByAnyOfItsNames()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, text);
+    registerFontSubstitutions();
+    ViewSettings settings = faces();
+    settings.letterShapeFont1 = face;
+    const auto s = show(text, false, settings);
+    QVERIFY(s);
+    // Digits and "#" come from the face (or its stand-in), not from the colour emoji font that
+    // follows it for what it lacks.
+    const QFont drawn = s->dialog->area()->glyphFont();
+    QVERIFY2(QStringList({"IPAMincho", "IPA明朝"}).contains(QFontInfo(drawn).family()),
+             qPrintable(QFontInfo(drawn).family()));
+    QCOMPARE(QFontMetrics(drawn).inFont(u'7'), true);
 }
 
 QTEST_MAIN(TestLetterShapeDlg)

@@ -5,7 +5,9 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "display/statustext.h"
 #include "support/ui/windowfixture.h"
+#include "ui/appicon.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStatusBar>
 #include <QtTest>
 #include <memory>
 
@@ -51,6 +54,8 @@ class TestMainFrame : public QObject
 private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void viewFontIsIpaGothic();
+    void statusTextsAreReadableAtTheDefaultSize();
+    void appIconIsDrawn();
     void keyRunsCommandAsOneUndoStep();
     void disabledCommandKeyDoesNothing();
     void keysWorkRightAfterTheFirstChange();
@@ -85,6 +90,42 @@ void TestMainFrame::viewFontIsIpaGothic()
     QCOMPARE(w.view().measurer().referenceWidth(), 8);
     QCOMPARE(w.view().measurer().width(QStringLiteral("\u3042")), 16);
     QCOMPARE(w.frame->windowTitle(), QStringLiteral("無題 - vorlane"));
+}
+
+void TestMainFrame::statusTextsAreReadableAtTheDefaultSize()
+{
+    Window w;
+    QStatusBar *bar = w.frame->statusBar();
+    QLabel *counts = w.frame->indicatorPane();
+    const QFontMetrics m(bar->font());
+    // The longest notice of the message pane: it gets the bar when it does not fit beside the
+    // counts, which come back with the selection's texts afterwards.
+    const QString notice =
+        QStringLiteral("文字コードを判別できないため、UTF-16として読み込みました。");
+    bar->showMessage(notice);
+    const int room = counts->isVisible() ? counts->geometry().left() : bar->width();
+    QVERIFY2(m.horizontalAdvance(notice) + 8 < room,
+             qPrintable(QStringLiteral("%1 in %2").arg(m.horizontalAdvance(notice)).arg(room)));
+    bar->clearMessage();
+    QVERIFY(counts->isVisible());
+    // The search and calculation messages of the counting pane.
+    for (int code : {1, 2, 3, 4, 11, 12, 13, 14, 17, 18, 19}) {
+        const QString text = statusMessageText(code);
+        QVERIFY2(counts->fontMetrics().horizontalAdvance(text) <= counts->contentsRect().width(),
+                 qPrintable(text));
+    }
+}
+
+void TestMainFrame::appIconIsDrawn()
+{
+    // The scalable icon of the desktop entry, drawn by Qt's SVG support.
+    const QImage icon = appIcon().pixmap(32, 32).toImage();
+    QVERIFY(!icon.isNull());
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            opaque += qAlpha(icon.pixel(x, y)) > 128;
+    QVERIFY2(opaque > 200, qPrintable(QString::number(opaque)));
 }
 
 void TestMainFrame::keyRunsCommandAsOneUndoStep()
@@ -224,8 +265,9 @@ void TestMainFrame::statusBarTexts_data()
     QTest::newRow("A and CR LF") << "A\r\nb" << 0 << 3 << code + "2 (1) (ｺｰﾄﾞ 41)" << " 2 行，1 列";
     QTest::newRow("hiragana a") << "x\u3042" << 1 << 2 << code + "1 (1) (ｺｰﾄﾞ 3042)"
                                 << " 1 行，4 列";
+    // Drawn from the colour emoji face, about 20 pixels wide: three columns.
     QTest::newRow("emoji") << "\U0001F600" << 0 << 2 << code + "2 (2) (ｺｰﾄﾞ 1F600)"
-                           << " 1 行，3 列";
+                           << " 1 行，4 列";
     // Drawn as the replacement glyph of the fallback face the tests' fonts give: two columns.
     QTest::newRow("lone surrogate") << QString(QChar(0xDC01)) + "x" << 0 << 1 << sel + "1 (1)"
                                     << " 1 行，3 列";

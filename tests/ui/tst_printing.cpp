@@ -3,7 +3,9 @@
 #include "ui/fonts.h"
 #include "ui/printing.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,13 +29,14 @@ QString run(const QString &program, const QStringList &args)
 }
 
 // Prints `text` in the view font to an A4 PDF with the notepad's margins; returns the page count.
-int printToPdf(const QString &path, const QString &text, qreal tabStop = 0)
+int printToPdf(const QString &path, const QString &text, qreal tabStop = 0,
+               const QString &title = {})
 {
     std::unique_ptr<QPrinter> printer = newNotePrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    return printPages(*printer, PrintJob{text, viewFont(), tabStop});
+    return printPages(*printer, PrintJob{text, viewFont(), tabStop, title});
 }
 
 QImage renderPage(const QString &pdf, int page)
@@ -95,6 +98,8 @@ private slots:
     void printsAtTheViewFontsPointSize();
     void linesWrapAndPagesBreakInsideTheMargins();
     void tabsKeepTheirColumns();
+    void footerNamesTheFileAndThePage();
+    void printDialogSpeaksJapanese();
 
 private:
     QTemporaryDir m_dir;
@@ -117,9 +122,11 @@ void TestPrinting::printsAtTheViewFontsPointSize()
 
     const QFont font = printFont(viewFont());
     QCOMPARE(font.pointSizeF(), 12.0); // 16 px on a 96 dpi screen
-    // The view's face is embedded, not a stand-in.
-    const QString face = QFontInfo(font).family().remove(u' ');
-    QVERIFY2(run(QStringLiteral("pdffonts"), {pdf}).contains(face), qPrintable(face));
+    // The view's face is embedded, not a fallback (by its PostScript name, the same in every
+    // locale).
+    QVERIFY(QStringList({"IPAGothic", "IPAゴシック"}).contains(QFontInfo(font).family()));
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(QStringLiteral("IPAGothic")), qPrintable(fonts));
 
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(kRenderDpi / 0.0254));
@@ -128,7 +135,8 @@ void TestPrinting::printsAtTheViewFontsPointSize()
     QVERIFY(capHeight > 15); // 12 pt at 144 dpi: 24 px to the em
 
     const QList<QPair<int, int>> rows = inkRows(renderPage(pdf, 1));
-    QCOMPARE(rows.size(), 2); // the H row and the kana row; the empty line leaves a gap
+    // The H row and the kana row (the empty line leaves a gap), then the footer.
+    QCOMPARE(rows.size(), 3);
     const int h = rows[0].second - rows[0].first;
     QVERIFY2(qAbs(h - capHeight) <= capHeight * 0.2,
              qPrintable(QStringLiteral("ink %1 px, cap height %2 px").arg(h).arg(capHeight)));
@@ -159,6 +167,10 @@ void TestPrinting::linesWrapAndPagesBreakInsideTheMargins()
         at = next + line.size();
     }
     QCOMPARE(text.count(u'x'), 400);
+    // Every page ends with its footer: the title and its number of the whole.
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(text.simplified().contains(
+            pageFooter(QStringLiteral("無題"), page, pages).simplified()));
     static const QRegularExpression xRow(QStringLiteral("^x+$"),
                                          QRegularExpression::MultilineOption);
     QVERIFY(text.count(xRow) >= 3);
@@ -182,6 +194,34 @@ void TestPrinting::linesWrapAndPagesBreakInsideTheMargins()
     }
 }
 
+void TestPrinting::footerNamesTheFileAndThePage()
+{
+    QCOMPARE(pageFooter(QStringLiteral("memo.txt"), 2, 5),
+             QStringLiteral("memo.txt    ページ 2 / 5"));
+    const QString pdf = m_dir.filePath(QStringLiteral("footer.pdf"));
+    QCOMPARE(printToPdf(pdf, QStringLiteral("one line"), 0, QStringLiteral("memo.txt")), 1);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    // (pdftotext keeps one blank of a run of blanks)
+    QVERIFY2(text.simplified().contains(QStringLiteral("memo.txt ページ 1 / 1")), qPrintable(text));
+    // The footer sits at the bottom of the printed area, below the text.
+    const QList<QPair<int, int>> rows = inkRows(renderPage(pdf, 1));
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[1].first > renderPage(pdf, 1).height() * 3 / 4);
+}
+
+void TestPrinting::printDialogSpeaksJapanese()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    translatePagesChoice(dialog);
+    QStringList texts;
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+        texts << b->text();
+    QVERIFY2(texts.contains(QStringLiteral("ページ指定(&G)")), qPrintable(texts.join(u'|')));
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+        QVERIFY2(QString(b->text()).remove(u'&') != QLatin1String("Pages"), qPrintable(b->text()));
+}
+
 void TestPrinting::tabsKeepTheirColumns()
 {
     // With tab stops of four columns, "a\tb" puts b where "abcdb" puts its last letter.
@@ -191,8 +231,12 @@ void TestPrinting::tabsKeepTheirColumns()
     const QString spaced = m_dir.filePath(QStringLiteral("spaced.pdf"));
     printToPdf(tabbed, QStringLiteral("H\tH"), tab);
     printToPdf(spaced, QStringLiteral("HmmmH"), tab);
-    const QRect a = inkBounds(renderPage(tabbed, 1));
-    const QRect b = inkBounds(renderPage(spaced, 1));
+    // The text's row, above the footer.
+    auto upper = [](const QImage &page) {
+        return page.copy(0, 0, page.width(), page.height() / 2);
+    };
+    const QRect a = inkBounds(upper(renderPage(tabbed, 1)));
+    const QRect b = inkBounds(upper(renderPage(spaced, 1)));
     QVERIFY2(qAbs(a.right() - b.right()) <= 2,
              qPrintable(QStringLiteral("%1 %2 %3").arg(a.left()).arg(a.right()).arg(b.right())));
 }

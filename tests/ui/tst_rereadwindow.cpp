@@ -11,6 +11,8 @@
 #include "ui/qteditsurface.h"
 #include "ui/rereadmenu.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -60,8 +62,19 @@ void TestRereadWindow::submenuSitsAfterSaveAs()
     // The specified items keep their order after it.
     QVERIFY(items.at(2)->isSeparator());
     QCOMPARE(items.at(3), w.frame->action(ID_FILE_PRINT));
-    // A note without a file has nothing to re-read.
+    // A note without a file has nothing to re-read, until Save As gives it one.
     QVERIFY(!w.menu().menu()->isEnabled());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.txt"));
+    QTimer::singleShot(0, w.frame.get(), [path] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->selectFile(path);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE_AS));
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(w.menu().menu()->isEnabled());
 }
 
 void TestRereadWindow::offerAndRereadOfEucJp()

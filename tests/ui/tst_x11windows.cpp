@@ -15,11 +15,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void listsMappedTopLevels();
+    void legacyTitlesDecodedByType_data();
+    void legacyTitlesDecodedByType();
     void noDisplay();
 
 private:
     xcb_window_t open(const QByteArray &wmName, const QByteArray &netName, bool map,
-                      bool popup = false);
+                      bool popup = false, const char *wmNameType = "STRING");
+    xcb_atom_t atom(const char *name);
     QProcess m_server;
     xcb_connection_t *m_conn = nullptr;
     xcb_screen_t *m_screen = nullptr;
@@ -50,8 +53,17 @@ void TestX11Windows::cleanupTestCase()
     }
 }
 
+xcb_atom_t TestX11Windows::atom(const char *n)
+{
+    auto *r =
+        xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(n)), n), nullptr);
+    const xcb_atom_t a = r->atom;
+    free(r);
+    return a;
+}
+
 xcb_window_t TestX11Windows::open(const QByteArray &wmName, const QByteArray &netName, bool map,
-                                  bool popup)
+                                  bool popup, const char *wmNameType)
 {
     const xcb_window_t w = xcb_generate_id(m_conn);
     const uint32_t values[] = {popup ? 1u : 0u};
@@ -59,16 +71,9 @@ xcb_window_t TestX11Windows::open(const QByteArray &wmName, const QByteArray &ne
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
                       XCB_CW_OVERRIDE_REDIRECT, values);
     if (!wmName.isNull())
-        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, atom(wmNameType), 8,
                             uint32_t(wmName.size()), wmName.constData());
     if (!netName.isNull()) {
-        auto atom = [this](const char *n) {
-            auto *r = xcb_intern_atom_reply(
-                m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(n)), n), nullptr);
-            const xcb_atom_t a = r->atom;
-            free(r);
-            return a;
-        };
         xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_NAME"),
                             atom("UTF8_STRING"), 8, uint32_t(netName.size()), netName.constData());
     }
@@ -106,6 +111,42 @@ void TestX11Windows::listsMappedTopLevels()
     // Nobody tells this server's windows' controls.
     model.toggleLabels(0);
     QVERIFY(model.labelsUnavailable());
+}
+
+void TestX11Windows::legacyTitlesDecodedByType_data()
+{
+    QTest::addColumn<QByteArray>("wmName");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("netName");
+    QTest::addColumn<QString>("title");
+    // "ターミナル β" as xterm -T sets it: JIS X 0208 katakana, then ASCII, then ISO 8859-7.
+    const QByteArray compound("\x1b$(B%?!<%_%J%k\x1b(B \x1b-F\xe2");
+    QTest::newRow("COMPOUND_TEXT")
+        << compound << QByteArray("COMPOUND_TEXT") << QByteArray() << "ターミナル β";
+    QTest::newRow("STRING is Latin-1")
+        << QByteArray("caf\xe9 \xbd") << QByteArray("STRING") << QByteArray() << "café ½";
+    QTest::newRow("UTF8_STRING") << QByteArray("端末") << QByteArray("UTF8_STRING") << QByteArray()
+                                 << "端末";
+    QTest::newRow("_NET_WM_NAME first")
+        << compound << QByteArray("COMPOUND_TEXT") << QByteArray("ネット名") << "ネット名";
+    QTest::newRow("control characters left out")
+        << QByteArray("a\x1b[31mb\x07"
+                      "c\td")
+        << QByteArray("STRING") << QByteArray() << "a[31mbc\td";
+}
+
+void TestX11Windows::legacyTitlesDecodedByType()
+{
+    QFETCH(QByteArray, wmName);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, netName);
+    QFETCH(QString, title);
+    const xcb_window_t w = open(wmName, netName, false, false, type.constData());
+    free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    X11WindowLister lister;
+    QCOMPARE(lister.windowTitle(w), title);
+    xcb_destroy_window(m_conn, w);
+    xcb_flush(m_conn);
 }
 
 void TestX11Windows::noDisplay()

@@ -1,0 +1,36 @@
+#include "commandline.h"
+
+namespace vorlane {
+
+std::optional<QString> commandLineAnswer(const QStringList &arguments, bool japanese,
+                                         const QString &version)
+{
+    for (const QString &a : arguments) {
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--version") || a == QLatin1String("-v"))
+            return QStringLiteral("vorlane %1\n").arg(version);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            if (japanese) {
+                return QStringLiteral("使い方: vorlane [パス]\n"
+                                      "行単位の整形ツールを備えたテキストメモ帳です。パスを指定しな"
+                                      "いとクリップボードの"
+                                      "文字列から始め、\nテキストファイルを指定するとそれを開き、フ"
+                                      "ォルダーを指定すると"
+                                      "その一覧から始めます。\n\n"
+                                      "  -h, --help     この説明を表示して終了します\n"
+                                      "  -v, --version  バージョンを表示して終了します\n");
+            }
+            return QStringLiteral(
+                "Usage: vorlane [PATH]\n"
+                "A plain-text notepad with line tools. Without a path it starts with the text of "
+                "the clipboard;\nwith a text file it opens that file, with a folder it starts "
+                "with the folder's listing.\n\n"
+                "  -h, --help     Show this help and exit\n"
+                "  -v, --version  Print the version and exit\n");
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace vorlane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace vorlane {
+
+// Whether the palette draws light text on a dark base (a dark desktop theme).
+bool isDarkPalette(const QPalette &palette);
+
+// The line-number strip's background for the stored colour (0x00BBGGRR): the colour itself, except
+// that the default light grey gives way to the palette's window colour under a dark palette, so
+// the strip does not stand out light beside a dark note.
+QColor lineNumberBackground(int bgr, const QPalette &palette);
+
+// The colour for text drawn over `background`: the palette's `preferred` colour where it reads
+// there, otherwise black or white, whichever contrasts.
+QColor textColourOn(const QColor &background, const QColor &preferred);
+
+} // namespace vorlane
