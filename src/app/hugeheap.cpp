@@ -36,6 +36,7 @@ void reserveHugePageHeap(std::size_t bytes)
     static void *volatile head = nullptr;
     if (to > from && from - at > 2 * kChunkHeader)
         head = std::malloc(from - at - kChunkHeader); // never freed
+    (void)head;
 #else
     (void)bytes;
 #endif

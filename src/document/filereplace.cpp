@@ -57,8 +57,11 @@ SideFile writeSideFile(const QString &target, const QByteArray &bytes, const str
     side.created = true;
     if (old) {
         // The new file takes the old one's owner (where this process may give it) and mode.
-        if (::fchown(f.handle(), old->st_uid, old->st_gid) != 0)
-            (void)::fchown(f.handle(), uid_t(-1), old->st_gid);
+        // Without the right to give the owner away, the group alone may still be kept; failing
+        // both leaves the file this process's own, as any program's new file would be.
+        if (::fchown(f.handle(), old->st_uid, old->st_gid) != 0) {
+            [[maybe_unused]] const int groupKept = ::fchown(f.handle(), uid_t(-1), old->st_gid);
+        }
         (void)::fchmod(f.handle(), old->st_mode & 07777);
     } else {
         // A new file gets the mode any program would give it.

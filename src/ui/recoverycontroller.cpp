@@ -8,11 +8,11 @@ namespace vorlane {
 
 RecoveryController::RecoveryController(Note note, const QString &folder, QObject *parent)
     : QObject(parent),
+      ask(askAboutLeftNotes),
       m_note(std::move(note)),
       m_folder(folder),
       m_store(folder),
-      m_fileName(m_store.fileName()),
-      ask(askAboutLeftNotes)
+      m_fileName(m_store.fileName())
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(2000);

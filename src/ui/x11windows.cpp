@@ -82,7 +82,7 @@ quint32 X11WindowLister::atom(const char *name)
 {
     Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
         m_conn, xcb_intern_atom(m_conn, 1, uint16_t(strlen(name)), name), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : quint32(XCB_ATOM_NONE);
 }
 
 QString X11WindowLister::windowTitle(quint64 window)
