@@ -56,6 +56,11 @@ QStringList CommandHandlers::dialogFieldsOf(int id) const
     return fields;
 }
 
+void CommandHandlers::setEnablePredicate(EnableRule rule, EnablePredicate predicate)
+{
+    m_enable.insert(static_cast<int>(rule), std::move(predicate));
+}
+
 void CommandHandlers::rebind(int id, CommandHandler handler)
 {
     rowToBind(id, false, false);

@@ -11,11 +11,15 @@ namespace vorlane {
 
 class CVorlaneView;
 class FramePort;
+enum class EnableRule : unsigned char;
 
 // A command of the view runs on the view; one of the frame, the document or the application
 // runs on the window through the frame port.
 using CommandHandler = std::function<void(CVorlaneView &)>;
 using FrameHandler = std::function<void(FramePort &)>;
+// An enabling rule that needs a family's own knowledge (what the letter-shape viewer can show)
+// is given by that family, so the view asks it without depending on the family.
+using EnablePredicate = std::function<bool(const CVorlaneView &)>;
 
 // The handlers bound to the rows of the command table. Each family binds its own commands in
 // its register function, one statement per command:
@@ -43,6 +47,14 @@ public:
         const auto it = m_frame.constFind(id);
         return it == m_frame.cend() ? nullptr : &it.value();
     }
+    // The family that owns an enabling rule gives its predicate; a rule without one disables.
+    void setEnablePredicate(EnableRule rule, EnablePredicate predicate);
+    const EnablePredicate *enablePredicate(EnableRule rule) const
+    {
+        const auto it = m_enable.constFind(static_cast<int>(rule));
+        return it == m_enable.cend() ? nullptr : &it.value();
+    }
+
     // Whether the command has a handler (of either kind).
     bool contains(int id) const { return m_view.contains(id) || m_frame.contains(id); }
 
@@ -69,6 +81,7 @@ public:
 private:
     QHash<int, CommandHandler> m_view;
     QHash<int, FrameHandler> m_frame;
+    QHash<int, EnablePredicate> m_enable;
     std::vector<DialogDescription> m_dialogs;
 };
 

@@ -3,7 +3,6 @@
 #include "clock.h"
 #include "commandtable.h"
 #include "dialoghost.h"
-#include "display/lettershape.h"
 #include "frameport.h"
 #include "textmeasurer.h"
 #include "timerhost.h"
@@ -60,12 +59,8 @@ bool CVorlaneView::isEnabled(int id) const
     case EnableRule::EncodeNcr:
         return selectionHasUnitAbove20(s.text(), s.selection());
     case EnableRule::LetterShape: {
-        // One character or an HTML colour is at most nine units (with a line break).
-        const Selection sel = s.selection();
-        if (sel.isEmpty() || sel.end - sel.start > 9)
-            return false;
-        const QString sub = s.text().mid(sel.start, sel.end - sel.start);
-        return letterShapeAvailable(sub, [this](QStringView run) { return measurer().width(run); });
+        const EnablePredicate *given = m_handlers.enablePredicate(info->enable);
+        return given && (*given)(*this);
     }
     case EnableRule::CanUndo:
         return s.canUndo();
