@@ -1,9 +1,9 @@
 // vorlane: the notepad's window.
-#include "app/commandline.h"
-#include "app/hugeheap.h"
 #include "core/clock.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
+#include "platform/commandline.h"
+#include "platform/hugeheap.h"
 #include "ui/appicon.h"
 #include "ui/firstpaint.h"
 #include "ui/fonts.h"

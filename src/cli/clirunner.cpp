@@ -4,7 +4,7 @@
 
 #include "clidialoghost.h"
 #include "clioptions.h"
-#include "commands/allcommands.h"
+#include "compose/allcommands.h"
 #include "core/clipboard.h"
 #include "core/clock.h"
 #include "core/commandids.h"

@@ -1,6 +1,6 @@
 // vorlane-cli: runs commands of the notepad on a note without a window.
-#include "app/hugeheap.h"
 #include "clirunner.h"
+#include "platform/hugeheap.h"
 
 #include <QStringList>
 #include <clocale>

@@ -2,12 +2,12 @@
 #include "core/columns.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
+#include "core/searchvalues.h"
 #include "core/toolmemory.h"
 #include "core/vorlaneview.h"
 #include "lineinsert.h"
 #include "lineinsertvalues.h"
 #include "rewrite.h"
-#include "searchvalues.h"
 
 #include <functional>
 #include <optional>

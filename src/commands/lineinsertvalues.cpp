@@ -1,8 +1,8 @@
 #include "lineinsertvalues.h"
 
+#include "core/dialogfields.h"
 #include "core/settingsstore.h"
 #include "core/viewsettings.h"
-#include "dialogfields.h"
 #include "lineinsert.h"
 
 namespace vorlane {

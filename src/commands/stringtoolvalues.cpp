@@ -1,8 +1,8 @@
 #include "stringtoolvalues.h"
 
+#include "core/dialogfields.h"
 #include "core/settingsstore.h"
 #include "core/viewsettings.h"
-#include "dialogfields.h"
 
 namespace vorlane {
 

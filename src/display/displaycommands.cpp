@@ -1,10 +1,10 @@
 #include "displaycommands.h"
 
-#include "commands/searchvalues.h"
 #include "core/columns.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/dialoghost.h"
+#include "core/searchvalues.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
 #include "displaystate.h"

@@ -1,7 +1,7 @@
 #include "displayvalues.h"
 
-#include "commands/dialogfields.h"
 #include "core/charclass.h"
+#include "core/dialogfields.h"
 
 namespace vorlane {
 

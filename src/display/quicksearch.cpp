@@ -1,11 +1,11 @@
 #include "quicksearch.h"
 
-#include "commands/searchvalues.h"
 #include "core/charclass.h"
 #include "core/clipboard.h"
 #include "core/columns.h"
 #include "core/dialoghost.h"
 #include "core/matcher.h"
+#include "core/searchvalues.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
 #include "displaystate.h"

@@ -1,7 +1,7 @@
 #include "alarmdlg.h"
 
-#include "app/alarm.h"
 #include "core/viewsettings.h"
+#include "desk/alarm.h"
 #include "dialogcontrols.h"
 #include "guidialoghost.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windowtitles.h"
+#include "desk/windowtitles.h"
 
 namespace vorlane {
 

@@ -1,6 +1,6 @@
 #include "calendardlg.h"
 
-#include "app/calendar.h"
+#include "desk/calendar.h"
 #include "dialogcontrols.h"
 #include "guidialoghost.h"
 

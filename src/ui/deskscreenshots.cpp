@@ -1,9 +1,9 @@
 #include "deskscreenshots.h"
 
-#include "app/calendar.h"
-#include "app/options.h"
-#include "app/windowtitles.h"
 #include "calendardlg.h"
+#include "desk/calendar.h"
+#include "desk/options.h"
+#include "desk/windowtitles.h"
 #include "guidialoghost.h"
 #include "optiondlg.h"
 #include "titlebarsdlg.h"

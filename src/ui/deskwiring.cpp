@@ -1,11 +1,11 @@
 #include "deskwiring.h"
 
 #include "alarmtones.h"
-#include "app/alarm.h"
-#include "app/options.h"
 #include "core/commandids.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "desk/alarm.h"
+#include "desk/options.h"
 #include "mainframe.h"
 #include "noteedit.h"
 #include "palettecolours.h"

@@ -1,6 +1,6 @@
 #include "dialogcontrols.h"
 
-#include "commands/dialogfields.h"
+#include "core/dialogfields.h"
 #include "core/dialoghost.h"
 #include "tooldialog.h"
 

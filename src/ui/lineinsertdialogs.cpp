@@ -1,7 +1,7 @@
 #include "lineinsertdialogs.h"
 
 #include "commands/lineinsertvalues.h"
-#include "commands/searchvalues.h"
+#include "core/searchvalues.h"
 #include "dialogcontrols.h"
 #include "guidialoghost.h"
 

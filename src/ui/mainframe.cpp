@@ -2,9 +2,7 @@
 
 #include "deskwiring.h"
 
-#include "app/framecommands.h"
-#include "app/startup.h"
-#include "commands/allcommands.h"
+#include "compose/allcommands.h"
 #include "core/columns.h"
 #include "core/commandids.h"
 #include "core/menutree.h"
@@ -16,6 +14,8 @@
 #include "display/statustext.h"
 #include "displaywindow.h"
 #include "document/documentsave.h"
+#include "document/framecommands.h"
+#include "document/startup.h"
 #include "document/textfile.h"
 #include "evenrowlayout.h"
 #include "filechangewatch.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/documentio.h"
-#include "app/vorlanedoc.h"
 #include "core/frameport.h"
 #include "core/viewobserver.h"
 #include "display/statusindicator.h"
+#include "document/documentio.h"
 #include "document/filetools.h"
+#include "document/vorlanedoc.h"
 #include "keyrouter.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "optiondlg.h"
 
-#include "app/options.h"
+#include "desk/options.h"
 #include "dialogcontrols.h"
 #include "filepickers.h"
 #include "fontdlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recoverystore.h"
+#include "document/recoverystore.h"
 
 #include <QObject>
 #include <QThreadPool>

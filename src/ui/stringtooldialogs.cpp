@@ -1,7 +1,7 @@
 #include "stringtooldialogs.h"
 
-#include "commands/dialogfields.h"
 #include "commands/stringtoolvalues.h"
+#include "core/dialogfields.h"
 #include "dialogcontrols.h"
 #include "guidialoghost.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windowtitles.h"
+#include "desk/windowtitles.h"
 #include "tooldialog.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The runner's dialog answers: a field no dialog of the commands has is a mistake; answers that a
 // disabled command, or one stopped before its dialog, leaves unused are not.
-#include "commands/allcommands.h"
+#include "compose/allcommands.h"
 #include "core/commandhandlers.h"
 #include "core/commandtable.h"
 #include "support/clirun.h"

@@ -1,7 +1,7 @@
-#include "app/framecommands.h"
-#include "commands/allcommands.h"
+#include "compose/allcommands.h"
 #include "core/commandtable.h"
 #include "core/frameport.h"
+#include "document/framecommands.h"
 #include "support/viewfixture.h"
 
 #include <QtTest>

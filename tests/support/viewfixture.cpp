@@ -1,6 +1,6 @@
 #include "viewfixture.h"
 
-#include "commands/allcommands.h"
+#include "compose/allcommands.h"
 #include "core/settingkeys.h"
 #include "display/infodialog.h"
 

@@ -1,7 +1,7 @@
 // The calendar, alarm and window-title dialogs on the offscreen platform.
-#include "app/alarm.h"
-#include "app/calendar.h"
-#include "app/windowtitles.h"
+#include "desk/alarm.h"
+#include "desk/calendar.h"
+#include "desk/windowtitles.h"
 #include "ui/alarmdlg.h"
 #include "ui/alarmtones.h"
 #include "ui/calendardlg.h"

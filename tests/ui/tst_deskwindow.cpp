@@ -1,10 +1,10 @@
 // The desk tools in the real window on the offscreen platform: the alarm's title, colour and
 // dismissal, the options' tab stops, the calendar inserted through its dialog.
-#include "app/alarm.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
+#include "desk/alarm.h"
 #include "support/ui/windowfixture.h"
 #include "ui/fonts.h"
 #include "ui/guidialoghost.h"

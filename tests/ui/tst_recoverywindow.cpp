@@ -1,11 +1,11 @@
 // The window's recovery copy: a note typed into a window that is killed comes back unit for unit
 // at the next start; saving, closing and starting afresh leave no copy; two windows keep copies
 // of their own; a folder that cannot be written costs the user one status message.
-#include "app/recoverystore.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/editsurface.h"
 #include "core/settingsstore.h"
+#include "document/recoverystore.h"
 #include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
 #include "ui/fonts.h"

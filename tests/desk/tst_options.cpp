@@ -1,4 +1,4 @@
-#include "app/options.h"
+#include "desk/options.h"
 #include "support/viewfixture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/alarm.h"
 #include "core/clock.h"
+#include "desk/alarm.h"
 #include "support/viewfixture.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/commandline.h"
+#include "platform/commandline.h"
 
 #include <QtTest>
 

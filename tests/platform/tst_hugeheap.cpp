@@ -1,4 +1,4 @@
-#include "app/hugeheap.h"
+#include "platform/hugeheap.h"
 
 #include <QtTest>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/calendar.h"
-#include "app/timecommands.h"
-#include "app/timetexts.h"
 #include "core/clock.h"
+#include "desk/calendar.h"
+#include "desk/timecommands.h"
+#include "desk/timetexts.h"
 #include "support/viewfixture.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Recovery files: the exact units of a note survive the file, each running instance keeps its
 // own file, and only files whose owner no longer runs are offered, to one instance at a time.
-#include "app/recoverystore.h"
 #include "core/editsurface.h"
+#include "document/recoverystore.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/windowtitles.h"
+#include "desk/windowtitles.h"
 #include "support/viewfixture.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/editorlaunch.h"
+#include "desk/editorlaunch.h"
 #include "support/viewfixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/documentio.h"
-#include "app/startup.h"
-#include "app/vorlanedoc.h"
+#include "document/documentio.h"
+#include "document/startup.h"
+#include "document/vorlanedoc.h"
 #include "support/viewfixture.h"
 
 #include <QTemporaryDir>
