@@ -96,5 +96,5 @@ mkdir -p "$HOME"
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then export QT_QPA_PLATFORM=offscreen; fi
 VORLANE_EXIT_AFTER_FIRST_PAINT=1 pair "window start to first paint, capacity note (peer: bare QPlainTextEdit)" \
     - /dev/null - \
-    env VORLANE_EXIT_AFTER_FIRST_PAINT=1 "$BUILD_DIR/vorlane" "$WORK/capacity.txt" -- \
+    env VORLANE_EXIT_AFTER_FIRST_PAINT=1 "$BUILD_DIR/vorlane-shots" "$WORK/capacity.txt" -- \
     "$BUILD_DIR/bench/vorlane-bench-bare-edit" "$WORK/capacity.txt"

@@ -7,10 +7,10 @@
 #include "corpus.h"
 #include "display/displaystate.h"
 #include "support/ui/windowfixture.h"
-#include "ui/displaywindow.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
+#include "ui/window/displaywindow.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>

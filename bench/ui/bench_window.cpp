@@ -9,11 +9,11 @@
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
 #include "support/ui/windowfixture.h"
-#include "ui/fonts.h"
-#include "ui/lettershapedlg.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
+#include "ui/desktop/fonts.h"
+#include "ui/dialogs/lettershapedlg.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>

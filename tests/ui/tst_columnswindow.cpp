@@ -9,13 +9,13 @@
 #include "core/vorlaneview.h"
 #include "support/ui/windowfixture.h"
 #include "support/viewfixture.h"
-#include "ui/fontmeasurer.h"
-#include "ui/fonts.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
-#include "ui/tooldialog.h"
+#include "ui/desktop/fonts.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/fontmeasurer.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "display/countdetail.h"
-#include "ui/countdlg.h"
+#include "ui/dialogs/countdlg.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -2,11 +2,11 @@
 #include "desk/alarm.h"
 #include "desk/calendar.h"
 #include "desk/windowtitles.h"
-#include "ui/alarmdlg.h"
-#include "ui/alarmtones.h"
-#include "ui/calendardlg.h"
-#include "ui/guidialoghost.h"
-#include "ui/titlebarsdlg.h"
+#include "ui/desktop/alarmtones.h"
+#include "ui/dialogs/alarmdlg.h"
+#include "ui/dialogs/calendardlg.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/titlebarsdlg.h"
 
 #include <QComboBox>
 #include <QLabel>

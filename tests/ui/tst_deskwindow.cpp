@@ -6,14 +6,14 @@
 #include "core/vorlaneview.h"
 #include "desk/alarm.h"
 #include "support/ui/windowfixture.h"
-#include "ui/fonts.h"
-#include "ui/guidialoghost.h"
-#include "ui/installedfonts.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/optiondlg.h"
-#include "ui/qteditsurface.h"
-#include "ui/tooldialog.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/installedfonts.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/optiondlg.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QAbstractProxyModel>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 // menu item shows its key text whole.
 #include "core/clipboard.h"
 #include "core/settingsstore.h"
-#include "ui/dialogtour.h"
-#include "ui/fonts.h"
-#include "ui/mainframe.h"
-#include "ui/tooldialog.h"
+#include "shots/dialogtour.h"
+#include "ui/desktop/fonts.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
 
 #include <QAbstractButton>
 #include <QLabel>

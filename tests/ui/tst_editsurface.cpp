@@ -1,7 +1,7 @@
 // One table of cases run against the memory surface and the window's adaptor: both must give the
 // same results.
 #include "core/memoryeditsurface.h"
-#include "ui/qteditsurface.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>

@@ -2,10 +2,10 @@
 // view font or the metrics of the characters it has.
 #include "core/clipboard.h"
 #include "core/settingsstore.h"
-#include "ui/fonts.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
+#include "ui/desktop/fonts.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QFontInfo>
 #include <QTextBlock>

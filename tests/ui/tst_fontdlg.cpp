@@ -1,6 +1,6 @@
-#include "ui/fontdlg.h"
-#include "ui/fonts.h"
-#include "ui/installedfonts.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/installedfonts.h"
+#include "ui/dialogs/fontdlg.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

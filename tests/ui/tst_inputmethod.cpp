@@ -3,10 +3,10 @@
 #include "core/clipboard.h"
 #include "core/editsurface.h"
 #include "core/settingsstore.h"
-#include "ui/fonts.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
+#include "ui/desktop/fonts.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QInputMethodEvent>
 #include <QtTest>

@@ -5,11 +5,11 @@
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
 #include "support/ui/windowfixture.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
-#include "ui/tooldialog.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QLabel>
 #include <QtTest>

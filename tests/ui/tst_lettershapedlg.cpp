@@ -1,9 +1,9 @@
 #include "core/cp932.h"
 #include "core/viewsettings.h"
 #include "display/lettershapeviewer.h"
-#include "ui/fonts.h"
-#include "ui/installedfonts.h"
-#include "ui/lettershapedlg.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/installedfonts.h"
+#include "ui/dialogs/lettershapedlg.h"
 
 #include <QCheckBox>
 #include <QLabel>

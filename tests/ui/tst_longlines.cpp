@@ -7,11 +7,11 @@
 #include "display/displaystate.h"
 #include "display/displayvalues.h"
 #include "support/ui/windowfixture.h"
-#include "ui/fonts.h"
-#include "ui/highlightpainter.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
+#include "ui/desktop/fonts.h"
+#include "ui/window/highlightpainter.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

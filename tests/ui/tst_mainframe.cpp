@@ -7,13 +7,13 @@
 #include "core/vorlaneview.h"
 #include "display/statustext.h"
 #include "support/ui/windowfixture.h"
-#include "ui/appicon.h"
-#include "ui/fonts.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
-#include "ui/tooldialog.h"
+#include "ui/desktop/appicon.h"
+#include "ui/desktop/fonts.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // Colours under light and dark palettes: the line-number strip and the text drawn over it.
 #include "core/settingsstore.h"
 #include "support/ui/windowfixture.h"
-#include "ui/fonts.h"
-#include "ui/mainframe.h"
-#include "ui/palettecolours.h"
+#include "ui/desktop/fonts.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/palettecolours.h"
 
 #include <QtTest>
 

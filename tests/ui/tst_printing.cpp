@@ -1,7 +1,7 @@
 // Printing: the note goes to a PDF file, which poppler's tools read back as a reader would see
 // it (the text, the embedded face, the ink on the page).
-#include "ui/fonts.h"
-#include "ui/printing.h"
+#include "ui/desktop/fonts.h"
+#include "ui/window/printing.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -1,7 +1,7 @@
 // Qt's own dialogs and buttons speak Japanese once the translations are installed, whatever the
 // locale the tests run in.
-#include "ui/filepickers.h"
-#include "ui/translations.h"
+#include "ui/desktop/translations.h"
+#include "ui/dialogs/filepickers.h"
 
 #include <QAbstractButton>
 #include <QAction>

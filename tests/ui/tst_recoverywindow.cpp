@@ -8,12 +8,12 @@
 #include "document/recoverystore.h"
 #include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
-#include "ui/fonts.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/noteedit.h"
-#include "ui/qteditsurface.h"
-#include "ui/recoverycontroller.h"
+#include "ui/desktop/fonts.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/noteedit.h"
+#include "ui/window/qteditsurface.h"
+#include "ui/window/recoverycontroller.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "document/textfile.h"
 #include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/qteditsurface.h"
-#include "ui/rereadmenu.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
+#include "ui/window/rereadmenu.h"
 
 #include <QApplication>
 #include <QFileDialog>

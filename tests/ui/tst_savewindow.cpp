@@ -7,10 +7,10 @@
 #include "support/shapecases.h"
 #include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
-#include "ui/filepickers.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/qteditsurface.h"
+#include "ui/dialogs/filepickers.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "core/settingsstore.h"
 #include "core/vorlaneview.h"
 #include "support/ui/windowfixture.h"
-#include "ui/fonts.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/qteditsurface.h"
-#include "ui/tooldialog.h"
+#include "ui/desktop/fonts.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QCheckBox>

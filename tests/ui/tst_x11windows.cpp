@@ -1,5 +1,5 @@
 // Lists windows this test opens on its own X server (Xvfb, no window manager).
-#include "ui/x11windows.h"
+#include "ui/desktop/x11windows.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,10 +2,10 @@
 
 #include "core/settingkeys.h"
 #include "core/vorlaneview.h"
-#include "ui/guidialoghost.h"
-#include "ui/mainframe.h"
-#include "ui/qteditsurface.h"
-#include "ui/tooldialog.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "filepickers.h"
 #include "fontdlg.h"
 #include "guidialoghost.h"
-#include "installedfonts.h"
+#include "ui/desktop/installedfonts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "printing.h"
 
-#include "tooldialog.h"
+#include "ui/dialogs/tooldialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

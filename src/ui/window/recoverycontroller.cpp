@@ -1,6 +1,6 @@
 #include "recoverycontroller.h"
 
-#include "recoverydialog.h"
+#include "ui/dialogs/recoverydialog.h"
 
 #include <QDateTime>
 

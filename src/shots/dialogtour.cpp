@@ -3,10 +3,10 @@
 #include "core/commandids.h"
 #include "core/commandtable.h"
 #include "core/vorlaneview.h"
-#include "guidialoghost.h"
-#include "mainframe.h"
-#include "qteditsurface.h"
-#include "tooldialog.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QSet>
 

@@ -3,12 +3,12 @@
 #include "core/vorlaneview.h"
 #include "display/displaystate.h"
 #include "display/displayvalues.h"
-#include "displaydialogs.h"
 #include "document/textfile.h"
-#include "guidialoghost.h"
-#include "mainframe.h"
-#include "qteditsurface.h"
 #include "shotpictures.h"
+#include "ui/dialogs/displaydialogs.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Pictures of a submenu open beside its popup, and of the save-as dialog's list of filters.
 #include "screenshots.h"
 
-#include "filepickers.h"
-#include "mainframe.h"
 #include "shotpictures.h"
+#include "ui/dialogs/filepickers.h"
+#include "ui/window/mainframe.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "dialogcontrols.h"
 #include "display/displayvalues.h"
 #include "guidialoghost.h"
-#include "highlightpainter.h"
-#include "palettecolours.h"
+#include "ui/window/highlightpainter.h"
+#include "ui/window/palettecolours.h"
 #include "updownfield.h"
 
 #include <QCheckBox>

@@ -19,12 +19,7 @@
 #include "document/textfile.h"
 #include "evenrowlayout.h"
 #include "filechangewatch.h"
-#include "filepickers.h"
-#include "filesearchingdlg.h"
 #include "fontmeasurer.h"
-#include "fonts.h"
-#include "guidialoghost.h"
-#include "installedfonts.h"
 #include "menustyle.h"
 #include "noteedit.h"
 #include "printing.h"
@@ -32,6 +27,11 @@
 #include "qtports.h"
 #include "recoverycontroller.h"
 #include "rereadmenu.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/installedfonts.h"
+#include "ui/dialogs/filepickers.h"
+#include "ui/dialogs/filesearchingdlg.h"
+#include "ui/dialogs/guidialoghost.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

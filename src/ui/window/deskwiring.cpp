@@ -1,6 +1,5 @@
 #include "deskwiring.h"
 
-#include "alarmtones.h"
 #include "core/commandids.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
@@ -9,6 +8,7 @@
 #include "mainframe.h"
 #include "noteedit.h"
 #include "palettecolours.h"
+#include "ui/desktop/alarmtones.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recoverycontroller.h"
+#include "ui/window/recoverycontroller.h"
 
 namespace vorlane {
 

@@ -1,7 +1,7 @@
 #include "fontdlg.h"
 
 #include "guidialoghost.h"
-#include "installedfonts.h"
+#include "ui/desktop/installedfonts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

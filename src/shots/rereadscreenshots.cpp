@@ -6,9 +6,9 @@
 #include "core/clipboard.h"
 #include "core/settingsstore.h"
 #include "document/namedencodings.h"
-#include "mainframe.h"
-#include "rereadmenu.h"
 #include "shotpictures.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/rereadmenu.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "titlebarsdlg.h"
 
-#include "atspilabels.h"
 #include "guidialoghost.h"
-#include "x11windows.h"
+#include "ui/desktop/atspilabels.h"
+#include "ui/desktop/x11windows.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 #include "deskscreenshots.h"
 
-#include "calendardlg.h"
 #include "desk/calendar.h"
 #include "desk/options.h"
 #include "desk/windowtitles.h"
-#include "guidialoghost.h"
-#include "optiondlg.h"
-#include "titlebarsdlg.h"
+#include "ui/dialogs/calendardlg.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/optiondlg.h"
+#include "ui/dialogs/titlebarsdlg.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "display/fontchooser.h"
 #include "display/lettershapeviewer.h"
 #include "guidialoghost.h"
-#include "installedfonts.h"
+#include "ui/desktop/installedfonts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
