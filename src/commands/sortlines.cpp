@@ -469,11 +469,6 @@ QString sorted(QStringView text, CVorlaneView &)
     return Rule(text, Descending);
 }
 
-QString withoutDuplicates(QStringView text, CVorlaneView &)
-{
-    return deleteDuplicateLines(text);
-}
-
 constexpr RewriteRow kCommands[] = {
     {ID_SORT_ASCENDING, Target::Lines, 1, sorted<sortLinesByCode, false>},
     {ID_SORT_DESCENDING, Target::Lines, 1, sorted<sortLinesByCode, true>},
@@ -481,7 +476,7 @@ constexpr RewriteRow kCommands[] = {
     {ID_SORT_JIS_DESCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, true>},
     {ID_SORT_NUMBER_ASCENDING, Target::Lines, 1, sorted<sortLinesByNumber, false>},
     {ID_SORT_NUMBER_DESCENDING, Target::Lines, 1, sorted<sortLinesByNumber, true>},
-    {ID_DELETE_DUPLICATE_LINES, Target::Lines, 1, withoutDuplicates},
+    {ID_DELETE_DUPLICATE_LINES, Target::Lines, 1, pureRule<deleteDuplicateLines>},
 };
 
 // Reversal leaves the text alone when there is nothing to reverse.

@@ -15,11 +15,6 @@ namespace vorlane {
 
 namespace {
 
-void appendRepeated(QString &out, qint64 count, QChar c)
-{
-    appendCapped(out, count, c);
-}
-
 // Calls `convert(line, out)` for every line of `target` without its CR LF, and appends the CR LF.
 template <typename Convert>
 QString eachLine(QStringView target, qsizetype reserve, Convert convert)
@@ -68,7 +63,7 @@ QString tabsToSpaces(QStringView target, const ColumnMeasure &columns)
         eachTab(line, columns, out, [&](QStringView before, int gap) {
             out += before;
             const int spaces = before.isEmpty() ? tabStop : (gap + w / 2) / w;
-            appendRepeated(out, spaces, u' ');
+            appendCapped(out, spaces, u' ');
         });
     });
 }
@@ -98,9 +93,9 @@ QString spacesToTabs(QStringView target, const ColumnMeasure &columns)
                 --last;
             if (last >= k) {
                 const int gap = pos[size_t(last) + 1] - pos[size_t(k)];
-                appendRepeated(out, (gap + tw - 1) / tw, u'\t');
+                appendCapped(out, (gap + tw - 1) / tw, u'\t');
             }
-            appendRepeated(out, end - 1 - last, u' ');
+            appendCapped(out, end - 1 - last, u' ');
             const qsizetype next = line.indexOf(u' ', end);
             const qsizetype stop = next < 0 ? n : next;
             out += line.sliced(end, stop - end);
@@ -138,7 +133,7 @@ QString leadingSpacesToTabs(QStringView target, int tabStop)
             pending = 0;
             out += c;
         } else {
-            appendRepeated(out, pending, u' ');
+            appendCapped(out, pending, u' ');
             pending = 0;
             ++column;
             out += c;
@@ -152,7 +147,7 @@ QString leadingSpacesToTabs(QStringView target, int tabStop)
         if (pending > 0 && column % t == 0)
             out += u'\t';
         else
-            appendRepeated(out, pending, u' ');
+            appendCapped(out, pending, u' ');
     }
     return out;
 }

@@ -145,7 +145,6 @@ public:
     // Those told of changes, rechecks and refreshes, in the order they were added. The view does
     // not own them; an observer removes itself before it goes.
     void addObserver(ViewObserver *observer) { m_observers.push_back(observer); }
-    void removeObserver(ViewObserver *observer) { std::erase(m_observers, observer); }
     // The file information lines for a list of files (pasting a copied file list); empty result
     // or no hook: nothing is pasted.
     std::function<QString(const QStringList &)> fileInfoTextHook;

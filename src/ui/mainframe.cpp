@@ -51,7 +51,6 @@ namespace vorlane {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("テキスト文書 (*.txt);;すべてのファイル (*)");
 // The counting pane is as wide as this text.
 const QString kIndicatorTemplate =
     QStringLiteral("選択範囲 文字数 99,999 (99,999.5) (ｺｰﾄﾞ FFFFF(FFFF)FFFFF)");
@@ -478,7 +477,8 @@ void CMainFrame::openFile()
 {
     if (!m_doc.SaveModified(*m_dialogs, [this] { return save(false); }))
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), kOpenFilter);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), DocumentStrings::openFilter());
     if (path.isEmpty())
         return;
     const StartupResult r = fillNote({StartupPlan::File, path}, *m_view, m_doc, m_io);
