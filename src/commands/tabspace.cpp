@@ -21,17 +21,13 @@ QString eachLine(QStringView target, qsizetype reserve, Convert convert)
 {
     QString out;
     out.reserve(cappedReserve(reserve));
-    const qsizetype n = target.size();
-    qsizetype pos = 0;
-    while (pos < n) {
-        const qsizetype br = findCrLf(target, pos);
-        const qsizetype end = br < 0 ? n : br;
-        convert(target.sliced(pos, end - pos), out);
-        if (br < 0 || pastCapacity(out))
-            break;
+    forEachLine<LineBreaks::CrLf>(target, [&](qsizetype start, qsizetype length) {
+        convert(target.sliced(start, length), out);
+        if (start + length == target.size() || pastCapacity(out))
+            return false;
         out += u"\r\n";
-        pos = br + 2;
-    }
+        return true;
+    });
     return out;
 }
 
@@ -202,13 +198,15 @@ QString leadingToTabs(QStringView text, CVorlaneView &view)
 }
 
 constexpr RewriteRow kCommands[] = {
-    {ID_TABS_TO_SPACES, Target::Lines, 1, measured<tabsToSpaces>},
-    {ID_SPACES_TO_TABS, Target::Lines, 1, measured<spacesToTabs>},
-    {ID_LEADING_SPACES_TO_TABS, Target::Lines, 1, leadingToTabs},
-    {ID_SPACE_RUNS_TO_SPACE, Target::ExactSelection, 2, pureRule<spaceRunsToSpace>},
-    {ID_SINGLE_TABS_TO_SPACE, Target::Lines, 1, measured<singleTabsToSpace>},
-    {ID_TABS_TO_LINE_BREAKS, Target::ExactSelection, 1, pureRule<tabsToLineBreaks>},
-    {ID_LINE_BREAKS_TO_TABS, Target::ExactSelection, 2, pureRule<lineBreaksToTabs>},
+    {.id = ID_TABS_TO_SPACES, .target = Target::Lines, .rule = measured<tabsToSpaces>},
+    {.id = ID_SPACES_TO_TABS, .target = Target::Lines, .rule = measured<spacesToTabs>},
+    {.id = ID_LEADING_SPACES_TO_TABS, .target = Target::Lines, .rule = leadingToTabs},
+    // Minimum 2: a one-character note is no run.
+    {.id = ID_SPACE_RUNS_TO_SPACE, .minLength = 2, .rule = pureRule<spaceRunsToSpace>},
+    {.id = ID_SINGLE_TABS_TO_SPACE, .target = Target::Lines, .rule = measured<singleTabsToSpace>},
+    {.id = ID_TABS_TO_LINE_BREAKS, .rule = pureRule<tabsToLineBreaks>},
+    // Minimum 2: a line break is two units, CR LF.
+    {.id = ID_LINE_BREAKS_TO_TABS, .minLength = 2, .rule = pureRule<lineBreaksToTabs>},
 };
 
 } // namespace
