@@ -41,9 +41,9 @@ struct RewriteCommand
     Target target = Target::ExactSelection;
     int minLength = 1;
     MinimumOf minimumOf = MinimumOf::Text;
-    Step ask;
-    Step askOnTarget;
-    Rule rule;
+    Step ask = {};
+    Step askOnTarget = {};
+    Rule rule = {};
 };
 
 // Runs the frame; returns whether the result was written.
