@@ -49,7 +49,7 @@ void insertAt(CVorlaneView &view, int position, const QString &text)
     s.setSelection(position, position);
     s.scrollCaret();
     if (!view.WriteBack(false, text))
-        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        s.setSelection(before.anchor(), before.caret());
 }
 
 // Evaluates `work` (which starts at `start` in the note) and writes its result: right after an

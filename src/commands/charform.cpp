@@ -57,12 +57,13 @@ QString underscoreCamelCase(QStringView text)
 namespace {
 
 constexpr RewriteRow kCommands[] = {
-    {ID_TO_HALF_WIDTH, Target::ExactSelection, 2, pureRule<toHalfWidth>},
-    {ID_TO_FULL_WIDTH, Target::ExactSelection, 1, pureRule<toFullWidth>},
-    {ID_TO_LOWER, Target::ExactSelection, 1, pureRule<toLowerSimple>},
-    {ID_TO_UPPER, Target::ExactSelection, 1, pureRule<toUpperSimple>},
-    {ID_CAPITALIZE_WORDS, Target::ExactSelection, 1, pureRule<capitalizeAsciiWords>},
-    {ID_UNDERSCORE_CAMEL, Target::ExactSelection, 1, pureRule<underscoreCamelCase>},
+    // Minimum 2: a one-character note is left as it is, even selected (as it always was).
+    {.id = ID_TO_HALF_WIDTH, .minLength = 2, .rule = pureRule<toHalfWidth>},
+    {.id = ID_TO_FULL_WIDTH, .rule = pureRule<toFullWidth>},
+    {.id = ID_TO_LOWER, .rule = pureRule<toLowerSimple>},
+    {.id = ID_TO_UPPER, .rule = pureRule<toUpperSimple>},
+    {.id = ID_CAPITALIZE_WORDS, .rule = pureRule<capitalizeAsciiWords>},
+    {.id = ID_UNDERSCORE_CAMEL, .rule = pureRule<underscoreCamelCase>},
 };
 
 } // namespace

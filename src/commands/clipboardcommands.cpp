@@ -66,7 +66,7 @@ void pasteAll(CVorlaneView &view)
     const Selection before = s.selection();
     s.setSelection(0, -1);
     if (!s.replaceSelection(t)) {
-        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        s.setSelection(before.anchor(), before.caret());
         view.reportCapacityExceeded();
         return;
     }
@@ -140,7 +140,7 @@ void pasteRightOfGuideCommand(CVorlaneView &view)
     const Selection before = s.selection();
     s.setSelection(ts, te);
     if (!s.replaceSelection(r)) {
-        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        s.setSelection(before.anchor(), before.caret());
         view.reportCapacityExceeded();
         return;
     }

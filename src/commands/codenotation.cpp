@@ -314,10 +314,10 @@ void encodeNcrCommand(CVorlaneView &view)
 }
 
 constexpr RewriteRow kCommands[] = {
-    {ID_DECODE_U_PLUS, Target::ExactSelection, 1, pureRule<decodeUPlus>},
-    {ID_DECODE_NCR, Target::ExactSelection, 1, pureRule<decodeNcr>},
-    {ID_DECODE_PERCENT_UTF8, Target::ExactSelection, 1, pureRule<decodePercentUtf8>},
-    {ID_DECODE_PERCENT_EUC, Target::ExactSelection, 1, pureRule<decodePercentEuc>},
+    {.id = ID_DECODE_U_PLUS, .rule = pureRule<decodeUPlus>},
+    {.id = ID_DECODE_NCR, .rule = pureRule<decodeNcr>},
+    {.id = ID_DECODE_PERCENT_UTF8, .rule = pureRule<decodePercentUtf8>},
+    {.id = ID_DECODE_PERCENT_EUC, .rule = pureRule<decodePercentEuc>},
 };
 
 } // namespace

@@ -19,22 +19,16 @@ QString cutAtColumn(QStringView target, const ColumnMeasure &columns, int column
 {
     QString out;
     out.reserve(target.size());
-    const qsizetype n = target.size();
-    qsizetype pos = 0;
-    while (pos < n) {
-        const qsizetype br = findCrLf(target, pos);
-        const qsizetype end = br < 0 ? n : br;
-        const QStringView line = target.sliced(pos, end - pos);
+    forEachLine<LineBreaks::CrLf>(target, [&](qsizetype start, qsizetype length) {
+        const QStringView line = target.sliced(start, length);
         const qsizetype cut = columns.FindColumnCut(line, column);
         if (keepBefore)
             out += cut < 0 ? line : line.first(cut);
         else if (cut >= 0)
             out += line.sliced(cut);
-        if (br < 0)
-            break;
-        out += u"\r\n";
-        pos = br + 2;
-    }
+        if (start + length < target.size())
+            out += u"\r\n";
+    });
     return out;
 }
 
@@ -134,11 +128,15 @@ namespace {
 // The column commands measure their minimum on the widened target.
 RewriteCommand onLines(int minLength, RewriteCommand::Rule rule)
 {
-    return {Target::Lines, minLength, MinimumOf::Target, {}, {}, std::move(rule)};
+    return {.target = Target::Lines,
+            .minLength = minLength,
+            .minimumOf = MinimumOf::Target,
+            .rule = std::move(rule)};
 }
 
 void cutLines(CVorlaneView &view, int column, bool keepBefore)
 {
+    // Minimum 2: a one-character target is left as it is (as it always was).
     runRewrite(view, onLines(2, [&](QStringView target, CVorlaneView &v) -> std::optional<QString> {
                    return cutAtColumn(target, viewColumns(v), column, keepBefore);
                }));

@@ -16,11 +16,17 @@ namespace vorlane {
 
 namespace {
 
-// The line insertion commands measure their minimum on the target.
+// The line insertion commands measure their minimum on the target. The line walk (duplicate,
+// break at the guide, the two paddings) takes lines with their CR LF, so a target of fewer than 2
+// units has no line to walk: their minimum is 2.
 RewriteCommand onLines(Target target, int minLength, RewriteCommand::Rule rule,
                        RewriteCommand::Step ask = {})
 {
-    return {target, minLength, MinimumOf::Target, std::move(ask), {}, std::move(rule)};
+    return {.target = target,
+            .minLength = minLength,
+            .minimumOf = MinimumOf::Target,
+            .ask = std::move(ask),
+            .rule = std::move(rule)};
 }
 
 // A dialog that must be accepted with values that validate.
@@ -82,7 +88,7 @@ void addEmptyLines(CVorlaneView &view)
     s.setSelection(at, at);
     s.scrollCaret();
     if (!s.replaceSelection(QString(QLatin1String("\r\n")).repeated(values.count()))) {
-        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        s.setSelection(before.anchor(), before.caret());
         view.reportCapacityExceeded();
     }
 }

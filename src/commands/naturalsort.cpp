@@ -137,7 +137,9 @@ QString sortLinesNaturally(QStringView text)
 namespace {
 
 constexpr RewriteRow kCommands[] = {
-    {ID_SORT_NATURAL_ASCENDING, Target::Lines, 1, pureRule<sortLinesNaturally>},
+    {.id = ID_SORT_NATURAL_ASCENDING,
+     .target = Target::Lines,
+     .rule = pureRule<sortLinesNaturally>},
 };
 
 } // namespace

@@ -91,7 +91,9 @@ QString deleteRepeatedLines(QStringView text)
 namespace {
 
 constexpr RewriteRow kCommands[] = {
-    {ID_DELETE_REPEATED_LINES, Target::Lines, 1, pureRule<deleteRepeatedLines>},
+    {.id = ID_DELETE_REPEATED_LINES,
+     .target = Target::Lines,
+     .rule = pureRule<deleteRepeatedLines>},
 };
 
 } // namespace

@@ -30,7 +30,7 @@ bool runRewrite(CVorlaneView &view, const RewriteCommand &command)
         || (command.minimumOf == MinimumOf::Target && target.length() < command.minLength))
         return false;
     if (command.askOnTarget && !command.askOnTarget(view)) {
-        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        s.setSelection(before.anchor(), before.caret());
         return false;
     }
     const std::optional<QString> result = command.rule(target.text, view);
@@ -43,12 +43,10 @@ void registerRewrites(CommandHandlers &handlers, std::span<const RewriteRow> row
 {
     for (const RewriteRow &row : rows) {
         handlers.bind(row.id, [row](CVorlaneView &view) {
-            runRewrite(view, {row.target,
-                              row.minLength,
-                              MinimumOf::Text,
-                              {},
-                              {},
-                              [rule = row.rule](QStringView t, CVorlaneView &v) {
+            runRewrite(view, {.target = row.target,
+                              .minLength = row.minLength,
+                              .minimumOf = MinimumOf::Text,
+                              .rule = [rule = row.rule](QStringView t, CVorlaneView &v) {
                                   return std::optional<QString>(rule(t, v));
                               }});
         });

@@ -41,22 +41,22 @@ struct RewriteCommand
     Target target = Target::ExactSelection;
     int minLength = 1;
     MinimumOf minimumOf = MinimumOf::Text;
-    Step ask;
-    Step askOnTarget;
-    Rule rule;
+    Step ask = {};
+    Step askOnTarget = {};
+    Rule rule = {};
 };
 
 // Runs the frame; returns whether the result was written.
 bool runRewrite(CVorlaneView &view, const RewriteCommand &command);
 
 // A command whose rule needs nothing but the target and the view, bound from a table:
-// {ID_DELETE_EMPTY_LINES, Target::ExactSelection, 4, pureRule<deleteEmptyLines>}.
+// {.id = ID_DELETE_EMPTY_LINES, .minLength = 4, .rule = pureRule<deleteEmptyLines>}.
 struct RewriteRow
 {
-    int id;
-    Target target;
-    int minLength;
-    QString (*rule)(QStringView target, CVorlaneView &view);
+    int id = 0;
+    Target target = Target::ExactSelection;
+    int minLength = 1; // measured on the whole text
+    QString (*rule)(QStringView target, CVorlaneView &view) = nullptr;
 };
 
 // Adapts a rule that needs nothing of the view.

@@ -3,6 +3,7 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/cp932.h"
+#include "core/linebreaks.h"
 #include "core/unitscan.h"
 #include "core/vorlaneview.h"
 #include "rewrite.h"
@@ -25,24 +26,6 @@ using Line = std::u16string_view;
 size_t countBreaks(QStringView text)
 {
     return size_t(countUnit(text, u'\n') + countUnit(text, u'\r'));
-}
-
-// Calls f(start, length) for every line of `text`; the piece after the last break counts only
-// when it is not empty.
-template <typename F>
-void forEachLine(QStringView text, F f)
-{
-    const char16_t *d = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    forEachUnit(text, u'\r', u'\n', [&](qsizetype i) {
-        if (i < start)
-            return; // the LF of a CR LF
-        f(start, i - start);
-        start = d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n' ? i + 2 : i + 1;
-    });
-    if (start < n)
-        f(start, n - start);
 }
 
 // Orders two unit sequences by unsigned code units, a prefix first; four units at a time.
@@ -343,7 +326,7 @@ QString sortLinesByCode(QStringView text, bool descending)
     const char16_t *d = text.utf16();
     std::vector<CodeEntry> entries;
     entries.reserve(countBreaks(text) + 1);
-    forEachLine(text, [&](qsizetype start, qsizetype length) {
+    forEachLine<LineBreaks::Any>(text, [&](qsizetype start, qsizetype length) {
         CodeEntry e{0, 0, uint32_t(start), uint32_t(length)};
         packAt(d, e, 0);
         entries.push_back(e);
@@ -366,7 +349,7 @@ QString sortLinesByShiftJis(QStringView text, bool descending)
             packed = (packed << 16) | (i < line.size() ? keys.next(line, i) : 0);
         entries.push_back({packed, uint32_t(start), uint32_t(length)});
     };
-    forEachLine(text, add);
+    forEachLine<LineBreaks::Any>(text, add);
     if (gainsEmptyLine(text))
         add(0, 0);
     sortEntries(entries, descending, [&](const Entry &a, const Entry &b) {
@@ -402,7 +385,7 @@ QString sortLinesByNumber(QStringView text, bool descending)
         entries.push_back(
             {(number << 32) | packUnits(line, length, kPacked), uint32_t(start), uint32_t(length)});
     };
-    forEachLine(text, add);
+    forEachLine<LineBreaks::Any>(text, add);
     if (gainsEmptyLine(text))
         add(0, 0);
     sortEntries(entries, descending, [d](const Entry &a, const Entry &b) {
@@ -419,7 +402,7 @@ QString deleteDuplicateLines(QStringView text)
     const qsizetype n = text.size();
     static const char16_t kBell = 0x07;
     Line kept(&kBell, 1); // nothing real was kept yet
-    forEachLine(text, [&](qsizetype start, qsizetype length) {
+    forEachLine<LineBreaks::Any>(text, [&](qsizetype start, qsizetype length) {
         const Line line(d + start, size_t(length));
         if (line == kept)
             return;
@@ -469,30 +452,34 @@ QString sorted(QStringView text, CVorlaneView &)
     return Rule(text, Descending);
 }
 
-QString withoutDuplicates(QStringView text, CVorlaneView &)
-{
-    return deleteDuplicateLines(text);
-}
-
 constexpr RewriteRow kCommands[] = {
-    {ID_SORT_ASCENDING, Target::Lines, 1, sorted<sortLinesByCode, false>},
-    {ID_SORT_DESCENDING, Target::Lines, 1, sorted<sortLinesByCode, true>},
-    {ID_SORT_JIS_ASCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, false>},
-    {ID_SORT_JIS_DESCENDING, Target::Lines, 1, sorted<sortLinesByShiftJis, true>},
-    {ID_SORT_NUMBER_ASCENDING, Target::Lines, 1, sorted<sortLinesByNumber, false>},
-    {ID_SORT_NUMBER_DESCENDING, Target::Lines, 1, sorted<sortLinesByNumber, true>},
-    {ID_DELETE_DUPLICATE_LINES, Target::Lines, 1, withoutDuplicates},
+    {.id = ID_SORT_ASCENDING, .target = Target::Lines, .rule = sorted<sortLinesByCode, false>},
+    {.id = ID_SORT_DESCENDING, .target = Target::Lines, .rule = sorted<sortLinesByCode, true>},
+    {.id = ID_SORT_JIS_ASCENDING,
+     .target = Target::Lines,
+     .rule = sorted<sortLinesByShiftJis, false>},
+    {.id = ID_SORT_JIS_DESCENDING,
+     .target = Target::Lines,
+     .rule = sorted<sortLinesByShiftJis, true>},
+    {.id = ID_SORT_NUMBER_ASCENDING,
+     .target = Target::Lines,
+     .rule = sorted<sortLinesByNumber, false>},
+    {.id = ID_SORT_NUMBER_DESCENDING,
+     .target = Target::Lines,
+     .rule = sorted<sortLinesByNumber, true>},
+    {.id = ID_DELETE_DUPLICATE_LINES,
+     .target = Target::Lines,
+     .rule = pureRule<deleteDuplicateLines>},
 };
 
 // Reversal leaves the text alone when there is nothing to reverse.
 void reverseLinesCommand(CVorlaneView &view)
 {
-    runRewrite(view, {Target::Lines,
-                      3,
-                      MinimumOf::Target,
-                      {},
-                      {},
-                      [](QStringView target, CVorlaneView &) -> std::optional<QString> {
+    // Minimum 3: anything shorter than one character and a CR LF has nothing to reverse.
+    runRewrite(view, {.target = Target::Lines,
+                      .minLength = 3,
+                      .minimumOf = MinimumOf::Target,
+                      .rule = [](QStringView target, CVorlaneView &) -> std::optional<QString> {
                           if (!target.contains(u'\n'))
                               return std::nullopt;
                           return reverseLines(target);

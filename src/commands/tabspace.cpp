@@ -15,28 +15,19 @@ namespace vorlane {
 
 namespace {
 
-void appendRepeated(QString &out, qint64 count, QChar c)
-{
-    appendCapped(out, count, c);
-}
-
 // Calls `convert(line, out)` for every line of `target` without its CR LF, and appends the CR LF.
 template <typename Convert>
 QString eachLine(QStringView target, qsizetype reserve, Convert convert)
 {
     QString out;
     out.reserve(cappedReserve(reserve));
-    const qsizetype n = target.size();
-    qsizetype pos = 0;
-    while (pos < n) {
-        const qsizetype br = findCrLf(target, pos);
-        const qsizetype end = br < 0 ? n : br;
-        convert(target.sliced(pos, end - pos), out);
-        if (br < 0 || pastCapacity(out))
-            break;
+    forEachLine<LineBreaks::CrLf>(target, [&](qsizetype start, qsizetype length) {
+        convert(target.sliced(start, length), out);
+        if (start + length == target.size() || pastCapacity(out))
+            return false;
         out += u"\r\n";
-        pos = br + 2;
-    }
+        return true;
+    });
     return out;
 }
 
@@ -68,7 +59,7 @@ QString tabsToSpaces(QStringView target, const ColumnMeasure &columns)
         eachTab(line, columns, out, [&](QStringView before, int gap) {
             out += before;
             const int spaces = before.isEmpty() ? tabStop : (gap + w / 2) / w;
-            appendRepeated(out, spaces, u' ');
+            appendCapped(out, spaces, u' ');
         });
     });
 }
@@ -98,9 +89,9 @@ QString spacesToTabs(QStringView target, const ColumnMeasure &columns)
                 --last;
             if (last >= k) {
                 const int gap = pos[size_t(last) + 1] - pos[size_t(k)];
-                appendRepeated(out, (gap + tw - 1) / tw, u'\t');
+                appendCapped(out, (gap + tw - 1) / tw, u'\t');
             }
-            appendRepeated(out, end - 1 - last, u' ');
+            appendCapped(out, end - 1 - last, u' ');
             const qsizetype next = line.indexOf(u' ', end);
             const qsizetype stop = next < 0 ? n : next;
             out += line.sliced(end, stop - end);
@@ -138,7 +129,7 @@ QString leadingSpacesToTabs(QStringView target, int tabStop)
             pending = 0;
             out += c;
         } else {
-            appendRepeated(out, pending, u' ');
+            appendCapped(out, pending, u' ');
             pending = 0;
             ++column;
             out += c;
@@ -152,7 +143,7 @@ QString leadingSpacesToTabs(QStringView target, int tabStop)
         if (pending > 0 && column % t == 0)
             out += u'\t';
         else
-            appendRepeated(out, pending, u' ');
+            appendCapped(out, pending, u' ');
     }
     return out;
 }
@@ -207,13 +198,15 @@ QString leadingToTabs(QStringView text, CVorlaneView &view)
 }
 
 constexpr RewriteRow kCommands[] = {
-    {ID_TABS_TO_SPACES, Target::Lines, 1, measured<tabsToSpaces>},
-    {ID_SPACES_TO_TABS, Target::Lines, 1, measured<spacesToTabs>},
-    {ID_LEADING_SPACES_TO_TABS, Target::Lines, 1, leadingToTabs},
-    {ID_SPACE_RUNS_TO_SPACE, Target::ExactSelection, 2, pureRule<spaceRunsToSpace>},
-    {ID_SINGLE_TABS_TO_SPACE, Target::Lines, 1, measured<singleTabsToSpace>},
-    {ID_TABS_TO_LINE_BREAKS, Target::ExactSelection, 1, pureRule<tabsToLineBreaks>},
-    {ID_LINE_BREAKS_TO_TABS, Target::ExactSelection, 2, pureRule<lineBreaksToTabs>},
+    {.id = ID_TABS_TO_SPACES, .target = Target::Lines, .rule = measured<tabsToSpaces>},
+    {.id = ID_SPACES_TO_TABS, .target = Target::Lines, .rule = measured<spacesToTabs>},
+    {.id = ID_LEADING_SPACES_TO_TABS, .target = Target::Lines, .rule = leadingToTabs},
+    // Minimum 2: a one-character note is no run.
+    {.id = ID_SPACE_RUNS_TO_SPACE, .minLength = 2, .rule = pureRule<spaceRunsToSpace>},
+    {.id = ID_SINGLE_TABS_TO_SPACE, .target = Target::Lines, .rule = measured<singleTabsToSpace>},
+    {.id = ID_TABS_TO_LINE_BREAKS, .rule = pureRule<tabsToLineBreaks>},
+    // Minimum 2: a line break is two units, CR LF.
+    {.id = ID_LINE_BREAKS_TO_TABS, .minLength = 2, .rule = pureRule<lineBreaksToTabs>},
 };
 
 } // namespace

@@ -106,12 +106,18 @@ QString deleteTrailingBlanks(QStringView text)
 namespace {
 
 constexpr RewriteRow kCommands[] = {
-    {ID_DELETE_LINE_BREAKS, Target::ExactSelection, 1, pureRule<deleteLineBreaks>},
-    {ID_DELETE_EMPTY_LINES, Target::ExactSelection, 4, pureRule<deleteEmptyLines>},
-    {ID_SQUEEZE_EMPTY_LINES, Target::ExactSelection, 6, pureRule<squeezeEmptyLines>},
-    {ID_DELETE_SPACES_TABS, Target::ExactSelection, 1, pureRule<deleteSpacesTabs>},
-    {ID_DELETE_LEADING_SPACES, Target::Lines, 1, pureRule<deleteLeadingBlanks>},
-    {ID_DELETE_TRAILING_SPACES, Target::Lines, 1, pureRule<deleteTrailingBlanks>},
+    {.id = ID_DELETE_LINE_BREAKS, .rule = pureRule<deleteLineBreaks>},
+    // Minimum 4: "\r\n\r\n", the shortest text with an empty line.
+    {.id = ID_DELETE_EMPTY_LINES, .minLength = 4, .rule = pureRule<deleteEmptyLines>},
+    // Minimum 6: three CR LF, the shortest run of empty lines there is to squeeze.
+    {.id = ID_SQUEEZE_EMPTY_LINES, .minLength = 6, .rule = pureRule<squeezeEmptyLines>},
+    {.id = ID_DELETE_SPACES_TABS, .rule = pureRule<deleteSpacesTabs>},
+    {.id = ID_DELETE_LEADING_SPACES,
+     .target = Target::Lines,
+     .rule = pureRule<deleteLeadingBlanks>},
+    {.id = ID_DELETE_TRAILING_SPACES,
+     .target = Target::Lines,
+     .rule = pureRule<deleteTrailingBlanks>},
 };
 
 } // namespace

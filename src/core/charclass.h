@@ -38,11 +38,6 @@ constexpr bool isBlank(QChar c)
     return isHalfBlank(c) || isFullWidthSpace(c);
 }
 
-constexpr bool isControlChar(QChar c)
-{
-    return c.unicode() <= 0x1F;
-}
-
 constexpr bool isInvisibleFormatChar(QChar c)
 {
     const char16_t u = c.unicode();

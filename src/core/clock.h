@@ -33,7 +33,6 @@ public:
     qint64 programStart() const override { return m_start; }
     void set(qint64 t) { m_now = t; }
     void advance(qint64 seconds) { m_now += seconds; }
-    void setProgramStart(qint64 t) { m_start = t; }
 
 private:
     qint64 m_now;

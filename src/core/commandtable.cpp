@@ -7,16 +7,12 @@ namespace vorlane {
 namespace {
 
 // One row per entry of the command list (commandlist.h).
-// clang-format off
 constexpr CommandInfo kCommands[] = {
-#define VORLANE_COMMAND_ROW(id, number, menu, submenu, text, prompt, keys, enable, check, owner, \
-                            flags) \
-    {id, #id, menu, submenu, text, prompt, keys, EnableRule::enable, CheckRule::check, \
-     Owner::owner, flags},
+#define VORLANE_COMMAND_ROW(ident, number, ...)                                                    \
+    CommandInfo{.id = number, .name = #ident, __VA_ARGS__},
     VORLANE_COMMANDS(VORLANE_COMMAND_ROW)
 #undef VORLANE_COMMAND_ROW
 };
-// clang-format on
 
 } // namespace
 

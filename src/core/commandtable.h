@@ -46,19 +46,20 @@ enum CommandFlag : unsigned char {
     KeyAfterChangeGuide = 8, // the same, while the guide line is shown
 };
 
+// One row of the table; the rows of commandlist.h name the fields they set.
 struct CommandInfo
 {
-    int id;
-    const char *name;    // identifier, e.g. "ID_DELETE_EMPTY_LINES"
-    const char *menu;    // top popup title, or nullptr for commands without a menu item
-    const char *submenu; // submenu title inside that popup, or nullptr
-    const char *text;    // item text with '&' mnemonics and "\t" before the key text
-    const char *prompt;  // status-bar prompt, may be empty
-    const char *keys;    // '|'-separated key sequences; "Char+N" is the typed character N
-    EnableRule enable;
-    CheckRule check;
-    Owner owner;
-    unsigned char flags;
+    int id = 0;
+    const char *name = "";         // identifier, e.g. "ID_DELETE_EMPTY_LINES"
+    const char *menu = nullptr;    // top popup title, or nullptr for commands without a menu item
+    const char *submenu = nullptr; // submenu title inside that popup, or nullptr
+    const char *text = nullptr;    // item text with '&' mnemonics and "\t" before the key text
+    const char *prompt = "";       // status-bar prompt
+    const char *keys = "";         // '|'-separated key sequences; "Char+N" is typed character N
+    EnableRule enable = EnableRule::Always;
+    CheckRule check = CheckRule::None;
+    Owner owner = Owner::View;
+    unsigned char flags = 0; // CommandFlag bits
 
     QString itemText() const { return QString::fromUtf8(text); }
     QString promptText() const { return QString::fromUtf8(prompt); }

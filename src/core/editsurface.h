@@ -17,6 +17,7 @@ struct Selection
 
     bool isEmpty() const { return start >= end; }
     int caret() const { return caretAtStart ? start : end; }
+    int anchor() const { return caretAtStart ? end : start; } // the end the caret is not at
 };
 
 // Where the caret stands after an edit that leaves it at `caret`: never between a CR and the LF

@@ -36,9 +36,6 @@ public:
     int firstVisibleLine() const override { return m_firstVisible; }
     void scrollLines(int count) override;
 
-    // Rows a window would show; scrolling the caret into view keeps it inside them.
-    void setVisibleRows(int rows) { m_visibleRows = rows < 1 ? 1 : rows; }
-
 private:
     bool replaceRange(int start, int end, const QString &text);
     void rebuildLines() const;
@@ -47,7 +44,8 @@ private:
     Selection m_sel;
     SingleStepUndo m_undo;
     int m_firstVisible = 0;
-    int m_visibleRows = 40;
+    // Rows a window would show; scrolling the caret into view keeps it inside them.
+    static constexpr int m_visibleRows = 40;
     mutable std::vector<int> m_lineStarts; // built lazily after a change
     mutable bool m_linesValid = false;
 };

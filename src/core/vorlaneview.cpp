@@ -112,6 +112,16 @@ bool CVorlaneView::execute(int id)
 {
     if (!canRun(id))
         return false;
+    struct HoldRefresh
+    {
+        CVorlaneView &view;
+        explicit HoldRefresh(CVorlaneView &v) : view(v) { ++view.m_refreshHeld; }
+        ~HoldRefresh()
+        {
+            if (--view.m_refreshHeld == 0 && view.m_refreshWanted)
+                view.RefreshVisible();
+        }
+    } hold(*this);
     if (findCommand(id)->owner == Owner::View)
         (*m_handlers.find(id))(*this);
     else
@@ -121,8 +131,17 @@ bool CVorlaneView::execute(int id)
 
 void CVorlaneView::RefreshVisible()
 {
+    m_refreshWanted = false;
     for (ViewObserver *o : m_observers)
         o->refreshVisible();
+}
+
+void CVorlaneView::rowsMoved()
+{
+    if (m_refreshHeld > 0)
+        m_refreshWanted = true;
+    else
+        RefreshVisible();
 }
 
 void CVorlaneView::RecheckWholeText()
@@ -172,7 +191,9 @@ void CVorlaneView::onTextChanged()
     doubleClickCopy = {};
     for (ViewObserver *o : m_observers)
         o->textChanged();
-    RecheckWholeText();
+    for (ViewObserver *o : m_observers)
+        o->recheckWholeText();
+    rowsMoved();
 }
 
 void CVorlaneView::reportFailure(const QString &message)

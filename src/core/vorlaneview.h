@@ -92,7 +92,12 @@ public:
     bool WriteBack(bool wholeText, const QString &newText);
     // Tab / Shift+Tab over a selection that spans a line break. False: the key goes on.
     bool BlockIndent(bool outdent);
+    // Works out the rows on screen again, now.
     void RefreshVisible();
+    // The text changed or the note scrolled: the rows on screen are worked out again now, or,
+    // while a command runs, once when it is done (not at all when it refreshes them itself), so
+    // that a rewrite or an undo does it once however many of its steps move the rows.
+    void rowsMoved();
     void RecheckWholeText();
 
     // Status message (0: the status pane shows the selection); timer 1 ends it after 3 seconds.
@@ -145,7 +150,6 @@ public:
     // Those told of changes, rechecks and refreshes, in the order they were added. The view does
     // not own them; an observer removes itself before it goes.
     void addObserver(ViewObserver *observer) { m_observers.push_back(observer); }
-    void removeObserver(ViewObserver *observer) { std::erase(m_observers, observer); }
     // The file information lines for a list of files (pasting a copied file list); empty result
     // or no hook: nothing is pasted.
     std::function<QString(const QStringList &)> fileInfoTextHook;
@@ -166,6 +170,8 @@ private:
     Clock *m_clock = nullptr;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_familyStates;
     std::vector<ViewObserver *> m_observers;
+    int m_refreshHeld = 0; // commands running
+    bool m_refreshWanted = false;
 };
 
 } // namespace vorlane

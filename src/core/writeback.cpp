@@ -40,7 +40,7 @@ bool CVorlaneView::WriteBack(bool wholeText, const QString &newText)
     }
     if (!s.replaceSelection(newText)) {
         // Nothing was written; give the user back the selection they had.
-        s.setSelection(before.caretAtStart ? before.end : before.start, before.caret());
+        s.setSelection(before.anchor(), before.caret());
         reportCapacityExceeded();
         return false;
     }

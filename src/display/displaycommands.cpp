@@ -26,7 +26,7 @@ void toggleLayout(CVorlaneView &view, bool &setting, const QString &key)
     if (d.applyLayout)
         d.applyLayout();
     view.store().writeInt(kOptions, key, setting ? 1 : 0);
-    s.setSelection(sel.caretAtStart ? sel.end : sel.start, sel.caret());
+    s.setSelection(sel.anchor(), sel.caret());
     s.scrollCaret();
     view.RefreshVisible();
 }

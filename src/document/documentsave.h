@@ -14,7 +14,11 @@ struct DocumentStrings
 {
     static QString windowTitle() { return QStringLiteral("vorlane"); }
     static QString untitled() { return QStringLiteral("無題"); }
-    static QString openFilter() { return QStringLiteral("テキスト文書 (*.txt)"); }
+    // The open dialog's filters.
+    static QString openFilter()
+    {
+        return QStringLiteral("テキスト文書 (*.txt);;すべてのファイル (*)");
+    }
     static QString defaultExtension() { return QStringLiteral(".txt"); }
     static QString saveAsTitle() { return QStringLiteral("名前を付けて保存"); }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sys/mman.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -9,14 +10,29 @@
 
 namespace vorlane {
 
-void reserveHugePageHeap(std::size_t bytes)
+namespace {
+// The part of the heap below its first large page boundary, taken for good. Kept in a volatile: a
+// block nobody reads may otherwise never be allocated at all (the compiler is free to drop an
+// unused malloc).
+[[maybe_unused]] void *volatile g_headBelowBoundary = nullptr;
+} // namespace
+
+bool hugeHeapWanted()
 {
+    const char *value = std::getenv("VORLANE_HUGE_HEAP");
+    return !value || std::strcmp(value, "0") != 0;
+}
+
+bool reserveHugePageHeap(std::size_t bytes)
+{
+    if (!hugeHeapWanted())
+        return false;
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     mallopt(M_MMAP_THRESHOLD, int(bytes * 2));
     mallopt(M_TRIM_THRESHOLD, int(bytes * 4));
     void *block = std::malloc(bytes);
     if (!block)
-        return;
+        return false;
     constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
     const auto at = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t from = (at + kHuge - 1) & ~(kHuge - 1);
@@ -31,14 +47,12 @@ void reserveHugePageHeap(std::size_t bytes)
     // have small pages: it is taken for good (untouched, it costs no memory), so that the first
     // large buffer starts on large pages.
     constexpr std::size_t kChunkHeader = 2 * sizeof(std::size_t);
-    // Kept in a volatile: a block nobody reads may otherwise never be allocated at all (the
-    // compiler is free to drop an unused malloc).
-    static void *volatile head = nullptr;
     if (to > from && from - at > 2 * kChunkHeader)
-        head = std::malloc(from - at - kChunkHeader); // never freed
-    (void)head;
+        g_headBelowBoundary = std::malloc(from - at - kChunkHeader); // never freed
+    return true;
 #else
     (void)bytes;
+    return false;
 #endif
 }
 

@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <QtTest>
+#include <algorithm>
 
 using namespace vorlane;
 
@@ -21,7 +22,6 @@ void TestCommandTable::identifiersAreCompleteAndUnique()
 {
     QSet<int> ids;
     QSet<QString> names;
-    int menuItems = 0;
     for (const CommandInfo &c : commandTable()) {
         QVERIFY2(!ids.contains(c.id), c.name);
         ids.insert(c.id);
@@ -29,7 +29,6 @@ void TestCommandTable::identifiersAreCompleteAndUnique()
         QCOMPARE(findCommand(c.id), &c);
         QCOMPARE(findCommand(QString::fromLatin1(c.name)), &c);
         if (c.inMenu()) {
-            ++menuItems;
             QVERIFY2(!c.itemText().isEmpty(), c.name);
             QVERIFY2(!c.promptText().isEmpty(), c.name);
         }
@@ -42,20 +41,42 @@ void TestCommandTable::identifiersAreCompleteAndUnique()
     // Two more beyond those: the natural sort and removing repeated lines anywhere.
     QVERIFY(findCommand(QStringLiteral("ID_SORT_NATURAL_ASCENDING")));
     QVERIFY(findCommand(QStringLiteral("ID_DELETE_REPEATED_LINES")));
-    QCOMPARE(menuItems, 102);
     QVERIFY(!findCommand(QStringLiteral("ID_NO_SUCH")));
     QVERIFY(!findCommand(1));
 }
 
+// A key as one string whatever the order its modifiers are written in ("Shift+Ctrl+P" is
+// "Ctrl+Shift+P").
+static QString keyWithOrderedModifiers(const QString &key)
+{
+    QStringList parts = key.split(u'+');
+    if (key.endsWith(QLatin1String("++"))) { // the "+" key itself
+        parts.removeLast();
+        parts.last() = QStringLiteral("+");
+    }
+    const QString last = parts.takeLast();
+    static const QStringList order = {"Ctrl", "Shift", "Alt", "Meta"};
+    std::sort(parts.begin(), parts.end(), [](const QString &a, const QString &b) {
+        return order.indexOf(a) < order.indexOf(b);
+    });
+    parts << last;
+    return parts.join(u'+');
+}
+
+// At most one row per key, however it is written: so each key the tool palette and the recipes
+// take (Ctrl+Shift+P, F9, Shift+F9) belongs to their own row alone.
 void TestCommandTable::keysAreUnique()
 {
     QHash<QString, QString> owner;
     for (const CommandInfo &c : commandTable()) {
-        for (const QString &k : c.keyList()) {
+        for (const QString &written : c.keyList()) {
+            const QString k = keyWithOrderedModifiers(written);
             QVERIFY2(!owner.contains(k), qPrintable(k + u' ' + owner.value(k)));
             owner.insert(k, QString::fromLatin1(c.name));
         }
     }
+    QCOMPARE(keyWithOrderedModifiers(QStringLiteral("Shift+Ctrl+P")),
+             QStringLiteral("Ctrl+Shift+P"));
     QCOMPARE(owner.value(QStringLiteral("Char+27")), QStringLiteral("ID_ENCODE_NCR"));
     QCOMPARE(owner.value(QStringLiteral("Char+28")), QStringLiteral("ID_CALCULATE_LINE"));
     QCOMPARE(owner.value(QStringLiteral("Alt+Backspace")), QStringLiteral("ID_EDIT_UNDO"));

@@ -5,6 +5,8 @@
 #include "core/wordrange.h"
 
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 using namespace vorlane;
 
@@ -14,6 +16,7 @@ class TestMenuTree : public QObject
 private slots:
     void popupsInOrder();
     void editPopupLayout();
+    void everyMenuRowHasItsPlace();
     void typedCharacterKeys();
     void calculateLineText();
     void keysAfterChange();
@@ -48,17 +51,61 @@ void TestMenuTree::popupsInOrder()
     for (const MenuNode &p : menu)
         titles << p.title;
     QCOMPARE(titles, QStringList({"ファイル(&F)", "編集(&E)", "記入(&I)", "表示(&V)"}));
-    QCOMPARE(layout(menu[0]).join(u' '),
-             QStringLiteral("ID_FILE_SAVE_AS | ID_FILE_PRINT ID_FILE_PRINT_PREVIEW "
-                            "ID_FILE_PRINT_SETUP | ID_OPTIONS | ID_APP_EXIT ID_EXIT_NOW"));
-    QCOMPARE(layout(menu[2]).join(u' '),
-             QStringLiteral("ID_QUOTE_LINES ID_UNDERSCORE_CAMEL ID_NUMBER_LINES ID_ADD_TO_LINES | "
-                            "ID_ADD_EMPTY_LINES ID_DUPLICATE_LINES ID_BREAK_AT_GUIDE "
-                            "ID_PAD_TO_GUIDE ID_PAD_MATCHING_LINES | "
-                            "◆数値演算結果記入(&M)[ID_CALCULATE ID_CALCULATE_LINE "
-                            "ID_CALCULATE_LINES_SUM ID_SUM_TABLE_COLUMNS | ID_ALL_HEX] | "
-                            "ID_INSERT_WINDOW_TITLES ID_INSERT_ELAPSED ID_INSERT_DATE_TIME "
-                            "ID_INSERT_CALENDAR"));
+    // Runs of the popups as they stand; a command added elsewhere in a popup leaves them alone.
+    const QString file = layout(menu[0]).join(u' ');
+    QVERIFY2(file.startsWith(QStringLiteral("ID_FILE_SAVE_AS | ID_FILE_PRINT ID_FILE_PRINT_PREVIEW "
+                                            "ID_FILE_PRINT_SETUP |")),
+             qPrintable(file));
+    QVERIFY2(file.endsWith(QStringLiteral("ID_APP_EXIT ID_EXIT_NOW")), qPrintable(file));
+    const QString insert = layout(menu[2]).join(u' ');
+    QVERIFY2(insert.startsWith(QStringLiteral(
+                 "ID_QUOTE_LINES ID_UNDERSCORE_CAMEL ID_NUMBER_LINES ID_ADD_TO_LINES | "
+                 "ID_ADD_EMPTY_LINES ID_DUPLICATE_LINES ID_BREAK_AT_GUIDE "
+                 "ID_PAD_TO_GUIDE ID_PAD_MATCHING_LINES | ")),
+             qPrintable(insert));
+    QVERIFY2(insert.contains(QStringLiteral("◆数値演算結果記入(&M)[ID_CALCULATE ID_CALCULATE_LINE "
+                                            "ID_CALCULATE_LINES_SUM ID_SUM_TABLE_COLUMNS | "
+                                            "ID_ALL_HEX]")),
+             qPrintable(insert));
+    QVERIFY2(insert.contains(QStringLiteral("ID_INSERT_WINDOW_TITLES ID_INSERT_ELAPSED "
+                                            "ID_INSERT_DATE_TIME ID_INSERT_CALENDAR")),
+             qPrintable(insert));
+}
+
+// Every row with a menu place stands once in the menus, under its popup and submenu, in the
+// table's order; separators only between items.
+void TestMenuTree::everyMenuRowHasItsPlace()
+{
+    const auto menu = buildMainMenu();
+    std::vector<const CommandInfo *> placed;
+    std::function<void(const MenuNode &, const QString &, const QString &)> walk =
+        [&](const MenuNode &node, const QString &popup, const QString &submenu) {
+            const auto &kids = node.children;
+            for (size_t i = 0; i < kids.size(); ++i) {
+                const MenuNode &n = kids[i];
+                if (n.kind == MenuNode::Separator) {
+                    QVERIFY2(i > 0 && i + 1 < kids.size()
+                                 && kids[i - 1].kind != MenuNode::Separator,
+                             qPrintable(popup + u' ' + submenu));
+                } else if (n.kind == MenuNode::Submenu) {
+                    walk(n, popup, n.title);
+                } else if (n.kind == MenuNode::Item) {
+                    QCOMPARE(QString::fromUtf8(n.command->menu), popup);
+                    QCOMPARE(n.command->submenu ? QString::fromUtf8(n.command->submenu) : QString(),
+                             submenu);
+                    placed.push_back(n.command);
+                }
+            }
+        };
+    for (const MenuNode &p : menu)
+        walk(p, p.title, QString());
+    std::vector<const CommandInfo *> rows;
+    for (const CommandInfo &c : commandTable()) {
+        if (c.inMenu())
+            rows.push_back(&c);
+    }
+    QCOMPARE(placed.size(), rows.size());
+    QVERIFY(placed == rows);
 }
 
 void TestMenuTree::editPopupLayout()
@@ -69,21 +116,29 @@ void TestMenuTree::editPopupLayout()
     const QStringList items = layout(*edit);
     QCOMPARE(items.mid(0, 4),
              QStringList({"ID_EDIT_UNDO", "ID_EDIT_SELECT_ALL", "|", "ID_EDIT_CUT"}));
-    QCOMPARE(items.at(15), QStringLiteral("|"));
-    QVERIFY(items.at(16).startsWith(QStringLiteral("◆各種変換操作(&X)[ID_TO_HALF_WIDTH")));
-    QVERIFY(items.at(16).contains(QStringLiteral("ID_CAPITALIZE_WORDS | ID_UNICODE_INPUT")));
-    QCOMPARE(items.at(17), QStringLiteral("ID_BATCH_REPLACE"));
-    QCOMPARE(items.at(18), QStringLiteral("|"));
-    QVERIFY(items.at(19).startsWith(QStringLiteral("◆各種削除操作(&D)[")));
-    QCOMPARE(items.at(20), QStringLiteral("ID_BATCH_DELETE_LINES"));
-    QCOMPARE(items.at(21), QStringLiteral("|"));
-    QVERIFY(items.at(22).startsWith(QStringLiteral("◆並べ替え(&O)[ID_SORT_ASCENDING")));
+    // The three submenus, each after a separator and followed by its one dialog command.
+    auto at = [&items](const QString &prefix) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i).startsWith(prefix))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype convert = at(QStringLiteral("◆各種変換操作(&X)[ID_TO_HALF_WIDTH"));
+    const qsizetype remove = at(QStringLiteral("◆各種削除操作(&D)["));
+    const qsizetype sort = at(QStringLiteral("◆並べ替え(&O)[ID_SORT_ASCENDING"));
+    QVERIFY(convert > 0 && convert < remove && remove < sort);
+    QCOMPARE(items.at(convert - 1), QStringLiteral("|"));
+    QVERIFY(items.at(convert).contains(QStringLiteral("ID_CAPITALIZE_WORDS | ID_UNICODE_INPUT")));
+    QCOMPARE(items.at(convert + 1), QStringLiteral("ID_BATCH_REPLACE"));
+    QCOMPARE(items.at(remove - 1), QStringLiteral("|"));
+    QCOMPARE(items.at(remove + 1), QStringLiteral("ID_BATCH_DELETE_LINES"));
+    QCOMPARE(items.at(sort - 1), QStringLiteral("|"));
     // The natural sort after the other sorts, the wider de-duplication right after the adjacent
     // one.
-    QVERIFY(items.at(22).contains(
+    QVERIFY(items.at(sort).contains(
         QStringLiteral("ID_SORT_NUMBER_DESCENDING ID_SORT_NATURAL_ASCENDING "
                        "ID_DELETE_DUPLICATE_LINES ID_DELETE_REPEATED_LINES ID_REVERSE_LINES]")));
-    QCOMPARE(items.size(), 23);
 }
 
 void TestMenuTree::typedCharacterKeys()

@@ -2,9 +2,13 @@
 // a fixed size wide enough for its caption, and its labels, buttons and text fields whole; every
 // menu item shows its key text whole.
 #include "core/clipboard.h"
+#include "core/commandhandlers.h"
 #include "core/settingsstore.h"
+#include "core/vorlaneview.h"
 #include "shots/dialogtour.h"
+#include "support/clirun.h"
 #include "ui/desktop/fonts.h"
+#include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
 #include "ui/window/mainframe.h"
 
@@ -56,6 +60,7 @@ private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void toolDialogsShowEverythingWhole();
     void menuKeyTextsFit();
+    void everyDescribedDialogIsRegisteredAndInHelp();
 };
 
 void TestDialogFrames::toolDialogsShowEverythingWhole()
@@ -148,4 +153,24 @@ void TestDialogFrames::menuKeyTextsFit()
 }
 
 QTEST_MAIN(TestDialogFrames)
+// A dialog a command describes (its values and fields) has a Qt dialog registered for it (without
+// one the window would show a generic form) and is listed in the runner's help.
+void TestDialogFrames::everyDescribedDialogIsRegisteredAndInHelp()
+{
+    MemorySettingsStore store;
+    MemoryClipboard clipboard;
+    CMainFrame frame(store, clipboard);
+    DialogRegistry registry;
+    registerAllDialogs(registry);
+    const CliRun help = runCli({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    const QString helpText = QString::fromUtf8(help.out);
+    const auto &described = frame.view().handlers().dialogs();
+    QVERIFY(!described.empty());
+    for (const CommandHandlers::DialogDescription &d : described) {
+        QVERIFY2(registry.find(d.name), qPrintable(d.name));
+        QVERIFY2(helpText.contains(QStringLiteral("  ") + d.name + u':'), qPrintable(d.name));
+    }
+}
+
 #include "tst_dialogframes.moc"

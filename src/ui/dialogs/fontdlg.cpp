@@ -173,7 +173,7 @@ void CFontDlg::load()
     m_jaSample->setText(m_chooser.japaneseSample());
     m_otherSample->setText(m_chooser.otherSample());
     // The face lists are taken afresh every time the chooser opens.
-    FaceLists lists = m_lists ? *m_lists : collectFaces(installedFaceOffers());
+    FaceLists lists = collectFaces(installedFaceOffers());
     // A face kept under another of its names (the English one in a Japanese session) or a
     // Windows face with an installed stand-in opens on the family that draws it.
     m_chooser.open(std::move(lists), m_v.face, drawingFamily(m_v.face));

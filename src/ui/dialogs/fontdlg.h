@@ -44,9 +44,6 @@ class CFontDlg : public ToolDialog
     Q_OBJECT
 public:
     CFontDlg(FontDlgValues &values, QWidget *parent);
-    // Opens on these face lists instead of the installed ones (tests).
-    void setFaceLists(FaceLists lists) { m_lists = std::move(lists); }
-
     void load() override;
     bool store() override;
     void accept() override;
@@ -62,7 +59,6 @@ private:
     void sampleEdited(QLineEdit *edit, bool japanese);
 
     FontDlgValues &m_v;
-    std::optional<FaceLists> m_lists;
     FontChooser m_chooser;
     QLineEdit *m_face;
     QListWidget *m_list;

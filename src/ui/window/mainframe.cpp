@@ -51,7 +51,6 @@ namespace vorlane {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("テキスト文書 (*.txt);;すべてのファイル (*)");
 // The counting pane is as wide as this text.
 const QString kIndicatorTemplate =
     QStringLiteral("選択範囲 文字数 99,999 (99,999.5) (ｺｰﾄﾞ FFFFF(FFFF)FFFFF)");
@@ -74,7 +73,8 @@ private:
     CMainFrame &m_frame;
 };
 
-QKeySequence sequenceOf(const QKeyEvent *key)
+// The key as the table writes it: Shift+Tab, not Backtab; the keypad's Enter as Return.
+QKeyCombination combinationOf(const QKeyEvent *key)
 {
     int k = key->key();
     if (k == Qt::Key_Backtab)
@@ -82,7 +82,7 @@ QKeySequence sequenceOf(const QKeyEvent *key)
     if (k == Qt::Key_Enter)
         k = Qt::Key_Return;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    return QKeySequence(QKeyCombination(mods, Qt::Key(k)));
+    return QKeyCombination(mods, Qt::Key(k));
 }
 
 } // namespace
@@ -236,6 +236,10 @@ void CMainFrame::buildMenus()
                 keys << QKeySequence(k, QKeySequence::PortableText);
         }
         a->setShortcuts(keys);
+        for (const QKeySequence &k : keys) {
+            if (k.count() == 1 && !m_keyActions.contains(k[0]))
+                m_keyActions.insert(k[0], a);
+        }
         a->setShortcutContext(Qt::WindowShortcut);
         a->setCheckable(c.check != CheckRule::None);
         connect(a, &QAction::triggered, this, [this, id = c.id] { dispatch(id); });
@@ -300,26 +304,15 @@ void CMainFrame::updateMenuActions(QMenu *menu) const
 
 bool CMainFrame::isAccelerator(const QKeyEvent *key) const
 {
-    const QKeySequence seq = sequenceOf(key);
-    if (seq.isEmpty())
-        return false;
-    for (QAction *a : m_actions) {
-        if (a->shortcuts().contains(seq))
-            return true;
-    }
-    return false;
+    return m_keyActions.contains(combinationOf(key));
 }
 
 bool CMainFrame::prepareAccelerator(const QKeyEvent *key)
 {
-    const QKeySequence seq = sequenceOf(key);
-    for (QAction *a : m_actions) {
-        if (a->shortcuts().contains(seq)) {
-            updateAction(a);
-            return true;
-        }
-    }
-    return false;
+    QAction *a = m_keyActions.value(combinationOf(key));
+    if (a)
+        updateAction(a);
+    return a != nullptr;
 }
 
 bool CMainFrame::dispatch(int id)
@@ -478,7 +471,8 @@ void CMainFrame::openFile()
 {
     if (!m_doc.SaveModified(*m_dialogs, [this] { return save(false); }))
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), kOpenFilter);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QString(), DocumentStrings::openFilter());
     if (path.isEmpty())
         return;
     const StartupResult r = fillNote({StartupPlan::File, path}, *m_view, m_doc, m_io);
@@ -596,13 +590,8 @@ void CMainFrame::updateStatus()
             m_indicatorPane->setText(message);
         return;
     }
-    QString text = m_surface->text();
-    Selection sel = m_surface->selection();
-    if (const auto fix = surrogateFixup(text, sel)) {
-        m_surface->setSelection(fix->first, fix->second);
-        m_surface->scrollCaret();
-        sel = m_surface->selection();
-    }
+    const QString text = m_surface->text();
+    const Selection sel = m_surface->selection();
     const ViewSettings &s = m_view->settings();
     const int unit = (s.columnCharacter == 1 || s.columnCharacter == 2) ? s.columnCharacter : 0;
     const FontMeasurer &m = *m_measurer;

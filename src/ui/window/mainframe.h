@@ -69,11 +69,13 @@ public:
     bool dispatch(int id) override;
 
     // Key handling for the view: whether the key belongs to an accelerator (the command's state
-    // is refreshed first), and whether a key press is one.
+    // is refreshed first), and whether a key press is one. One look-up each, not a walk over the
+    // actions.
     bool prepareAccelerator(const QKeyEvent *key) override;
     bool isAccelerator(const QKeyEvent *key) const override;
 
-    // The idle update of the status bar, run soon after every input and command.
+    // The idle update of the status bar, run soon after every input and command. It only shows:
+    // it changes neither the text nor the selection.
     void scheduleStatusUpdate();
     void updateStatus();
     // Tells in the status bar that the open file was read as UTF-16 only by guess, offers a
@@ -144,6 +146,9 @@ private:
     std::unique_ptr<DisplayWindow> m_display;
     std::unique_ptr<QPrinter> m_printer;
     QHash<int, QAction *> m_actions;
+    // The action of each key, from the table (the first row that names the key); the keys are
+    // set once, when the menus are built.
+    QHash<QKeyCombination, QAction *> m_keyActions;
     QMenu *m_contextMenu = nullptr;
     QList<QMenu *> m_popups;
     QLabel *m_linePane;

@@ -50,10 +50,9 @@ void NoteEdit::attach(CVorlaneView &view, QtEditSurface &surface)
 {
     m_view = &view;
     m_surface = &surface;
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { m_view->RefreshVisible(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_view->rowsMoved(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { m_view->RefreshVisible(); });
+            [this] { m_view->rowsMoved(); });
 }
 
 bool NoteEdit::event(QEvent *e)

@@ -31,7 +31,6 @@ public:
     void attach(CVorlaneView &view, QtEditSurface &surface);
 
     enum class MouseState { Idle, Pressed, Dragging };
-    MouseState mouseState() const { return m_mouse; }
 
     // Painting around the text, for the display layer: `paintBelowText` paints over the cleared
     // background before the text is drawn (highlights, the alarm colour: fill the background

@@ -2,6 +2,8 @@
 
 #include "placeholders.h"
 
+#include "display/statusindicator.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -239,6 +241,13 @@ void QtEditSurface::setSelection(int anchor, int caret)
     auto clamp = [len](int v) { return (v < 0 || v > len) ? len : v; };
     anchor = clamp(anchor);
     caret = clamp(caret);
+    // The caret never rests between the halves of a surrogate pair: such a boundary moves to the
+    // start of the pair. (The widget's own moves, by key or mouse, keep to whole characters.)
+    const Selection asked{std::min(anchor, caret), std::max(anchor, caret), caret < anchor};
+    if (const auto fix = surrogateFixup(m_text, asked)) {
+        anchor = fix->first;
+        caret = fix->second;
+    }
     QTextCursor cur(m_doc);
     cur.setPosition(toDocument(anchor));
     cur.setPosition(toDocument(caret), QTextCursor::KeepAnchor);
