@@ -3,9 +3,9 @@
 // Every command of the notepad, one row each: identifier, number, top popup (nullptr: no menu
 // item), submenu, item text ('&' mnemonics, "\t" before the key text), status-bar prompt, keys
 // ('|'-separated; "Char+N" is the typed character N), enabling rule, check rule, owner and flags.
-// Main-menu items stand in menu order, then the commands without a menu item. The identifier is
-// written once: the enum (commandids.h) and the table (commandtable.cpp) are both made from
-// this list. 32771 to 32865 are the notepad's own numbers, 32866 and up its later additions; the
+// Main-menu items stand in menu order, then the commands without a menu item, then later
+// items that go last in their popup. The identifier is written once: the enum (commandids.h)
+// and the table (commandtable.cpp) are both made from this list. 32771 to 32865 are the notepad's own numbers, 32866 and up its later additions; the
 // others keep the numbers of the desktop framework's standard commands (save as, copy, paste, ...).
 //
 // clang-format off
@@ -117,5 +117,6 @@
     X(ID_FILE_SAVE, 57603, nullptr, nullptr, nullptr, "作業中のファイルを上書きして保存", "Ctrl+S", Always, None, Document, 0) \
     X(ID_LETTER_SHAPE_MULTI, 32851, nullptr, nullptr, nullptr, "", "Shift+F5", Always, None, View, 0) \
     X(ID_STARTUP_SCROLL, 32833, nullptr, nullptr, nullptr, "", "", Always, None, Frame, 0) \
+    X(ID_TOOL_PALETTE, 32950, "編集(&E)", nullptr, "ツールを検索...\tCtrl+Shift+P", "ツールを名前やキーで探して実行", "Ctrl+Shift+P", Always, None, Frame, SepBefore) \
     /* end */
 // clang-format on

@@ -32,6 +32,7 @@
 #include "qtports.h"
 #include "recoverycontroller.h"
 #include "rereadmenu.h"
+#include "toolpalette.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -373,6 +374,17 @@ void CMainFrame::toggleStatusBar()
 void CMainFrame::about()
 {
     showAboutDialog(this);
+}
+
+void CMainFrame::showToolPalette()
+{
+    if (!m_palette) {
+        m_palette = new ToolPalette(m_edit, m_store,
+                                    {[this](int id) { return m_view->canRun(id); },
+                                     [this](int id) { return dispatch(id); }},
+                                    ID_TOOL_PALETTE);
+    }
+    m_palette->open();
 }
 
 void CMainFrame::onTextChanged()

@@ -42,7 +42,7 @@ void TestCommandTable::identifiersAreCompleteAndUnique()
     // Two more beyond those: the natural sort and removing repeated lines anywhere.
     QVERIFY(findCommand(QStringLiteral("ID_SORT_NATURAL_ASCENDING")));
     QVERIFY(findCommand(QStringLiteral("ID_DELETE_REPEATED_LINES")));
-    QCOMPARE(menuItems, 102);
+    QCOMPARE(menuItems, 103);
     QVERIFY(!findCommand(QStringLiteral("ID_NO_SUCH")));
     QVERIFY(!findCommand(1));
 }

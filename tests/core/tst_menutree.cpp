@@ -83,7 +83,9 @@ void TestMenuTree::editPopupLayout()
     QVERIFY(items.at(22).contains(
         QStringLiteral("ID_SORT_NUMBER_DESCENDING ID_SORT_NATURAL_ASCENDING "
                        "ID_DELETE_DUPLICATE_LINES ID_DELETE_REPEATED_LINES ID_REVERSE_LINES]")));
-    QCOMPARE(items.size(), 23);
+    // The tool search last, after a separator.
+    QCOMPARE(items.mid(23), QStringList({"|", "ID_TOOL_PALETTE"}));
+    QCOMPARE(items.size(), 25);
 }
 
 void TestMenuTree::typedCharacterKeys()
