@@ -94,10 +94,13 @@ void ToolPalette::open()
     if (!m_search) {
         m_search = std::make_unique<ToolSearch>(menuToolRows(m_self));
         const QBrush grey = palette().brush(QPalette::Disabled, QPalette::Text);
+        // Room below the baseline, so that the identifiers' underscores show in every face.
+        const QSize rowSize(0, m_list->fontMetrics().lineSpacing() + 4);
         m_items.reserve(m_search->rows().size());
         for (const ToolRow &r : m_search->rows()) {
             auto *item = new QTreeWidgetItem({r.label, r.keyText, r.name});
             item->setForeground(NameColumn, grey);
+            item->setSizeHint(LabelColumn, rowSize);
             m_items.push_back(item);
         }
         m_list->addTopLevelItems({m_items.begin(), m_items.end()});
