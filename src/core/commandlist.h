@@ -5,8 +5,9 @@
 // ('|'-separated; "Char+N" is the typed character N), enabling rule, check rule, owner and flags.
 // Main-menu items stand in menu order, then the commands without a menu item, then later
 // items that go last in their popup. The identifier is written once: the enum (commandids.h)
-// and the table (commandtable.cpp) are both made from this list. 32771 to 32865 are the notepad's own numbers, 32866 and up its later additions; the
-// others keep the numbers of the desktop framework's standard commands (save as, copy, paste, ...).
+// and the table (commandtable.cpp) are both made from this list. 32771 to 32865 are the notepad's
+// own numbers, 32866 and up its later additions; the others keep the numbers of the desktop
+// framework's standard commands (save as, copy, paste, ...).
 //
 // clang-format off
 #define VORLANE_COMMANDS(X) \
