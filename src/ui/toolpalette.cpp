@@ -126,8 +126,8 @@ void ToolPalette::place()
 {
     const QRect area(m_note->mapTo(parentWidget(), QPoint(0, 0)), m_note->size());
     const int width = std::min(area.width() - 16, std::max(640, area.width() * 2 / 3));
-    const int rows = m_list->sizeHintForRow(0) > 0 ? m_list->sizeHintForRow(0) : 20;
-    const int height = m_field->sizeHint().height() + rows * kVisibleRows + 16;
+    const int rowHeight = m_list->sizeHintForRow(0) > 0 ? m_list->sizeHintForRow(0) : 20;
+    const int height = m_field->sizeHint().height() + rowHeight * kVisibleRows + 16;
     setGeometry(area.left() + (area.width() - width) / 2, area.top() + 8, width,
                 std::min(height, area.height() - 16));
 }

@@ -92,8 +92,16 @@ void TestToolPalette::opensFromKeyAndMenu()
     Window::key(p, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); // closes it again
     QVERIFY(!p->isVisible());
     QVERIFY(w.edit()->hasFocus());
-    item->trigger();
+    // Chosen in the open menu: the focus the closing menu gives back does not take it away.
+    QMenu *menu = w.frame->popup(1);
+    menu->popup(w.frame->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(item);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    Window::settle();
     QVERIFY(p->isVisible());
+    QVERIFY(p->searchField()->hasFocus());
     QVERIFY(p->searchField()->text().isEmpty());
 }
 
