@@ -3,11 +3,11 @@
 // Every command of the notepad, one row each: X(identifier, number, fields...). The fields are
 // the named members of CommandInfo (commandtable.h), in its order; a field left out keeps its
 // default (no menu item, no prompt, no keys, always enabled, no check mark, owned by the view,
-// no flags). Main-menu items stand in menu order, then the commands without a menu item. The
-// identifier is written once: the enum (commandids.h) and the table (commandtable.cpp) are both
-// made from this list. 32771 to 32865 are the notepad's own numbers, 32866 and up its later
-// additions; the others keep the numbers of the desktop framework's standard commands (save as,
-// copy, paste, ...).
+// no flags). Main-menu items stand in menu order, then the commands without a menu item, then
+// the later additions in the order they came. The identifier is written once: the enum
+// (commandids.h) and the table (commandtable.cpp) are both made from this list. 32771 to 32865
+// are the notepad's own numbers, 32866 and up its later additions; the others keep the numbers
+// of the desktop framework's standard commands (save as, copy, paste, ...).
 //
 // clang-format off
 #define VORLANE_COMMANDS(X) \
@@ -687,5 +687,12 @@
       .keys = "Shift+F5") \
     X(ID_STARTUP_SCROLL, 32833, \
       .owner = Owner::Frame) \
+    X(ID_TOOL_PALETTE, 32950, \
+      .menu = "編集(&E)", \
+      .text = "ツールを検索...\tCtrl+Shift+P", \
+      .prompt = "ツールを名前やキーで探して実行", \
+      .keys = "Ctrl+Shift+P", \
+      .owner = Owner::Frame, \
+      .flags = SepBefore) \
     /* end */
 // clang-format on

@@ -24,6 +24,8 @@ public:
     virtual void shrinkWindow() = 0;
     virtual void startupScroll() = 0;
     virtual void about() = 0;
+    // Opens the tool search over the note.
+    virtual void showToolPalette() = 0;
 };
 
 } // namespace vorlane

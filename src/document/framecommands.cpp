@@ -22,6 +22,7 @@ void registerFrameCommands(CommandHandlers &handlers)
     handlers.bindFrame(ID_SHRINK_WINDOW, [](FramePort &f) { f.shrinkWindow(); });
     handlers.bindFrame(ID_STARTUP_SCROLL, [](FramePort &f) { f.startupScroll(); });
     handlers.bindFrame(ID_APP_ABOUT, [](FramePort &f) { f.about(); });
+    handlers.bindFrame(ID_TOOL_PALETTE, [](FramePort &f) { f.showToolPalette(); });
 }
 
 } // namespace vorlane

@@ -275,6 +275,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 frame.updateStatus();
                 QTimer::singleShot(200, &frame, [&frame, dir, ok] {
                     *ok &= savePicture(frame.grab(), dir, QStringLiteral("status-code.png"));
+                    *ok &= takeToolPaletteShot(frame, dir);
                     *ok &= takeInspectionScreenshots(frame, dir);
                     *ok &= takeCalculationMenuShot(frame, dir);
                     *ok &= takeRereadShots(dir);

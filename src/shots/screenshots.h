@@ -26,6 +26,8 @@ bool takeRereadShots(const QString &dir);
 // The submenu titled `submenuTitle` of main-menu popup `popupIndex`, open beside it.
 bool takeSubmenuShot(CMainFrame &frame, int popupIndex, const QString &submenuTitle,
                      const QString &dir, const QString &name);
+// The tool search open over the note with a query in hiragana ("tool-palette.png").
+bool takeToolPaletteShot(CMainFrame &frame, const QString &dir);
 // The save-as dialog with its list of filters open ("save-as-filters.png").
 bool takeSaveAsFiltersShot(CMainFrame &frame, const QString &dir);
 

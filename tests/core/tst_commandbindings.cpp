@@ -31,6 +31,7 @@ public:
     void shrinkWindow() override { ran << QStringLiteral("shrink"); }
     void startupScroll() override { ran << QStringLiteral("startupScroll"); }
     void about() override { ran << QStringLiteral("about"); }
+    void showToolPalette() override { ran << QStringLiteral("toolPalette"); }
     QStringList ran;
 };
 
@@ -74,6 +75,7 @@ void TestCommandBindings::frameCommandsGoThroughTheFramePort_data()
     QTest::newRow("exit now") << int(ID_EXIT_NOW) << QStringLiteral("exitNow");
     QTest::newRow("shrink") << int(ID_SHRINK_WINDOW) << QStringLiteral("shrink");
     QTest::newRow("about") << int(ID_APP_ABOUT) << QStringLiteral("about");
+    QTest::newRow("tool palette") << int(ID_TOOL_PALETTE) << QStringLiteral("toolPalette");
 }
 
 // The view routes by the owner column: the frame's commands reach the frame port, and without a

@@ -139,6 +139,10 @@ void TestMenuTree::editPopupLayout()
     QVERIFY(items.at(sort).contains(
         QStringLiteral("ID_SORT_NUMBER_DESCENDING ID_SORT_NATURAL_ASCENDING "
                        "ID_DELETE_DUPLICATE_LINES ID_DELETE_REPEATED_LINES ID_REVERSE_LINES]")));
+    // The tool search after the sorts, behind a separator.
+    const qsizetype palette = items.indexOf(QStringLiteral("ID_TOOL_PALETTE"));
+    QVERIFY(palette > sort);
+    QCOMPARE(items.at(palette - 1), QStringLiteral("|"));
 }
 
 void TestMenuTree::typedCharacterKeys()

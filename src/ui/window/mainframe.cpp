@@ -27,6 +27,7 @@
 #include "qtports.h"
 #include "recoverycontroller.h"
 #include "rereadmenu.h"
+#include "toolpalette.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/installedfonts.h"
 #include "ui/dialogs/filepickers.h"
@@ -366,6 +367,17 @@ void CMainFrame::toggleStatusBar()
 void CMainFrame::about()
 {
     showAboutDialog(this);
+}
+
+void CMainFrame::showToolPalette()
+{
+    if (!m_palette) {
+        m_palette = new ToolPalette(m_edit, m_store,
+                                    {[this](int id) { return m_view->canRun(id); },
+                                     [this](int id) { return dispatch(id); }},
+                                    ID_TOOL_PALETTE);
+    }
+    m_palette->open();
 }
 
 void CMainFrame::onTextChanged()

@@ -31,6 +31,7 @@ class QtTimerHost;
 class RecoveryController;
 class RereadMenu;
 class SettingsStore;
+class ToolPalette;
 
 // The main window: menus, context menu and accelerators built from the command table, the view
 // (an edit field over the note), the status bar with the line and column pane and the counting
@@ -99,6 +100,8 @@ public:
     void startRecovery(const QString &folder = {});
     void offerRecovery();
     RecoveryController *recovery() const { return m_recovery.get(); }
+    // The tool search over the note, once it was opened.
+    ToolPalette *toolPalette() const { return m_palette; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -119,6 +122,7 @@ private:
     void shrinkWindow() override;
     void startupScroll() override;
     void about() override;
+    void showToolPalette() override;
 
     void buildMenus();
     void updateAction(QAction *action) const;
@@ -159,6 +163,7 @@ private:
     std::unique_ptr<RecoveryController> m_recovery;
     RereadMenu *m_reread = nullptr;
     FileChangeWatch *m_fileWatch = nullptr;
+    ToolPalette *m_palette = nullptr;
 };
 
 } // namespace vorlane
