@@ -82,6 +82,17 @@ void EvenRowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
         if (b == last)
             break;
     }
+    // A change inside one long block: its lines go, and it is laid out when next asked, once.
+    // (The base lays it out at once, and a new option or width lays it out again after that.)
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock end = document()->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+    if (first == end && first.length() > kUnshapedFrom && first.isVisible()
+        && document()->blockCount() == m_blockCount) {
+        first.layout()->clearLayout();
+        emit update(QRectF(0., -document()->documentMargin(), 1e9, 1e9));
+        return;
+    }
+    m_blockCount = document()->blockCount();
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
 }
 

@@ -38,6 +38,7 @@ protected:
 private:
     int m_rowHeight;
     qreal m_ascent;
+    int m_blockCount = 1; // the base's count of blocks, as of its last change notice
 };
 
 // Gives `edit` a document laid out in even rows of `rowHeight` for `font`, before any text.
