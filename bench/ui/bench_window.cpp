@@ -1,5 +1,6 @@
 // The window's costs on a capacity-size note (offscreen platform unless a display is set):
 // typing a character up to the repaint, reading the whole text, rewriting it, loading it.
+#include "app/hugeheap.h"
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/cp932.h"
@@ -203,6 +204,9 @@ int main(int argc, char **argv)
         if (type != QtWarningMsg || !msg.contains(QLatin1String("propagateSizeHints")))
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
+    // The heap as the notepad's own start sets it up: without it every layout of a long line
+    // pays the page faults of buffers of tens of megabytes afresh.
+    reserveHugePageHeap(64 << 20);
     QApplication app(argc, argv);
     registerFontSubstitutions();
     benchmark::Initialize(&argc, argv);
