@@ -8,6 +8,7 @@
 #include "corpus.h"
 #include "display/lettershape.h"
 #include "display/lettershapeviewer.h"
+#include "platform/hugeheap.h"
 #include "support/ui/windowfixture.h"
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/lettershapedlg.h"
@@ -203,6 +204,9 @@ int main(int argc, char **argv)
         if (type != QtWarningMsg || !msg.contains(QLatin1String("propagateSizeHints")))
             std::fprintf(stderr, "%s\n", qPrintable(msg));
     });
+    // The heap as the notepad's own start sets it up: without it every layout of a long line
+    // pays the page faults of buffers of tens of megabytes afresh.
+    reserveHugePageHeap(64 << 20);
     QApplication app(argc, argv);
     registerFontSubstitutions();
     benchmark::Initialize(&argc, argv);

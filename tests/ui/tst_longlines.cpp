@@ -13,6 +13,7 @@
 #include "ui/window/noteedit.h"
 #include "ui/window/qteditsurface.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -84,6 +85,8 @@ private slots:
     void longRowHighlights();
     void longRowTextWhereTheLayoutPutsIt_data();
     void longRowTextWhereTheLayoutPutsIt();
+    void longBlockFollowsEdits_data();
+    void longBlockFollowsEdits();
     void millionUnitLineAnswers();
 };
 
@@ -200,6 +203,62 @@ void TestLongLines::longRowTextWhereTheLayoutPutsIt()
     QVERIFY(squares > 10);
 }
 
+void TestLongLines::longBlockFollowsEdits_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("unwrapped") << false;
+    QTest::newRow("wrapped") << true;
+}
+
+// A long block is laid out again after every kind of edit: its lines hold all of its text, the
+// rows counted for scrolling are its lines, and the caret stands where its line puts it.
+void TestLongLines::longBlockFollowsEdits()
+{
+    QFETCH(bool, wrap);
+    Window w({{"wordWrap", wrap ? 1 : 0}});
+    w.put(QStringLiteral("apple 表示 banana かな ").repeated(400)); // 7,600 units
+    auto check = [&w](const char *after) {
+        w.settle();
+        w.edit()->viewport()->repaint();
+        const QTextDocument *doc = w.edit()->document();
+        int rows = 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            w.edit()->blockArea(b); // laid out when asked
+            const QTextLayout *layout = b.layout();
+            int units = 0;
+            for (int i = 0; i < layout->lineCount(); ++i)
+                units += layout->lineAt(i).textLength();
+            QVERIFY2(units == b.length() - 1, after);
+            rows += layout->lineCount();
+        }
+        QVERIFY2(rows == doc->lineCount(), after);
+        const QTextCursor c = w.edit()->textCursor();
+        const QTextLine line = c.block().layout()->lineForTextPosition(c.positionInBlock());
+        const qreal x = w.edit()->blockArea(c.block()).left() + line.cursorToX(c.positionInBlock());
+        QVERIFY2(qAbs(w.edit()->cursorRect().left() - x) <= 1, after);
+    };
+    w.surface().setSelection(3000, 3000);
+    w.key(Qt::Key_X, QStringLiteral("x"));
+    check("typed");
+    w.key(Qt::Key_Backspace);
+    w.key(Qt::Key_Backspace);
+    check("erased");
+    w.edit()->undo();
+    check("undone");
+    w.key(Qt::Key_Return);
+    check("split");
+    w.key(Qt::Key_Backspace);
+    check("joined");
+    w.key(Qt::Key_End);
+    check("at the end");
+    // A narrower window: the rows and the scroll range follow.
+    w.frame->resize(w.frame->width() - 200, w.frame->height());
+    check("narrower");
+    const QScrollBar *bar = w.edit()->horizontalScrollBar();
+    const qreal width = w.edit()->document()->documentLayout()->documentSize().width();
+    QCOMPARE(bar->maximum(), wrap ? 0 : int(width) - w.edit()->viewport()->width());
+}
+
 void TestLongLines::millionUnitLineAnswers()
 {
     Window w({{"keyWord0", QStringLiteral("apple")}, {"keyWord1", QStringLiteral("日本語")}});
@@ -207,9 +266,13 @@ void TestLongLines::millionUnitLineAnswers()
     while (line.size() < 0xFFFFF - 16)
         line += QStringLiteral("apple banana 日本語 ");
     w.clipboard.setText(line);
+    const double pasteStart = threadCpuMs();
     w.frame->dispatch(ID_PASTE_ALL);
     w.settle();
+    w.frame->updateStatus();
     w.edit()->viewport()->repaint();
+    const double paste = threadCpuMs() - pasteStart;
+    QVERIFY2(paste < 1000, qPrintable(QStringLiteral("paste: %1 ms").arg(paste)));
     QCOMPARE(w.surface().length(), int(line.size()));
 
     // Each input is handled and painted within a second of the window's time.

@@ -14,6 +14,9 @@ namespace vorlane {
 //
 // Long blocks keep their shaped glyphs between paints: without that the widget shapes a block
 // again every time it is drawn, which on a line of a million units costs more than the layout.
+// And they are laid out without the font's shaping (each character its own glyph, at its own
+// advance, kerned where the font kerns): the widget lays a block out again on every change to
+// it, and on a long line of mixed scripts the shaping of its many runs is half of that cost.
 class EvenRowLayout : public QPlainTextDocumentLayout
 {
     Q_OBJECT
@@ -23,12 +26,19 @@ public:
     int rowHeight() const { return m_rowHeight; }
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
+    // From this length on a block is laid out unshaped.
+    static constexpr int kUnshapedFrom = 4096;
+
     // The row height of `document`'s layout, or 0 when it is not an EvenRowLayout.
     static int rowHeightOf(const QTextDocument *document);
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
     int m_rowHeight;
     qreal m_ascent;
+    int m_blockCount = 1; // the base's count of blocks, as of its last change notice
 };
 
 // Gives `edit` a document laid out in even rows of `rowHeight` for `font`, before any text.

@@ -154,20 +154,24 @@ int FontMeasurer::width(QStringView run) const
 {
     if (run.isEmpty())
         return 0;
-    const QString shown = hasPlaceholders(run) ? shownText(run) : run.toString();
+    const QString shownCopy = hasPlaceholders(run) ? shownText(run) : QString();
+    const QStringView shown = shownCopy.isNull() ? run : QStringView(shownCopy);
     const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(shown);
     // Where the advances add up, a long line costs one lookup a unit instead of its shaping.
-    if (m_advancesAdd && allUnits(shown, UnitFacts::Simple)) {
+    if (m_advancesAdd) {
         qreal w = 0;
-        for (QChar c : shown)
-            w += advance(c.unicode());
-        for (const CellGrid::PaddedCluster &c : padded)
-            w += c.room;
-        return qRound(w);
+        qsizetype i = 0;
+        for (; i < shown.size() && (facts(shown[i].unicode()) & UnitFacts::Simple); ++i)
+            w += advance(shown[i].unicode());
+        if (i == shown.size()) {
+            for (const CellGrid::PaddedCluster &c : padded)
+                w += c.room;
+            return qRound(w);
+        }
     }
     if (padded.isEmpty())
-        return m_metrics.horizontalAdvance(shown);
-    qreal w = m_metricsF.horizontalAdvance(shown);
+        return m_metrics.horizontalAdvance(shown.toString());
+    qreal w = m_metricsF.horizontalAdvance(shown.toString());
     for (const CellGrid::PaddedCluster &c : padded)
         w += c.room;
     return qRound(w);

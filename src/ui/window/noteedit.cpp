@@ -7,6 +7,7 @@
 #include "qteditsurface.h"
 #include "screenspan.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -44,6 +46,7 @@ NoteEdit::NoteEdit(KeyRouter &keys, QWidget *parent) : QPlainTextEdit(parent), m
     setObjectName(QStringLiteral("view"));
     setTabChangesFocus(false);
     setCenterOnScroll(false);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++m_change; });
 }
 
 void NoteEdit::attach(CVorlaneView &view, QtEditSurface &surface)
@@ -287,7 +290,7 @@ void NoteEdit::focusInEvent(QFocusEvent *e)
 
 void NoteEdit::paintEvent(QPaintEvent *e)
 {
-    m_spans.clear();
+    ++m_paint;
     if (paintBelowText) {
         // The widget then draws only the text over what was painted here.
         viewport()->setAutoFillBackground(false);
@@ -300,7 +303,24 @@ void NoteEdit::paintEvent(QPaintEvent *e)
         QPainter p(viewport());
         paintAboveText(p, e->rect());
     }
-    m_spans.clear();
+    std::erase_if(m_spans, [this](const KeptSpan &k) { return k.paint != m_paint; });
+}
+
+void NoteEdit::resizeEvent(QResizeEvent *e)
+{
+    // Unwrapped, a row does not depend on the width: the widget would still lay every line out
+    // again for a new width (a scroll bar coming or going, the window resized), which on a long
+    // line costs a third of a second. Only the text's width is taken from the layout's width,
+    // as the larger of the two: while a line is wider than the viewport before and after, the
+    // layout keeps its width. Turning the wrapping on gives the layout the width anew.
+    const qreal widest = document()->documentLayout()->documentSize().width();
+    if (lineWrapMode() == NoWrap && e->oldSize().width() != e->size().width()
+        && widest > std::max(e->oldSize().width(), e->size().width())) {
+        QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&sameWidth);
+        return;
+    }
+    QPlainTextEdit::resizeEvent(e);
 }
 
 void NoteEdit::insertFromMimeData(const QMimeData *source)

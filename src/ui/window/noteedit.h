@@ -83,6 +83,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The widget's painting of the text, except that a long row is drawn from its span.
@@ -100,8 +101,26 @@ private:
     MouseState m_mouse = MouseState::Idle;
     TextRange m_preClick;
     bool m_composing = false;
-    // The spans of the long rows of the paint under way (or since it).
-    mutable std::vector<std::pair<std::pair<int, int>, std::unique_ptr<ScreenSpan>>> m_spans;
+    // What a span was laid out from: the same row of the same text, laid out alike, between the
+    // same x.
+    struct SpanKey
+    {
+        int block, line, change, start, length;
+        qreal width, height, left, right;
+        QFont font;
+        bool operator==(const SpanKey &) const = default;
+    };
+    struct KeptSpan
+    {
+        SpanKey key;
+        std::unique_ptr<ScreenSpan> span;
+        int paint; // the last paint that drew it
+    };
+    // The spans of the long rows of the last paint: a paint that shows the same rows (a caret
+    // blink, a selection) draws them again without laying them out.
+    mutable std::vector<KeptSpan> m_spans;
+    int m_paint = 0;
+    int m_change = 0; // counts the changes of the text
 };
 
 } // namespace vorlane

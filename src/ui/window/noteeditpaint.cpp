@@ -20,16 +20,28 @@ const ScreenSpan *NoteEdit::screenSpan(const QTextBlock &block, int line) const
     if (!layout || line < 0 || line >= layout->lineCount()
         || layout->lineAt(line).textLength() <= ScreenSpan::kLongRow)
         return nullptr;
-    const std::pair<int, int> key(block.blockNumber(), line);
-    for (const auto &[k, span] : m_spans) {
-        if (k == key)
-            return span.get();
-    }
+    const QTextLine row = layout->lineAt(line);
     const qreal left = -contentOffset().x();
-    auto span = std::make_unique<ScreenSpan>(block, line, left, left + viewport()->width(),
-                                             document()->defaultFont());
-    m_spans.emplace_back(key, std::move(span));
-    return m_spans.back().second.get();
+    SpanKey key{block.blockNumber(),
+                line,
+                m_change,
+                row.textStart(),
+                row.textLength(),
+                row.naturalTextWidth(),
+                row.height(),
+                left,
+                left + viewport()->width(),
+                document()->defaultFont()};
+    for (KeptSpan &k : m_spans) {
+        if (k.key == key) {
+            k.paint = m_paint;
+            return k.span.get();
+        }
+    }
+    auto span =
+        std::make_unique<ScreenSpan>(block, line, key.left, key.right, document()->defaultFont());
+    m_spans.push_back({std::move(key), std::move(span), m_paint});
+    return m_spans.back().span.get();
 }
 
 bool NoteEdit::longRowShown() const
