@@ -1,10 +1,6 @@
 #include "clioptions.h"
 
-#include "document/textcodec.h"
-#include "document/textfile.h"
-
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace vorlane {
@@ -122,23 +118,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
             clipboardGiven = true;
             if (!value(v))
                 return std::nullopt;
-            if (a == u"--clipboard") {
-                o.clipboard = v;
-            } else {
-                QFile f(v);
-                QByteArray bytes;
-                if (v.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-                    error = QStringLiteral("cannot read '%1'").arg(v);
-                    return std::nullopt;
-                }
-                if (f.size() > kLargestInputBytes || readAtMost(f, bytes) != ReadOutcome::Read) {
-                    error = QStringLiteral("cannot read '%1' whole: at most %2 bytes fit")
-                                .arg(v)
-                                .arg(kLargestInputBytes);
-                    return std::nullopt;
-                }
-                o.clipboard = decodeUtf8(bytes).text;
-            }
+            (a == u"--clipboard" ? o.clipboard : o.clipboardFile) = v;
         } else if (a == u"--now") {
             if (!value(v))
                 return std::nullopt;

@@ -30,15 +30,17 @@ struct CliOptions
     std::optional<QPair<int, int>> select;
     QList<QPair<QString, QString>> sets;
     QList<QPair<QString, QString>> answers;
-    std::optional<QString> clipboard;
-    std::optional<qint64> now; // --now: the clock, fixed (seconds since the epoch)
+    std::optional<QString> clipboard;     // --clipboard TEXT
+    std::optional<QString> clipboardFile; // --clipboard-file FILE, read with the note
+    std::optional<qint64> now;            // --now: the clock, fixed (seconds since the epoch)
     bool json = false;
     bool help = false;
     bool version = false;
     QList<CliStep> steps;
 };
 
-// Parses the arguments after the program name; on bad usage returns nothing and sets `error`.
+// Parses the arguments after the program name (reading no file); on bad usage returns nothing and
+// sets `error`.
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error);
 
 QString cliUsage();

@@ -41,7 +41,7 @@ struct Failure
     QString message;
 };
 
-QString helpText()
+QString helpText(const CommandHandlers &handlers)
 {
     QString h = cliUsage();
     h += QStringLiteral(
@@ -70,8 +70,6 @@ QString helpText()
         "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
         "column tools can differ from it where a character is drawn at another width.\n"
         "\nCommands available:\n");
-    CommandHandlers handlers;
-    registerAllCommands(handlers);
     for (const CommandInfo &c : commandTable()) {
         if (!handlers.contains(c.id))
             continue;
@@ -204,108 +202,153 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-int run(const QStringList &args, const CliStreams &io)
+// The commands of the run, checked against the families before anything is read: per step the
+// command's number, or 0 for a key.
+std::optional<Failure> planSteps(const CliOptions &o, const CommandHandlers &available,
+                                 QList<int> &ids)
 {
-    auto fail = [&io](int status, const QString &message) {
-        io.writeError(message);
-        return status;
-    };
-    auto usageError = [&fail](const QString &message) { return fail(kCliUsage, message); };
-    auto output = [&io](const QByteArray &bytes) {
-        return io.writeOutput(bytes) && io.finishOutput();
-    };
-    auto outputFailed = [&usageError] {
-        return usageError(QStringLiteral("cannot write the result to standard output"));
-    };
-
-    QString error;
-    const auto parsed = parseCliOptions(args, error);
-    if (!parsed)
-        return usageError(error);
-    const CliOptions &o = *parsed;
-    if (o.help)
-        return output(helpText().toUtf8()) ? kCliOk : outputFailed();
-
-    QList<int> ids; // per step: the command, or 0 for a key
-    {
-        CommandHandlers available;
-        registerAllCommands(available);
-        QStringList fields; // of every dialog the commands may show
-        for (const CliStep &step : o.steps) {
-            if (step.kind != CliStep::Kind::Command) {
-                ids.append(0);
-                continue;
-            }
-            const QString &name = step.command;
-            const CommandInfo *c = findCommand(name);
-            if (!c)
-                return usageError(QStringLiteral("unknown command '%1'").arg(name));
-            if (!available.contains(c->id))
-                return usageError(QStringLiteral("command '%1' is not available here").arg(name));
-            ids.append(c->id);
-            fields += available.dialogFieldsOf(c->id);
+    auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
+    QStringList fields; // of every dialog the commands may show
+    for (const CliStep &step : o.steps) {
+        if (step.kind != CliStep::Kind::Command) {
+            ids.append(0);
+            continue;
         }
-        // A name that no dialog of these commands has is a mistake. Answers that are left over
-        // because a command was disabled, or stopped before its dialog, are not: a recipe run over
-        // many notes must not fail on the empty ones.
-        QStringList strays;
-        for (const auto &answer : o.answers) {
-            const QString quoted = u'\'' + answer.first + u'\'';
-            if (!fields.contains(answer.first) && !strays.contains(quoted))
-                strays << quoted;
-        }
-        if (!strays.isEmpty())
-            return usageError(
-                QStringLiteral("no dialog of the commands given has the field%1 %2")
-                    .arg(strays.size() > 1 ? QStringLiteral("s") : QString(), strays.join(u", ")));
+        const QString &name = step.command;
+        const CommandInfo *c = findCommand(name);
+        if (!c)
+            return usage(QStringLiteral("unknown command '%1'").arg(name));
+        if (!available.contains(c->id))
+            return usage(QStringLiteral("command '%1' is not available here").arg(name));
+        ids.append(c->id);
+        fields += available.dialogFieldsOf(c->id);
     }
+    // A name that no dialog of these commands has is a mistake. Answers that are left over
+    // because a command was disabled, or stopped before its dialog, are not: a recipe run over
+    // many notes must not fail on the empty ones.
+    QStringList strays;
+    for (const auto &answer : o.answers) {
+        const QString quoted = u'\'' + answer.first + u'\'';
+        if (!fields.contains(answer.first) && !strays.contains(quoted))
+            strays << quoted;
+    }
+    if (!strays.isEmpty())
+        return usage(
+            QStringLiteral("no dialog of the commands given has the field%1 %2")
+                .arg(strays.size() > 1 ? QStringLiteral("s") : QString(), strays.join(u", ")));
+    return std::nullopt;
+}
 
+// What the run reads: the clipboard's file and the note.
+struct Inputs
+{
+    std::optional<QString> clipboard;
     QString text;
     bool guessedUtf16 = false;
     FileShape shape; // a file's line breaks and mark, which a save keeps
-    if (const auto failure = readNote(o, io, text, guessedUtf16, shape))
-        return fail(failure->status, failure->message);
-    if (text.size() > kCapacity)
-        return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
-                              .arg(text.size())
-                              .arg(kCapacity));
-    if (guessedUtf16 && !o.savePath.isEmpty() && sameFile(o.inPath, o.savePath))
-        return usageError(QStringLiteral("'%1' was read as UTF-16 only because its encoding could "
-                                         "not be told; not overwriting it as UTF-8")
-                              .arg(o.inPath));
+};
 
-    MemorySettingsStore store;
-    for (const auto &[key, value] : o.sets) {
-        if (!applySetting(store, key, value, error))
-            return usageError(error);
+std::optional<Failure> readClipboardFile(const QString &path, QString &out)
+{
+    QFile f(path);
+    QByteArray bytes;
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Failure{kCliUsage, QStringLiteral("cannot read '%1'").arg(path)};
+    if (f.size() > kLargestInputBytes || readAtMost(f, bytes) != ReadOutcome::Read)
+        return Failure{kCliUsage, QStringLiteral("cannot read '%1' whole: at most %2 bytes fit")
+                                      .arg(path)
+                                      .arg(kLargestInputBytes)};
+    out = decodeUtf8(bytes).text;
+    return std::nullopt;
+}
+
+std::optional<Failure> readInputs(const CliOptions &o, const CliStreams &io, Inputs &in)
+{
+    in.clipboard = o.clipboard;
+    if (o.clipboardFile) {
+        QString text;
+        if (auto failure = readClipboardFile(*o.clipboardFile, text))
+            return failure;
+        in.clipboard = std::move(text);
     }
+    if (auto failure = readNote(o, io, in.text, in.guessedUtf16, in.shape))
+        return failure;
+    if (in.text.size() > kCapacity)
+        return Failure{kCliUsage, QStringLiteral("the note holds %1 units; at most %2 fit")
+                                      .arg(in.text.size())
+                                      .arg(kCapacity)};
+    if (in.guessedUtf16 && !o.savePath.isEmpty() && sameFile(o.inPath, o.savePath))
+        return Failure{kCliUsage,
+                       QStringLiteral("'%1' was read as UTF-16 only because its encoding could "
+                                      "not be told; not overwriting it as UTF-8")
+                           .arg(o.inPath)};
+    return std::nullopt;
+}
 
-    MemoryEditSurface surface(text);
-    text.clear();
+// The note in memory with the view over it and the ports the runner gives it.
+struct HeadlessNote
+{
+    explicit HeadlessNote(const QString &text, const QList<QPair<QString, QString>> &answers)
+        : surface(text), dialogs(answers)
+    {}
+    MemorySettingsStore store;
+    MemoryEditSurface surface;
+    FixedPitchMeasurer measurer;
+    MemoryClipboard clipboard;
+    CliDialogHost dialogs;
+    NullTimerHost timers;
+    FixedClock fixedClock{0};
+    std::unique_ptr<CVorlaneView> view;
+};
+
+// Settings, the note, the selection and the clipboard of the run, and the view over them.
+std::optional<Failure> setUpNote(const CliOptions &o, Inputs &in, CommandHandlers handlers,
+                                 std::unique_ptr<HeadlessNote> &out)
+{
+    auto note = std::make_unique<HeadlessNote>(QString(), o.answers);
+    QString error;
+    for (const auto &[key, value] : o.sets) {
+        if (!applySetting(note->store, key, value, error))
+            return Failure{kCliUsage, error};
+    }
+    note->surface.load(in.text);
+    in.text.clear();
+    MemoryEditSurface &surface = note->surface;
     if (o.select) {
         const auto [a, b] = *o.select;
         if (a > surface.length() || b > surface.length())
-            return usageError(QStringLiteral("selection %1:%2 lies outside the note (%3 units)")
-                                  .arg(a)
-                                  .arg(b)
-                                  .arg(surface.length()));
+            return Failure{kCliUsage, QStringLiteral("selection %1:%2 lies outside the note (%3 "
+                                                     "units)")
+                                          .arg(a)
+                                          .arg(b)
+                                          .arg(surface.length())};
         surface.setSelection(a, b);
         fixSelection(surface);
     }
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    if (o.clipboard)
-        clipboard.setText(*o.clipboard);
-    CliDialogHost dialogs(o.answers);
-    NullTimerHost timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
-    FixedClock fixedClock(o.now.value_or(0));
-    if (o.now)
-        view.setClock(fixedClock);
+    if (in.clipboard)
+        note->clipboard.setText(*in.clipboard);
+    note->view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
+        surface, note->store, note->measurer, note->clipboard, note->dialogs, note->timers});
+    setUpView(*note->view, std::move(handlers));
+    if (o.now) {
+        note->fixedClock = FixedClock(*o.now);
+        note->view->setClock(note->fixedClock);
+    }
+    out = std::move(note);
+    return std::nullopt;
+}
 
+struct RunOutcome
+{
     bool ran = true;
     bool refused = false;
+};
+
+// Runs the steps in order, as the window would: a refusal stops the run.
+std::optional<Failure> runSteps(const CliOptions &o, const QList<int> &ids, HeadlessNote &note,
+                                const CliStreams &io, RunOutcome &outcome)
+{
+    CVorlaneView &view = *note.view;
     std::unique_ptr<QCoreApplication> application;
     for (qsizetype k = 0; k < ids.size(); ++k) {
         const int id = ids[k];
@@ -319,45 +362,30 @@ int run(const QStringList &args, const CliStreams &io)
         const int refusalsBefore = view.capacityRefusals();
         const int failuresBefore = view.failures();
         if (id)
-            ran = view.execute(id);
+            outcome.ran = view.execute(id);
         else
-            ran = pressTab(view, o.steps[k].kind == CliStep::Kind::ShiftTab);
-        for (const QString &m : dialogs.takeMessages())
+            outcome.ran = pressTab(view, o.steps[k].kind == CliStep::Kind::ShiftTab);
+        for (const QString &m : note.dialogs.takeMessages())
             io.writeError(m);
-        if (!dialogs.error().isEmpty())
-            return usageError(dialogs.error());
+        if (!note.dialogs.error().isEmpty())
+            return Failure{kCliUsage, note.dialogs.error()};
         if (view.failures() != failuresBefore)
-            return kCliUsage; // the command said why; nothing is written
+            return Failure{kCliUsage, QString()}; // the command said why; nothing is written
         if (view.capacityRefusals() != refusalsBefore) {
-            refused = true;
+            outcome.refused = true;
             break; // the message is out; nothing after a refusal runs or is saved
         }
     }
-    const QString &result = surface.text();
-    if (!refused && !o.savePath.isEmpty()) {
-        const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
-        // A note that begins with U+FEFF carries its mark already: --bom adds no second one.
-        const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
-                         || (shape.bom && encoding == TextEncoding::Utf8);
-        const SaveForm form{encoding, bom, shape.lfBreaks};
-        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
-            return caretPositionText(result, int(at), view.settings(), measurer);
-        });
-        if (!failure.isEmpty())
-            return usageError(QString(failure).replace(u'\n', QStringLiteral("; ")));
-    }
-    const int status = refused ? kCliRefused : kCliOk;
-    if (!o.json) {
-        if (refused || !o.savePath.isEmpty())
-            return status;
-        const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
-                                 reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
-                                     : io.writeOutput(result.toUtf8());
-        return written && io.finishOutput() ? status : outputFailed();
-    }
-    const Selection sel = surface.selection();
-    const int code = view.statusMessageCode();
+    return std::nullopt;
+}
+
+QByteArray jsonResult(const HeadlessNote &note, const RunOutcome &outcome)
+{
+    const QString &result = note.surface.text();
+    const Selection sel = note.surface.selection();
+    const int code = note.view->statusMessageCode();
     StatusCounting counting;
+    const FixedPitchMeasurer &measurer = note.measurer;
     const QString statusText =
         code ? statusMessageText(code)
              : indicatorText(result, sel.start, sel.end, counting,
@@ -368,11 +396,11 @@ int run(const QStringList &args, const CliStreams &io)
     j += QByteArray(",\"caretAtStart\":") + (sel.caretAtStart ? "true" : "false");
     j += ",\"statusCode\":" + QByteArray::number(code);
     j += ",\"statusText\":" + jsonString(statusText);
-    j += ",\"clipboard\":" + jsonString(clipboard.text());
-    j += QByteArray(",\"canUndo\":") + (surface.canUndo() ? "true" : "false");
-    j += QByteArray(",\"ran\":") + (ran && !refused ? "true" : "false");
-    j += QByteArray(",\"refused\":") + (refused ? "true" : "false");
-    if (const auto &shown = dialogs.lastShown()) {
+    j += ",\"clipboard\":" + jsonString(note.clipboard.text());
+    j += QByteArray(",\"canUndo\":") + (note.surface.canUndo() ? "true" : "false");
+    j += QByteArray(",\"ran\":") + (outcome.ran && !outcome.refused ? "true" : "false");
+    j += QByteArray(",\"refused\":") + (outcome.refused ? "true" : "false");
+    if (const auto &shown = note.dialogs.lastShown()) {
         j += ",\"dialog\":{\"name\":" + jsonString(shown->name);
         j += ",\"caption\":" + jsonString(shown->caption) + ",\"fields\":{";
         for (qsizetype i = 0; i < shown->fields.size(); ++i) {
@@ -382,7 +410,80 @@ int run(const QStringList &args, const CliStreams &io)
         j += "}}";
     }
     j += "}\n";
-    return output(j) ? status : outputFailed();
+    return j;
+}
+
+// The result: saved in the file's shape, or on standard output as text or JSON.
+int writeResult(const CliOptions &o, const FileShape &shape, const HeadlessNote &note,
+                const RunOutcome &outcome, const CliStreams &io)
+{
+    auto outputFailed = [&io] {
+        io.writeError(QStringLiteral("cannot write the result to standard output"));
+        return int(kCliUsage);
+    };
+    const QString &result = note.surface.text();
+    if (!outcome.refused && !o.savePath.isEmpty()) {
+        const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
+        // A note that begins with U+FEFF carries its mark already: --bom adds no second one.
+        const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
+                         || (shape.bom && encoding == TextEncoding::Utf8);
+        const SaveForm form{encoding, bom, shape.lfBreaks};
+        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
+            return caretPositionText(result, int(at), note.view->settings(), note.measurer);
+        });
+        if (!failure.isEmpty()) {
+            io.writeError(QString(failure).replace(u'\n', QStringLiteral("; ")));
+            return kCliUsage;
+        }
+    }
+    const int status = outcome.refused ? kCliRefused : kCliOk;
+    if (!o.json) {
+        if (outcome.refused || !o.savePath.isEmpty())
+            return status;
+        const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
+                                 reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
+                                     : io.writeOutput(result.toUtf8());
+        return written && io.finishOutput() ? status : outputFailed();
+    }
+    return io.writeOutput(jsonResult(note, outcome)) && io.finishOutput() ? status : outputFailed();
+}
+
+// parse → plan → read → run → write; the families are registered once.
+int run(const QStringList &args, const CliStreams &io)
+{
+    auto fail = [&io](const Failure &f) {
+        if (!f.message.isEmpty())
+            io.writeError(f.message);
+        return f.status;
+    };
+    QString error;
+    const auto parsed = parseCliOptions(args, error);
+    if (!parsed)
+        return fail({kCliUsage, error});
+    const CliOptions &o = *parsed;
+
+    CommandHandlers handlers;
+    registerAllCommands(handlers);
+    if (o.help) {
+        if (io.writeOutput(helpText(handlers).toUtf8()) && io.finishOutput())
+            return kCliOk;
+        return fail({kCliUsage, QStringLiteral("cannot write the result to standard output")});
+    }
+    QList<int> ids;
+    if (auto failure = planSteps(o, handlers, ids))
+        return fail(*failure);
+
+    Inputs in;
+    if (auto failure = readInputs(o, io, in))
+        return fail(*failure);
+
+    std::unique_ptr<HeadlessNote> note;
+    if (auto failure = setUpNote(o, in, std::move(handlers), note))
+        return fail(*failure);
+    RunOutcome outcome;
+    if (auto failure = runSteps(o, ids, *note, io, outcome))
+        return fail(*failure);
+    return writeResult(o, in.shape, *note, outcome, io);
 }
 
 } // namespace
