@@ -22,6 +22,9 @@ void registerFrameCommands(CommandHandlers &handlers)
     handlers.bindFrame(ID_SHRINK_WINDOW, [](FramePort &f) { f.shrinkWindow(); });
     handlers.bindFrame(ID_STARTUP_SCROLL, [](FramePort &f) { f.startupScroll(); });
     handlers.bindFrame(ID_APP_ABOUT, [](FramePort &f) { f.about(); });
+    for (int id : {ID_RECIPE_RECORD, ID_RECIPE_REPLAY, ID_RECIPE_SAVE, ID_RECIPE_OPEN,
+                   ID_RECIPE_COPY_COMMAND_LINE})
+        handlers.bindFrame(id, [id](FramePort &f) { f.recipeCommand(id); });
 }
 
 } // namespace vorlane

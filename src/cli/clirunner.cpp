@@ -2,18 +2,22 @@
 // file, with the exit statuses scripts rely on.
 #include "clirunner.h"
 
-#include "clidialoghost.h"
+#include "clibatch.h"
 #include "clioptions.h"
 #include "commands/allcommands.h"
+#include "commands/answeringdialoghost.h"
+#include "commands/recipereplay.h"
 #include "core/clipboard.h"
 #include "core/clock.h"
 #include "core/commandids.h"
 #include "core/commandtable.h"
 #include "core/jsonwriter.h"
 #include "core/memoryeditsurface.h"
+#include "core/recipe.h"
 #include "core/settingkeys.h"
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
+#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "display/caretposition.h"
 #include "display/statusindicator.h"
@@ -66,6 +70,13 @@ QString helpText(const CommandHandlers &handlers)
         "otherwise they type a tab.\n"
         "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
         "program start and the current time.\n"
+        "--recipe FILE runs the commands of a recipe (a .vrecipe file: one command a\n"
+        "line, FIELD=VALUE answers to its dialog after it, set KEY=VALUE settings, #\n"
+        "comments) instead of COMMANDs, as the window replays it.\n"
+        "--in-place FILE... and --out-dir DIR FILE... run the recipe on each FILE,\n"
+        "read and saved as with --in FILE --save FILE (or DIR/name), on every core; a\n"
+        "file whose result is refused is left as it was.\n"
+        "Each --answer goes to the dialog of the first command after it that has one.\n"
         "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
         "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
         "column tools can differ from it where a character is drawn at another width.\n"
@@ -97,29 +108,6 @@ QString helpText(const CommandHandlers &handlers)
         keys << k.keyName();
     h += keys.join(u", ") + u'\n';
     return h;
-}
-
-bool applySetting(MemorySettingsStore &store, const QString &key, const QString &value,
-                  QString &error)
-{
-    const SettingKey *k = findSettingKey(key);
-    if (!k) {
-        error = QStringLiteral("unknown setting '%1'").arg(key);
-        return false;
-    }
-    if (k->type == SettingType::String) {
-        store.writeString(k->sectionName(), key, value);
-        return true;
-    }
-    bool ok = false;
-    const int n = value.startsWith(u"0x", Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
-                                                               : value.toInt(&ok);
-    if (!ok) {
-        error = QStringLiteral("bad number '%1' for %2").arg(value, key);
-        return false;
-    }
-    store.writeInt(k->sectionName(), key, n);
-    return true;
 }
 
 // Reads the note: a file as the window opens one, raw UTF-16LE with --utf16, standard input as
@@ -202,11 +190,41 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// The commands of the run, checked against the families before anything is read: per step the
-// command's number, or 0 for a key.
-std::optional<Failure> planSteps(const CliOptions &o, const CommandHandlers &available,
-                                 QList<int> &ids)
+// What runs on the note: the steps of the command line, or a recipe.
+struct Plan
 {
+    QList<int> ids;                              // per step: the command's number, or 0 for a key
+    QList<AnsweringDialogHost::Answers> answers; // per step: for its dialog
+    std::optional<Recipe> recipe;
+};
+
+// Each answer goes to the first command at or after its place that may show a dialog (answers
+// after the last command to the first such command), so that every command of a line can have
+// its own.
+void placeAnswers(const CliOptions &o, const CommandHandlers &available, Plan &plan)
+{
+    plan.answers.resize(plan.ids.size());
+    auto hasDialog = [&](qsizetype k) {
+        return plan.ids[k] && !available.dialogFieldsOf(plan.ids[k]).isEmpty();
+    };
+    for (const CliAnswer &answer : o.answers) {
+        qsizetype k = answer.place;
+        while (k < plan.ids.size() && !hasDialog(k))
+            ++k;
+        if (k == plan.ids.size()) {
+            k = 0;
+            while (k < plan.ids.size() && !hasDialog(k))
+                ++k;
+        }
+        if (k < plan.ids.size())
+            plan.answers[k].append({answer.field, answer.value});
+    }
+}
+
+// The commands of the run, checked against the families before anything is read.
+std::optional<Failure> planSteps(const CliOptions &o, const CommandHandlers &available, Plan &plan)
+{
+    QList<int> &ids = plan.ids;
     auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
     QStringList fields; // of every dialog the commands may show
     for (const CliStep &step : o.steps) {
@@ -228,14 +246,36 @@ std::optional<Failure> planSteps(const CliOptions &o, const CommandHandlers &ava
     // many notes must not fail on the empty ones.
     QStringList strays;
     for (const auto &answer : o.answers) {
-        const QString quoted = u'\'' + answer.first + u'\'';
-        if (!fields.contains(answer.first) && !strays.contains(quoted))
+        const QString quoted = u'\'' + answer.field + u'\'';
+        if (!fields.contains(answer.field) && !strays.contains(quoted))
             strays << quoted;
     }
     if (!strays.isEmpty())
         return usage(
             QStringLiteral("no dialog of the commands given has the field%1 %2")
                 .arg(strays.size() > 1 ? QStringLiteral("s") : QString(), strays.join(u", ")));
+    placeAnswers(o, available, plan);
+    return std::nullopt;
+}
+
+// Reads, parses and checks the recipe of --recipe.
+std::optional<Failure> readRecipe(const QString &path, const CommandHandlers &available, Plan &plan)
+{
+    QFile f(path);
+    QByteArray bytes;
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || readAtMost(f, bytes) != ReadOutcome::Read)
+        return Failure{kCliUsage, QStringLiteral("cannot read the recipe '%1'").arg(path)};
+    RecipeError error;
+    auto recipe = parseRecipe(decodeUtf8(bytes).text, error);
+    if (recipe) {
+        if (auto refused = checkRecipe(*recipe, available))
+            error = *refused;
+        else
+            plan.recipe = std::move(recipe);
+    }
+    if (!plan.recipe)
+        return Failure{kCliUsage, QStringLiteral("%1: %2").arg(path, error.text())};
     return std::nullopt;
 }
 
@@ -288,14 +328,12 @@ std::optional<Failure> readInputs(const CliOptions &o, const CliStreams &io, Inp
 // The note in memory with the view over it and the ports the runner gives it.
 struct HeadlessNote
 {
-    explicit HeadlessNote(const QString &text, const QList<QPair<QString, QString>> &answers)
-        : surface(text), dialogs(answers)
-    {}
+    explicit HeadlessNote(const QString &text) : surface(text) {}
     MemorySettingsStore store;
     MemoryEditSurface surface;
     FixedPitchMeasurer measurer;
     MemoryClipboard clipboard;
-    CliDialogHost dialogs;
+    AnsweringDialogHost dialogs;
     NullTimerHost timers;
     FixedClock fixedClock{0};
     std::unique_ptr<CVorlaneView> view;
@@ -305,10 +343,10 @@ struct HeadlessNote
 std::optional<Failure> setUpNote(const CliOptions &o, Inputs &in, CommandHandlers handlers,
                                  std::unique_ptr<HeadlessNote> &out)
 {
-    auto note = std::make_unique<HeadlessNote>(QString(), o.answers);
+    auto note = std::make_unique<HeadlessNote>(QString());
     QString error;
     for (const auto &[key, value] : o.sets) {
-        if (!applySetting(note->store, key, value, error))
+        if (!writeSettingText(note->store, key, value, error))
             return Failure{kCliUsage, error};
     }
     note->surface.load(in.text);
@@ -344,21 +382,28 @@ struct RunOutcome
     bool refused = false;
 };
 
+// Another program is started through QProcess, which wants an application object.
+void makeApplicationFor(bool launches, std::unique_ptr<QCoreApplication> &application)
+{
+    if (!launches || QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "vorlane-cli";
+    static char *argv[] = {name, nullptr};
+    application = std::make_unique<QCoreApplication>(argc, argv);
+}
+
 // Runs the steps in order, as the window would: a refusal stops the run.
-std::optional<Failure> runSteps(const CliOptions &o, const QList<int> &ids, HeadlessNote &note,
+std::optional<Failure> runSteps(const CliOptions &o, const Plan &plan, HeadlessNote &note,
                                 const CliStreams &io, RunOutcome &outcome)
 {
+    const QList<int> &ids = plan.ids;
     CVorlaneView &view = *note.view;
     std::unique_ptr<QCoreApplication> application;
     for (qsizetype k = 0; k < ids.size(); ++k) {
         const int id = ids[k];
-        // Another program is started through QProcess, which wants an application object.
-        if (id == ID_LAUNCH_EDITOR && !QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "vorlane-cli";
-            static char *argv[] = {name, nullptr};
-            application = std::make_unique<QCoreApplication>(argc, argv);
-        }
+        makeApplicationFor(id == ID_LAUNCH_EDITOR, application);
+        note.dialogs.setAnswers(plan.answers[k]);
         const int refusalsBefore = view.capacityRefusals();
         const int failuresBefore = view.failures();
         if (id)
@@ -448,6 +493,57 @@ int writeResult(const CliOptions &o, const FileShape &shape, const HeadlessNote 
     return io.writeOutput(jsonResult(note, outcome)) && io.finishOutput() ? status : outputFailed();
 }
 
+// A recipe replayed as the window replays it.
+std::optional<Failure> replaySteps(const Recipe &recipe, HeadlessNote &note, const CliStreams &io,
+                                   RunOutcome &outcome)
+{
+    std::unique_ptr<QCoreApplication> application;
+    makeApplicationFor(std::any_of(recipe.steps.cbegin(), recipe.steps.cend(),
+                                   [](const RecipeStep &s) {
+                                       return s.command == QLatin1String("ID_LAUNCH_EDITOR");
+                                   }),
+                       application);
+    const ReplayReport report = replayRecipe(*note.view, recipe);
+    for (const QString &m : report.messages)
+        io.writeError(m);
+    outcome.ran = report.lastRan;
+    if (report.result == ReplayReport::Result::Failed)
+        return Failure{
+            kCliUsage,
+            report.error.isEmpty()
+                ? QString()
+                : QStringLiteral("recipe line %1: %2").arg(report.line).arg(report.error)};
+    if (report.result == ReplayReport::Result::Refused) {
+        io.writeError(QStringLiteral("recipe line %1: %2 was refused; nothing is written")
+                          .arg(report.line)
+                          .arg(report.command));
+        outcome.refused = true;
+    }
+    return std::nullopt;
+}
+
+// read → run → write, for one note.
+int runNote(const CliOptions &o, const Plan &plan, CommandHandlers handlers, const CliStreams &io)
+{
+    auto fail = [&io](const Failure &f) {
+        if (!f.message.isEmpty())
+            io.writeError(f.message);
+        return f.status;
+    };
+    Inputs in;
+    if (auto failure = readInputs(o, io, in))
+        return fail(*failure);
+    std::unique_ptr<HeadlessNote> note;
+    if (auto failure = setUpNote(o, in, std::move(handlers), note))
+        return fail(*failure);
+    RunOutcome outcome;
+    auto failure = plan.recipe ? replaySteps(*plan.recipe, *note, io, outcome)
+                               : runSteps(o, plan, *note, io, outcome);
+    if (failure)
+        return fail(*failure);
+    return writeResult(o, in.shape, *note, outcome, io);
+}
+
 // parse → plan → read → run → write; the families are registered once.
 int run(const QStringList &args, const CliStreams &io)
 {
@@ -469,21 +565,31 @@ int run(const QStringList &args, const CliStreams &io)
             return kCliOk;
         return fail({kCliUsage, QStringLiteral("cannot write the result to standard output")});
     }
-    QList<int> ids;
-    if (auto failure = planSteps(o, handlers, ids))
+    Plan plan;
+    auto failure = o.recipePath.isEmpty() ? planSteps(o, handlers, plan)
+                                          : readRecipe(o.recipePath, handlers, plan);
+    if (failure)
         return fail(*failure);
+    if (!o.batch())
+        return runNote(o, plan, std::move(handlers), io);
+    for (const RecipeStep &step : plan.recipe->steps) {
+        if (step.command == QLatin1String("ID_LAUNCH_EDITOR"))
+            return fail({kCliUsage, QStringLiteral("recipe line %1: ID_LAUNCH_EDITOR does not run "
+                                                   "on many files")
+                                        .arg(step.line)});
+    }
 
-    Inputs in;
-    if (auto failure = readInputs(o, io, in))
-        return fail(*failure);
-
-    std::unique_ptr<HeadlessNote> note;
-    if (auto failure = setUpNote(o, in, std::move(handlers), note))
-        return fail(*failure);
-    RunOutcome outcome;
-    if (auto failure = runSteps(o, ids, *note, io, outcome))
-        return fail(*failure);
-    return writeResult(o, in.shape, *note, outcome, io);
+    CliOptions shared = o; // the clipboard's file is read once for every file
+    if (o.clipboardFile) {
+        QString text;
+        if (auto failure = readClipboardFile(*o.clipboardFile, text))
+            return fail(*failure);
+        shared.clipboard = std::move(text);
+        shared.clipboardFile.reset();
+    }
+    return runBatch(shared, io, [&](const CliOptions &one, const CliStreams &fileIo) {
+        return runNote(one, plan, handlers, fileIo);
+    });
 }
 
 } // namespace
@@ -546,6 +652,13 @@ CliStreams standardStreams()
     s.writeError = [](const QString &line) {
         std::fprintf(stderr, "vorlane-cli: %s\n", qPrintable(line));
     };
+    if (::isatty(STDERR_FILENO)) {
+        s.progress = [](int done, int total) {
+            std::fprintf(stderr, "\rvorlane-cli: %d/%d files%s", done, total,
+                         done == total ? "\r\033[K" : "");
+            std::fflush(stderr);
+        };
+    }
     return s;
 }
 

@@ -117,5 +117,10 @@
     X(ID_FILE_SAVE, 57603, nullptr, nullptr, nullptr, "作業中のファイルを上書きして保存", "Ctrl+S", Always, None, Document, 0) \
     X(ID_LETTER_SHAPE_MULTI, 32851, nullptr, nullptr, nullptr, "", "Shift+F5", Always, None, View, 0) \
     X(ID_STARTUP_SCROLL, 32833, nullptr, nullptr, nullptr, "", "", Always, None, Frame, 0) \
+    X(ID_RECIPE_RECORD, 32960, "編集(&E)", nullptr, "記録開始\tF9", "これから実行するコマンドをレシピとして記録 (もう一度で終了)", "F9", Always, None, Frame, SepBefore) \
+    X(ID_RECIPE_REPLAY, 32961, "編集(&E)", nullptr, "レシピを再生\tShift+F9", "記録したレシピを現在のノートで再生 (1回の元に戻すで取り消し)", "Shift+F9", Always, None, Frame, 0) \
+    X(ID_RECIPE_SAVE, 32962, "編集(&E)", nullptr, "レシピを保存...", "記録したレシピをファイルに保存", "", Always, None, Frame, 0) \
+    X(ID_RECIPE_OPEN, 32963, "編集(&E)", nullptr, "レシピを開く...", "レシピをファイルから読み込む", "", Always, None, Frame, 0) \
+    X(ID_RECIPE_COPY_COMMAND_LINE, 32964, "編集(&E)", nullptr, "コマンドラインとしてコピー", "レシピと同じ処理をする vorlane-cli のコマンドラインをクリップボードにコピー", "", Always, None, Frame, 0) \
     /* end */
 // clang-format on

@@ -24,6 +24,8 @@ public:
     virtual void shrinkWindow() = 0;
     virtual void startupScroll() = 0;
     virtual void about() = 0;
+    // The recipe commands (record, replay, save, open, copy as a command line), by number.
+    virtual void recipeCommand(int /*id*/) {}
 };
 
 } // namespace vorlane

@@ -28,6 +28,7 @@ class GuiDialogHost;
 class NoteEdit;
 class QtEditSurface;
 class QtTimerHost;
+class RecipeRecorder;
 class RecoveryController;
 class RereadMenu;
 class SettingsStore;
@@ -62,6 +63,7 @@ public:
     QLabel *linePane() const { return m_linePane; }
     QLabel *indicatorPane() const { return m_indicatorPane; }
     DisplayWindow &display() const { return *m_display; }
+    RecipeRecorder &recipes() const { return *m_recipes; }
 
     // Runs a command through the view, which routes it by its owner (the frame's own commands
     // come back here through the frame port); a command its rule disables, or one without a
@@ -117,6 +119,7 @@ private:
     void shrinkWindow() override;
     void startupScroll() override;
     void about() override;
+    void recipeCommand(int id) override;
 
     void buildMenus();
     void updateAction(QAction *action) const;
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<RecoveryController> m_recovery;
     RereadMenu *m_reread = nullptr;
     FileChangeWatch *m_fileWatch = nullptr;
+    RecipeRecorder *m_recipes = nullptr;
 };
 
 } // namespace vorlane
