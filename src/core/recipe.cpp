@@ -121,7 +121,10 @@ bool parsePair(QStringView s, QString &name, QString &value, QString &error)
     const QStringView n = trimBlanks(s.left(eq));
     if (!isName(n))
         return false;
-    const auto v = parseValue(s.mid(eq + 1), error);
+    QStringView rest = s.mid(eq + 1);
+    while (!rest.isEmpty() && isBlank(rest.front()))
+        rest = rest.mid(1);
+    const auto v = parseValue(rest, error);
     if (!v)
         return false;
     name = n.toString();

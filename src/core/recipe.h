@@ -24,9 +24,9 @@ class CommandHandlers;
 // One item a line; blanks around a line are ignored. A line starting with '#' is a comment.
 // `set KEY=VALUE` sets a setting for the whole recipe, wherever it stands. A line of letters,
 // digits and '_' is a command's identifier; `FIELD=VALUE` lines after it answer its dialog. A
-// value is taken as written up to the end of the line, or, starting with a double quote, up to
-// the closing one with the escapes \" \\ \t \r \n and \uXXXX (needed for blanks at either end,
-// line breaks and tabs).
+// value is taken as written from its first non-blank after the '=' to the end of the line, or,
+// starting with a double quote, up to the closing one with the escapes \" \\ \t \r \n and
+// \uXXXX (needed for blanks at either end, line breaks and tabs).
 struct RecipeAnswer
 {
     int line = 0;

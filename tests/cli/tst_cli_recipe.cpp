@@ -71,7 +71,7 @@ void TestCliRecipe::sameAsTheCommandLine()
     const CliRun viaLine = runCli(args, note);
     QCOMPARE(viaLine.exitCode, 0);
     QCOMPARE(viaRecipe.out, viaLine.out);
-    QVERIFY(viaRecipe.out.startsWith("| a 2\r\n| b 1\r\n"));
+    QCOMPARE(viaRecipe.out, "|   c  3\r\n| a  2\r\n| b  1\r\n");
 }
 
 void TestCliRecipe::badRecipeChangesNothing_data()

@@ -59,7 +59,7 @@ void TestRecipe::valuesSurviveTheFile()
     QVERIFY2(back, qPrintable(error.text() + "\n" + text));
     QCOMPARE(back->settings.value(0).value, value);
     QCOMPARE(back->steps.value(0).answers.value(0).value, value);
-    QCOMPARE(back->steps.value(0).answers.value(0).line, 5);
+    QCOMPARE(back->steps.value(0).answers.value(0).line, 4);
 }
 
 void TestRecipe::readsCommentsSettingsAndAnswers()
@@ -147,7 +147,7 @@ void TestRecipe::replayIsOneUndoStep()
                           "ID_SORT_ASCENDING\n"));
     QCOMPARE(report.result, ReplayReport::Result::Done);
     QVERIFY(report.changed);
-    QCOMPARE(f.text(), "a 2\r\nb 1\r\nc   3\r\n");
+    QCOMPARE(f.text(), "a 2\r\nb 1\r\nc    3\r\n");
     QVERIFY(f.dialogs.shown.isEmpty()); // the recipe's answers, not the view's dialogs
     QVERIFY(f.surface.undo());
     QCOMPARE(f.text(), before);
@@ -176,8 +176,7 @@ void TestRecipe::disabledCommandIsSkipped()
 {
     ViewFixture f;
     f.load("");
-    const ReplayReport report =
-        replayRecipe(*f.view, recipeOf("ID_SORT_ASCENDING\nID_ADD_EMPTY_LINES\ncount=2\n"));
+    const ReplayReport report = replayRecipe(*f.view, recipeOf("ID_TO_UPPER\nID_SORT_ASCENDING\n"));
     QCOMPARE(report.result, ReplayReport::Result::Done);
     QVERIFY(!report.lastRan);
     QVERIFY(!report.changed);

@@ -42,7 +42,8 @@ void TestCommandTable::identifiersAreCompleteAndUnique()
     // Two more beyond those: the natural sort and removing repeated lines anywhere.
     QVERIFY(findCommand(QStringLiteral("ID_SORT_NATURAL_ASCENDING")));
     QVERIFY(findCommand(QStringLiteral("ID_DELETE_REPEATED_LINES")));
-    QCOMPARE(menuItems, 102);
+    // The recipe commands at the end of the Edit menu.
+    QCOMPARE(menuItems, 107);
     QVERIFY(!findCommand(QStringLiteral("ID_NO_SUCH")));
     QVERIFY(!findCommand(1));
 }

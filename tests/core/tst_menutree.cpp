@@ -83,7 +83,10 @@ void TestMenuTree::editPopupLayout()
     QVERIFY(items.at(22).contains(
         QStringLiteral("ID_SORT_NUMBER_DESCENDING ID_SORT_NATURAL_ASCENDING "
                        "ID_DELETE_DUPLICATE_LINES ID_DELETE_REPEATED_LINES ID_REVERSE_LINES]")));
-    QCOMPARE(items.size(), 23);
+    // The recipe commands after a separator.
+    QCOMPARE(items.mid(23),
+             QStringList({"|", "ID_RECIPE_RECORD", "ID_RECIPE_REPLAY", "ID_RECIPE_SAVE",
+                          "ID_RECIPE_OPEN", "ID_RECIPE_COPY_COMMAND_LINE"}));
 }
 
 void TestMenuTree::typedCharacterKeys()

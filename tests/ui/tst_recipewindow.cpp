@@ -4,6 +4,7 @@
 #include "core/commandids.h"
 #include "support/clirun.h"
 #include "support/ui/windowfixture.h"
+#include "ui/guidialoghost.h"
 #include "ui/mainframe.h"
 #include "ui/qteditsurface.h"
 #include "ui/reciperecorder.h"
