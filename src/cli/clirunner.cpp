@@ -503,7 +503,8 @@ std::optional<Failure> replaySteps(const Recipe &recipe, HeadlessNote &note, con
                                        return s.command == QLatin1String("ID_LAUNCH_EDITOR");
                                    }),
                        application);
-    const ReplayReport report = replayRecipe(*note.view, recipe);
+    // The families registered for the run serve the copy the replay works on.
+    const ReplayReport report = replayRecipe(*note.view, recipe, &note.view->handlers());
     for (const QString &m : report.messages)
         io.writeError(m);
     outcome.ran = report.lastRan;

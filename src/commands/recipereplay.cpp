@@ -50,7 +50,7 @@ void writeDifference(EditSurface &surface, const QString &before, const QString 
 
 } // namespace
 
-ReplayReport replayRecipe(CVorlaneView &view, const Recipe &recipe)
+ReplayReport replayRecipe(CVorlaneView &view, const Recipe &recipe, const CommandHandlers *families)
 {
     ReplayReport report;
     EditSurface &note = view.surface();
@@ -68,7 +68,10 @@ ReplayReport replayRecipe(CVorlaneView &view, const Recipe &recipe)
     AnsweringDialogHost dialogs;
     NullTimerHost timers;
     CVorlaneView run({copy, store, view.measurer(), view.clipboard(), dialogs, timers});
-    setUpView(run);
+    if (families)
+        setUpView(run, *families);
+    else
+        setUpView(run);
     run.setClock(view.clock());
     run.fileInfoTextHook = view.fileInfoTextHook;
 

@@ -8,6 +8,7 @@
 namespace vorlane {
 
 class CVorlaneView;
+class CommandHandlers;
 
 // What a replay did.
 struct ReplayReport
@@ -28,7 +29,9 @@ struct ReplayReport
 // answers are used; a dialog without answers is cancelled, a command disabled at its turn is
 // skipped), on a copy of the note with the view's settings and the recipe's, so that the whole
 // run reaches the note as one undoable change. A refusal or a failure stops the replay and
-// leaves the note as it was.
-ReplayReport replayRecipe(CVorlaneView &view, const Recipe &recipe);
+// leaves the note as it was. `families`, when given, are the view families registered already
+// (by registerAllCommands()), so that a caller running many notes registers them once.
+ReplayReport replayRecipe(CVorlaneView &view, const Recipe &recipe,
+                          const CommandHandlers *families = nullptr);
 
 } // namespace vorlane
