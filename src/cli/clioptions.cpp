@@ -1,10 +1,6 @@
 #include "clioptions.h"
 
-#include "document/textcodec.h"
-#include "document/textfile.h"
-
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace vorlane {
@@ -44,7 +40,9 @@ QString cliUsage()
         "                   [--save FILE [--bom] [--save-encoding ENCODING]] [--select A:B]\n"
         "                   [--set KEY=VALUE]... [--answer FIELD=VALUE]...\n"
         "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
-        "                   [--now YYYY-MM-DDTHH:MM:SS] (COMMAND | --key KEY)...\n");
+        "                   [--now YYYY-MM-DDTHH:MM:SS] (COMMAND | --key KEY)...\n"
+        "       vorlane-cli --recipe FILE [options] [--in FILE] [--save FILE]\n"
+        "       vorlane-cli --recipe FILE [options] (--in-place | --out-dir DIR) FILE...\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
@@ -113,7 +111,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
                 error = QStringLiteral("bad %1 '%2' (expected NAME=VALUE)").arg(a, v);
                 return std::nullopt;
             }
-            (a == u"--set" ? o.sets : o.answers).append({key, val});
+            if (a == u"--set")
+                o.sets.append({key, val});
+            else
+                o.answers.append({key, val, int(o.steps.size())});
         } else if (a == u"--clipboard" || a == u"--clipboard-file") {
             if (clipboardGiven) {
                 error = QStringLiteral("--clipboard and --clipboard-file exclude each other");
@@ -122,23 +123,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
             clipboardGiven = true;
             if (!value(v))
                 return std::nullopt;
-            if (a == u"--clipboard") {
-                o.clipboard = v;
-            } else {
-                QFile f(v);
-                QByteArray bytes;
-                if (v.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-                    error = QStringLiteral("cannot read '%1'").arg(v);
-                    return std::nullopt;
-                }
-                if (f.size() > kLargestInputBytes || readAtMost(f, bytes) != ReadOutcome::Read) {
-                    error = QStringLiteral("cannot read '%1' whole: at most %2 bytes fit")
-                                .arg(v)
-                                .arg(kLargestInputBytes);
-                    return std::nullopt;
-                }
-                o.clipboard = decodeUtf8(bytes).text;
-            }
+            (a == u"--clipboard" ? o.clipboard : o.clipboardFile) = v;
         } else if (a == u"--now") {
             if (!value(v))
                 return std::nullopt;
@@ -166,18 +151,48 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
                 error = QStringLiteral("unknown key '%1' (Tab or Shift+Tab)").arg(v);
                 return std::nullopt;
             }
+        } else if (a == u"--recipe" || a == u"--out-dir") {
+            if (!value(a == u"--recipe" ? o.recipePath : o.outDir))
+                return std::nullopt;
+            if ((a == u"--recipe" ? o.recipePath : o.outDir).isEmpty()) {
+                error = a + QStringLiteral(" needs a file name");
+                return std::nullopt;
+            }
+        } else if (a == u"--in-place") {
+            o.inPlace = true;
         } else if (a.startsWith(u"--")) {
             error = QStringLiteral("unknown option '%1'").arg(a);
             return std::nullopt;
+        } else if (o.batch()) {
+            o.files.append(a);
         } else {
             o.steps.append({CliStep::Kind::Command, a});
         }
+    }
+    if (!o.recipePath.isEmpty() && !o.steps.isEmpty()) {
+        error = QStringLiteral("with --recipe the commands come from the recipe");
+        return std::nullopt;
+    }
+    if (o.batch()) {
+        if (o.inPlace && !o.outDir.isEmpty())
+            error = QStringLiteral("--in-place and --out-dir exclude each other");
+        else if (o.recipePath.isEmpty())
+            error = QStringLiteral("--in-place and --out-dir need --recipe FILE");
+        else if (o.files.isEmpty())
+            error =
+                QStringLiteral("no files given to %1")
+                    .arg(o.inPlace ? QStringLiteral("--in-place") : QStringLiteral("--out-dir"));
+        else if (!o.inPath.isEmpty() || !o.savePath.isEmpty() || o.json || o.utf16 || o.select)
+            error = QStringLiteral("--in-place and --out-dir take the files themselves: no --in, "
+                                   "--save, --json, --utf16 or --select");
+        if (!error.isEmpty())
+            return std::nullopt;
     }
     if (o.reread && (o.inPath.isEmpty() || o.utf16)) {
         error = QStringLiteral("--reread needs --in FILE (and no --utf16)");
         return std::nullopt;
     }
-    if (o.saveEncoding && o.savePath.isEmpty()) {
+    if (o.saveEncoding && o.savePath.isEmpty() && !o.batch()) {
         error = QStringLiteral("--save-encoding needs --save FILE");
         return std::nullopt;
     }
@@ -190,7 +205,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         error = QStringLiteral("--bom is for UTF-8 saves only");
         return std::nullopt;
     }
-    if (o.bom && o.savePath.isEmpty()) {
+    if (o.bom && o.savePath.isEmpty() && !o.batch()) {
         error = QStringLiteral("--bom needs --save FILE");
         return std::nullopt;
     }

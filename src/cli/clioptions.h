@@ -19,6 +19,14 @@ struct CliStep
     QString command; // the identifier, for a command
 };
 
+// An --answer, with its place: the number of steps given before it.
+struct CliAnswer
+{
+    QString field;
+    QString value;
+    int place = 0;
+};
+
 struct CliOptions
 {
     QString inPath; // empty: standard input
@@ -29,16 +37,25 @@ struct CliOptions
     std::optional<TextEncoding> saveEncoding; // --save-encoding: UTF-8, Shift_JIS or EUC-JP
     std::optional<QPair<int, int>> select;
     QList<QPair<QString, QString>> sets;
-    QList<QPair<QString, QString>> answers;
-    std::optional<QString> clipboard;
-    std::optional<qint64> now; // --now: the clock, fixed (seconds since the epoch)
+    QList<CliAnswer> answers;
+    std::optional<QString> clipboard;     // --clipboard TEXT
+    std::optional<QString> clipboardFile; // --clipboard-file FILE, read with the note
+    std::optional<qint64> now;            // --now: the clock, fixed (seconds since the epoch)
     bool json = false;
     bool help = false;
     bool version = false;
     QList<CliStep> steps;
+    QString recipePath; // --recipe: the steps come from this file
+    // Many files at once: --in-place rewrites each, --out-dir writes each result there under the
+    // file's own name.
+    bool inPlace = false;
+    QString outDir;
+    QStringList files;
+    bool batch() const { return inPlace || !outDir.isEmpty(); }
 };
 
-// Parses the arguments after the program name; on bad usage returns nothing and sets `error`.
+// Parses the arguments after the program name (reading no file); on bad usage returns nothing and
+// sets `error`.
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error);
 
 QString cliUsage();

@@ -2,8 +2,10 @@
 // file, with the exit statuses scripts rely on.
 #include "clirunner.h"
 
-#include "clidialoghost.h"
+#include "clibatch.h"
 #include "clioptions.h"
+#include "compose/answeringdialoghost.h"
+#include "compose/recipereplay.h"
 #include "compose/allcommands.h"
 #include "core/clipboard.h"
 #include "core/clock.h"
@@ -11,9 +13,11 @@
 #include "core/commandtable.h"
 #include "core/jsonwriter.h"
 #include "core/memoryeditsurface.h"
+#include "core/recipe.h"
 #include "core/settingkeys.h"
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
+#include "core/timerhost.h"
 #include "core/vorlaneview.h"
 #include "display/caretposition.h"
 #include "display/statusindicator.h"
@@ -41,7 +45,7 @@ struct Failure
     QString message;
 };
 
-QString helpText()
+QString helpText(const CommandHandlers &handlers)
 {
     QString h = cliUsage();
     h += QStringLiteral(
@@ -66,12 +70,17 @@ QString helpText()
         "otherwise they type a tab.\n"
         "--now YYYY-MM-DDTHH:MM:SS fixes the clock (local time) for the time tools: the\n"
         "program start and the current time.\n"
+        "--recipe FILE runs the commands of a recipe (a .vrecipe file: one command a\n"
+        "line, FIELD=VALUE answers to its dialog after it, set KEY=VALUE settings, #\n"
+        "comments) instead of COMMANDs, as the window replays it.\n"
+        "--in-place FILE... and --out-dir DIR FILE... run the recipe on each FILE,\n"
+        "read and saved as with --in FILE --save FILE (or DIR/name), on every core; a\n"
+        "file whose result is refused is left as it was.\n"
+        "Each --answer goes to the dialog of the first command after it that has one.\n"
         "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
         "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
         "column tools can differ from it where a character is drawn at another width.\n"
         "\nCommands available:\n");
-    CommandHandlers handlers;
-    registerAllCommands(handlers);
     for (const CommandInfo &c : commandTable()) {
         if (!handlers.contains(c.id))
             continue;
@@ -99,29 +108,6 @@ QString helpText()
         keys << k.keyName();
     h += keys.join(u", ") + u'\n';
     return h;
-}
-
-bool applySetting(MemorySettingsStore &store, const QString &key, const QString &value,
-                  QString &error)
-{
-    const SettingKey *k = findSettingKey(key);
-    if (!k) {
-        error = QStringLiteral("unknown setting '%1'").arg(key);
-        return false;
-    }
-    if (k->type == SettingType::String) {
-        store.writeString(k->sectionName(), key, value);
-        return true;
-    }
-    bool ok = false;
-    const int n = value.startsWith(u"0x", Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
-                                                               : value.toInt(&ok);
-    if (!ok) {
-        error = QStringLiteral("bad number '%1' for %2").arg(value, key);
-        return false;
-    }
-    store.writeInt(k->sectionName(), key, n);
-    return true;
 }
 
 // Reads the note: a file as the window opens one, raw UTF-16LE with --utf16, standard input as
@@ -204,160 +190,247 @@ bool sameFile(const QString &a, const QString &b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-int run(const QStringList &args, const CliStreams &io)
+// What runs on the note: the steps of the command line, or a recipe.
+struct Plan
 {
-    auto fail = [&io](int status, const QString &message) {
-        io.writeError(message);
-        return status;
-    };
-    auto usageError = [&fail](const QString &message) { return fail(kCliUsage, message); };
-    auto output = [&io](const QByteArray &bytes) {
-        return io.writeOutput(bytes) && io.finishOutput();
-    };
-    auto outputFailed = [&usageError] {
-        return usageError(QStringLiteral("cannot write the result to standard output"));
-    };
+    QList<int> ids;                              // per step: the command's number, or 0 for a key
+    QList<AnsweringDialogHost::Answers> answers; // per step: for its dialog
+    std::optional<Recipe> recipe;
+};
 
-    QString error;
-    const auto parsed = parseCliOptions(args, error);
-    if (!parsed)
-        return usageError(error);
-    const CliOptions &o = *parsed;
-    if (o.help)
-        return output(helpText().toUtf8()) ? kCliOk : outputFailed();
-
-    QList<int> ids; // per step: the command, or 0 for a key
-    {
-        CommandHandlers available;
-        registerAllCommands(available);
-        QStringList fields; // of every dialog the commands may show
-        for (const CliStep &step : o.steps) {
-            if (step.kind != CliStep::Kind::Command) {
-                ids.append(0);
-                continue;
-            }
-            const QString &name = step.command;
-            const CommandInfo *c = findCommand(name);
-            if (!c)
-                return usageError(QStringLiteral("unknown command '%1'").arg(name));
-            if (!available.contains(c->id))
-                return usageError(QStringLiteral("command '%1' is not available here").arg(name));
-            ids.append(c->id);
-            fields += available.dialogFieldsOf(c->id);
+// Each answer goes to the first command at or after its place that may show a dialog (answers
+// after the last command to the first such command), so that every command of a line can have
+// its own.
+void placeAnswers(const CliOptions &o, const CommandHandlers &available, Plan &plan)
+{
+    plan.answers.resize(plan.ids.size());
+    auto hasDialog = [&](qsizetype k) {
+        return plan.ids[k] && !available.dialogFieldsOf(plan.ids[k]).isEmpty();
+    };
+    for (const CliAnswer &answer : o.answers) {
+        qsizetype k = answer.place;
+        while (k < plan.ids.size() && !hasDialog(k))
+            ++k;
+        if (k == plan.ids.size()) {
+            k = 0;
+            while (k < plan.ids.size() && !hasDialog(k))
+                ++k;
         }
-        // A name that no dialog of these commands has is a mistake. Answers that are left over
-        // because a command was disabled, or stopped before its dialog, are not: a recipe run over
-        // many notes must not fail on the empty ones.
-        QStringList strays;
-        for (const auto &answer : o.answers) {
-            const QString quoted = u'\'' + answer.first + u'\'';
-            if (!fields.contains(answer.first) && !strays.contains(quoted))
-                strays << quoted;
-        }
-        if (!strays.isEmpty())
-            return usageError(
-                QStringLiteral("no dialog of the commands given has the field%1 %2")
-                    .arg(strays.size() > 1 ? QStringLiteral("s") : QString(), strays.join(u", ")));
+        if (k < plan.ids.size())
+            plan.answers[k].append({answer.field, answer.value});
     }
+}
 
+// The commands of the run, checked against the families before anything is read.
+std::optional<Failure> planSteps(const CliOptions &o, const CommandHandlers &available, Plan &plan)
+{
+    QList<int> &ids = plan.ids;
+    auto usage = [](const QString &m) { return Failure{kCliUsage, m}; };
+    QStringList fields; // of every dialog the commands may show
+    for (const CliStep &step : o.steps) {
+        if (step.kind != CliStep::Kind::Command) {
+            ids.append(0);
+            continue;
+        }
+        const QString &name = step.command;
+        const CommandInfo *c = findCommand(name);
+        if (!c)
+            return usage(QStringLiteral("unknown command '%1'").arg(name));
+        if (!available.contains(c->id))
+            return usage(QStringLiteral("command '%1' is not available here").arg(name));
+        ids.append(c->id);
+        fields += available.dialogFieldsOf(c->id);
+    }
+    // A name that no dialog of these commands has is a mistake. Answers that are left over
+    // because a command was disabled, or stopped before its dialog, are not: a recipe run over
+    // many notes must not fail on the empty ones.
+    QStringList strays;
+    for (const auto &answer : o.answers) {
+        const QString quoted = u'\'' + answer.field + u'\'';
+        if (!fields.contains(answer.field) && !strays.contains(quoted))
+            strays << quoted;
+    }
+    if (!strays.isEmpty())
+        return usage(
+            QStringLiteral("no dialog of the commands given has the field%1 %2")
+                .arg(strays.size() > 1 ? QStringLiteral("s") : QString(), strays.join(u", ")));
+    placeAnswers(o, available, plan);
+    return std::nullopt;
+}
+
+// Reads, parses and checks the recipe of --recipe.
+std::optional<Failure> readRecipe(const QString &path, const CommandHandlers &available, Plan &plan)
+{
+    QFile f(path);
+    QByteArray bytes;
+    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || readAtMost(f, bytes) != ReadOutcome::Read)
+        return Failure{kCliUsage, QStringLiteral("cannot read the recipe '%1'").arg(path)};
+    RecipeError error;
+    auto recipe = parseRecipe(decodeUtf8(bytes).text, error);
+    if (recipe) {
+        if (auto refused = checkRecipe(*recipe, available))
+            error = *refused;
+        else
+            plan.recipe = std::move(recipe);
+    }
+    if (!plan.recipe)
+        return Failure{kCliUsage, QStringLiteral("%1: %2").arg(path, error.text())};
+    return std::nullopt;
+}
+
+// What the run reads: the clipboard's file and the note.
+struct Inputs
+{
+    std::optional<QString> clipboard;
     QString text;
     bool guessedUtf16 = false;
     FileShape shape; // a file's line breaks and mark, which a save keeps
-    if (const auto failure = readNote(o, io, text, guessedUtf16, shape))
-        return fail(failure->status, failure->message);
-    if (text.size() > kCapacity)
-        return usageError(QStringLiteral("the note holds %1 units; at most %2 fit")
-                              .arg(text.size())
-                              .arg(kCapacity));
-    if (guessedUtf16 && !o.savePath.isEmpty() && sameFile(o.inPath, o.savePath))
-        return usageError(QStringLiteral("'%1' was read as UTF-16 only because its encoding could "
-                                         "not be told; not overwriting it as UTF-8")
-                              .arg(o.inPath));
+};
 
-    MemorySettingsStore store;
-    for (const auto &[key, value] : o.sets) {
-        if (!applySetting(store, key, value, error))
-            return usageError(error);
+std::optional<Failure> readClipboardFile(const QString &path, QString &out)
+{
+    QFile f(path);
+    QByteArray bytes;
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Failure{kCliUsage, QStringLiteral("cannot read '%1'").arg(path)};
+    if (f.size() > kLargestInputBytes || readAtMost(f, bytes) != ReadOutcome::Read)
+        return Failure{kCliUsage, QStringLiteral("cannot read '%1' whole: at most %2 bytes fit")
+                                      .arg(path)
+                                      .arg(kLargestInputBytes)};
+    out = decodeUtf8(bytes).text;
+    return std::nullopt;
+}
+
+std::optional<Failure> readInputs(const CliOptions &o, const CliStreams &io, Inputs &in)
+{
+    in.clipboard = o.clipboard;
+    if (o.clipboardFile) {
+        QString text;
+        if (auto failure = readClipboardFile(*o.clipboardFile, text))
+            return failure;
+        in.clipboard = std::move(text);
     }
+    if (auto failure = readNote(o, io, in.text, in.guessedUtf16, in.shape))
+        return failure;
+    if (in.text.size() > kCapacity)
+        return Failure{kCliUsage, QStringLiteral("the note holds %1 units; at most %2 fit")
+                                      .arg(in.text.size())
+                                      .arg(kCapacity)};
+    if (in.guessedUtf16 && !o.savePath.isEmpty() && sameFile(o.inPath, o.savePath))
+        return Failure{kCliUsage,
+                       QStringLiteral("'%1' was read as UTF-16 only because its encoding could "
+                                      "not be told; not overwriting it as UTF-8")
+                           .arg(o.inPath)};
+    return std::nullopt;
+}
 
-    MemoryEditSurface surface(text);
-    text.clear();
+// The note in memory with the view over it and the ports the runner gives it.
+struct HeadlessNote
+{
+    explicit HeadlessNote(const QString &text) : surface(text) {}
+    MemorySettingsStore store;
+    MemoryEditSurface surface;
+    FixedPitchMeasurer measurer;
+    MemoryClipboard clipboard;
+    AnsweringDialogHost dialogs;
+    NullTimerHost timers;
+    FixedClock fixedClock{0};
+    std::unique_ptr<CVorlaneView> view;
+};
+
+// Settings, the note, the selection and the clipboard of the run, and the view over them.
+std::optional<Failure> setUpNote(const CliOptions &o, Inputs &in, CommandHandlers handlers,
+                                 std::unique_ptr<HeadlessNote> &out)
+{
+    auto note = std::make_unique<HeadlessNote>(QString());
+    QString error;
+    for (const auto &[key, value] : o.sets) {
+        if (!writeSettingText(note->store, key, value, error))
+            return Failure{kCliUsage, error};
+    }
+    note->surface.load(in.text);
+    in.text.clear();
+    MemoryEditSurface &surface = note->surface;
     if (o.select) {
         const auto [a, b] = *o.select;
         if (a > surface.length() || b > surface.length())
-            return usageError(QStringLiteral("selection %1:%2 lies outside the note (%3 units)")
-                                  .arg(a)
-                                  .arg(b)
-                                  .arg(surface.length()));
+            return Failure{kCliUsage, QStringLiteral("selection %1:%2 lies outside the note (%3 "
+                                                     "units)")
+                                          .arg(a)
+                                          .arg(b)
+                                          .arg(surface.length())};
         surface.setSelection(a, b);
         fixSelection(surface);
     }
-    FixedPitchMeasurer measurer;
-    MemoryClipboard clipboard;
-    if (o.clipboard)
-        clipboard.setText(*o.clipboard);
-    CliDialogHost dialogs(o.answers);
-    NullTimerHost timers;
-    CVorlaneView view({surface, store, measurer, clipboard, dialogs, timers});
-    setUpView(view);
-    FixedClock fixedClock(o.now.value_or(0));
-    if (o.now)
-        view.setClock(fixedClock);
+    if (in.clipboard)
+        note->clipboard.setText(*in.clipboard);
+    note->view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
+        surface, note->store, note->measurer, note->clipboard, note->dialogs, note->timers});
+    setUpView(*note->view, std::move(handlers));
+    if (o.now) {
+        note->fixedClock = FixedClock(*o.now);
+        note->view->setClock(note->fixedClock);
+    }
+    out = std::move(note);
+    return std::nullopt;
+}
 
+struct RunOutcome
+{
     bool ran = true;
     bool refused = false;
+};
+
+// Another program is started through QProcess, which wants an application object.
+void makeApplicationFor(bool launches, std::unique_ptr<QCoreApplication> &application)
+{
+    if (!launches || QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "vorlane-cli";
+    static char *argv[] = {name, nullptr};
+    application = std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// Runs the steps in order, as the window would: a refusal stops the run.
+std::optional<Failure> runSteps(const CliOptions &o, const Plan &plan, HeadlessNote &note,
+                                const CliStreams &io, RunOutcome &outcome)
+{
+    const QList<int> &ids = plan.ids;
+    CVorlaneView &view = *note.view;
     std::unique_ptr<QCoreApplication> application;
     for (qsizetype k = 0; k < ids.size(); ++k) {
         const int id = ids[k];
-        // Another program is started through QProcess, which wants an application object.
-        if (id == ID_LAUNCH_EDITOR && !QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "vorlane-cli";
-            static char *argv[] = {name, nullptr};
-            application = std::make_unique<QCoreApplication>(argc, argv);
-        }
+        makeApplicationFor(id == ID_LAUNCH_EDITOR, application);
+        note.dialogs.setAnswers(plan.answers[k]);
         const int refusalsBefore = view.capacityRefusals();
         const int failuresBefore = view.failures();
         if (id)
-            ran = view.execute(id);
+            outcome.ran = view.execute(id);
         else
-            ran = pressTab(view, o.steps[k].kind == CliStep::Kind::ShiftTab);
-        for (const QString &m : dialogs.takeMessages())
+            outcome.ran = pressTab(view, o.steps[k].kind == CliStep::Kind::ShiftTab);
+        for (const QString &m : note.dialogs.takeMessages())
             io.writeError(m);
-        if (!dialogs.error().isEmpty())
-            return usageError(dialogs.error());
+        if (!note.dialogs.error().isEmpty())
+            return Failure{kCliUsage, note.dialogs.error()};
         if (view.failures() != failuresBefore)
-            return kCliUsage; // the command said why; nothing is written
+            return Failure{kCliUsage, QString()}; // the command said why; nothing is written
         if (view.capacityRefusals() != refusalsBefore) {
-            refused = true;
+            outcome.refused = true;
             break; // the message is out; nothing after a refusal runs or is saved
         }
     }
-    const QString &result = surface.text();
-    if (!refused && !o.savePath.isEmpty()) {
-        const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
-        // A note that begins with U+FEFF carries its mark already: --bom adds no second one.
-        const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
-                         || (shape.bom && encoding == TextEncoding::Utf8);
-        const SaveForm form{encoding, bom, shape.lfBreaks};
-        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
-            return caretPositionText(result, int(at), view.settings(), measurer);
-        });
-        if (!failure.isEmpty())
-            return usageError(QString(failure).replace(u'\n', QStringLiteral("; ")));
-    }
-    const int status = refused ? kCliRefused : kCliOk;
-    if (!o.json) {
-        if (refused || !o.savePath.isEmpty())
-            return status;
-        const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
-                                 reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
-                                     : io.writeOutput(result.toUtf8());
-        return written && io.finishOutput() ? status : outputFailed();
-    }
-    const Selection sel = surface.selection();
-    const int code = view.statusMessageCode();
+    return std::nullopt;
+}
+
+QByteArray jsonResult(const HeadlessNote &note, const RunOutcome &outcome)
+{
+    const QString &result = note.surface.text();
+    const Selection sel = note.surface.selection();
+    const int code = note.view->statusMessageCode();
     StatusCounting counting;
+    const FixedPitchMeasurer &measurer = note.measurer;
     const QString statusText =
         code ? statusMessageText(code)
              : indicatorText(result, sel.start, sel.end, counting,
@@ -368,11 +441,11 @@ int run(const QStringList &args, const CliStreams &io)
     j += QByteArray(",\"caretAtStart\":") + (sel.caretAtStart ? "true" : "false");
     j += ",\"statusCode\":" + QByteArray::number(code);
     j += ",\"statusText\":" + jsonString(statusText);
-    j += ",\"clipboard\":" + jsonString(clipboard.text());
-    j += QByteArray(",\"canUndo\":") + (surface.canUndo() ? "true" : "false");
-    j += QByteArray(",\"ran\":") + (ran && !refused ? "true" : "false");
-    j += QByteArray(",\"refused\":") + (refused ? "true" : "false");
-    if (const auto &shown = dialogs.lastShown()) {
+    j += ",\"clipboard\":" + jsonString(note.clipboard.text());
+    j += QByteArray(",\"canUndo\":") + (note.surface.canUndo() ? "true" : "false");
+    j += QByteArray(",\"ran\":") + (outcome.ran && !outcome.refused ? "true" : "false");
+    j += QByteArray(",\"refused\":") + (outcome.refused ? "true" : "false");
+    if (const auto &shown = note.dialogs.lastShown()) {
         j += ",\"dialog\":{\"name\":" + jsonString(shown->name);
         j += ",\"caption\":" + jsonString(shown->caption) + ",\"fields\":{";
         for (qsizetype i = 0; i < shown->fields.size(); ++i) {
@@ -382,7 +455,142 @@ int run(const QStringList &args, const CliStreams &io)
         j += "}}";
     }
     j += "}\n";
-    return output(j) ? status : outputFailed();
+    return j;
+}
+
+// The result: saved in the file's shape, or on standard output as text or JSON.
+int writeResult(const CliOptions &o, const FileShape &shape, const HeadlessNote &note,
+                const RunOutcome &outcome, const CliStreams &io)
+{
+    auto outputFailed = [&io] {
+        io.writeError(QStringLiteral("cannot write the result to standard output"));
+        return int(kCliUsage);
+    };
+    const QString &result = note.surface.text();
+    if (!outcome.refused && !o.savePath.isEmpty()) {
+        const TextEncoding encoding = o.saveEncoding.value_or(TextEncoding::Utf8);
+        // A note that begins with U+FEFF carries its mark already: --bom adds no second one.
+        const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
+                         || (shape.bom && encoding == TextEncoding::Utf8);
+        const SaveForm form{encoding, bom, shape.lfBreaks};
+        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
+            return caretPositionText(result, int(at), note.view->settings(), note.measurer);
+        });
+        if (!failure.isEmpty()) {
+            io.writeError(QString(failure).replace(u'\n', QStringLiteral("; ")));
+            return kCliUsage;
+        }
+    }
+    const int status = outcome.refused ? kCliRefused : kCliOk;
+    if (!o.json) {
+        if (outcome.refused || !o.savePath.isEmpty())
+            return status;
+        const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
+                                 reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
+                                     : io.writeOutput(result.toUtf8());
+        return written && io.finishOutput() ? status : outputFailed();
+    }
+    return io.writeOutput(jsonResult(note, outcome)) && io.finishOutput() ? status : outputFailed();
+}
+
+// A recipe replayed as the window replays it.
+std::optional<Failure> replaySteps(const Recipe &recipe, HeadlessNote &note, const CliStreams &io,
+                                   RunOutcome &outcome)
+{
+    std::unique_ptr<QCoreApplication> application;
+    makeApplicationFor(std::any_of(recipe.steps.cbegin(), recipe.steps.cend(),
+                                   [](const RecipeStep &s) {
+                                       return s.command == QLatin1String("ID_LAUNCH_EDITOR");
+                                   }),
+                       application);
+    // The families registered for the run serve the copy the replay works on.
+    const ReplayReport report = replayRecipe(*note.view, recipe, &note.view->handlers());
+    for (const QString &m : report.messages)
+        io.writeError(m);
+    outcome.ran = report.lastRan;
+    if (report.result == ReplayReport::Result::Failed)
+        return Failure{
+            kCliUsage,
+            report.error.isEmpty()
+                ? QString()
+                : QStringLiteral("recipe line %1: %2").arg(report.line).arg(report.error)};
+    if (report.result == ReplayReport::Result::Refused) {
+        io.writeError(QStringLiteral("recipe line %1: %2 was refused; nothing is written")
+                          .arg(report.line)
+                          .arg(report.command));
+        outcome.refused = true;
+    }
+    return std::nullopt;
+}
+
+// read → run → write, for one note.
+int runNote(const CliOptions &o, const Plan &plan, CommandHandlers handlers, const CliStreams &io)
+{
+    auto fail = [&io](const Failure &f) {
+        if (!f.message.isEmpty())
+            io.writeError(f.message);
+        return f.status;
+    };
+    Inputs in;
+    if (auto failure = readInputs(o, io, in))
+        return fail(*failure);
+    std::unique_ptr<HeadlessNote> note;
+    if (auto failure = setUpNote(o, in, std::move(handlers), note))
+        return fail(*failure);
+    RunOutcome outcome;
+    auto failure = plan.recipe ? replaySteps(*plan.recipe, *note, io, outcome)
+                               : runSteps(o, plan, *note, io, outcome);
+    if (failure)
+        return fail(*failure);
+    return writeResult(o, in.shape, *note, outcome, io);
+}
+
+// parse → plan → read → run → write; the families are registered once.
+int run(const QStringList &args, const CliStreams &io)
+{
+    auto fail = [&io](const Failure &f) {
+        if (!f.message.isEmpty())
+            io.writeError(f.message);
+        return f.status;
+    };
+    QString error;
+    const auto parsed = parseCliOptions(args, error);
+    if (!parsed)
+        return fail({kCliUsage, error});
+    const CliOptions &o = *parsed;
+
+    CommandHandlers handlers;
+    registerAllCommands(handlers);
+    if (o.help) {
+        if (io.writeOutput(helpText(handlers).toUtf8()) && io.finishOutput())
+            return kCliOk;
+        return fail({kCliUsage, QStringLiteral("cannot write the result to standard output")});
+    }
+    Plan plan;
+    auto failure = o.recipePath.isEmpty() ? planSteps(o, handlers, plan)
+                                          : readRecipe(o.recipePath, handlers, plan);
+    if (failure)
+        return fail(*failure);
+    if (!o.batch())
+        return runNote(o, plan, std::move(handlers), io);
+    for (const RecipeStep &step : plan.recipe->steps) {
+        if (step.command == QLatin1String("ID_LAUNCH_EDITOR"))
+            return fail({kCliUsage, QStringLiteral("recipe line %1: ID_LAUNCH_EDITOR does not run "
+                                                   "on many files")
+                                        .arg(step.line)});
+    }
+
+    CliOptions shared = o; // the clipboard's file is read once for every file
+    if (o.clipboardFile) {
+        QString text;
+        if (auto failure = readClipboardFile(*o.clipboardFile, text))
+            return fail(*failure);
+        shared.clipboard = std::move(text);
+        shared.clipboardFile.reset();
+    }
+    return runBatch(shared, io, [&](const CliOptions &one, const CliStreams &fileIo) {
+        return runNote(one, plan, handlers, fileIo);
+    });
 }
 
 } // namespace
@@ -445,6 +653,13 @@ CliStreams standardStreams()
     s.writeError = [](const QString &line) {
         std::fprintf(stderr, "vorlane-cli: %s\n", qPrintable(line));
     };
+    if (::isatty(STDERR_FILENO)) {
+        s.progress = [](int done, int total) {
+            std::fprintf(stderr, "\rvorlane-cli: %d/%d files%s", done, total,
+                         done == total ? "\r\033[K" : "");
+            std::fflush(stderr);
+        };
+    }
     return s;
 }
 

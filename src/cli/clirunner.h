@@ -21,6 +21,8 @@ struct CliStreams
     std::function<bool()> finishOutput;
     // One line of standard error (the newline is added).
     std::function<void(const QString &line)> writeError;
+    // Shows how far a run over many files is (done of total); empty: nothing is shown.
+    std::function<void(int done, int total)> progress;
 };
 
 // Exit statuses of the runner.

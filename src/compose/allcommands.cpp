@@ -47,4 +47,10 @@ void setUpView(CVorlaneView &view)
     attachDisplay(view);
 }
 
+void setUpView(CVorlaneView &view, CommandHandlers handlers)
+{
+    view.handlers() = std::move(handlers);
+    attachDisplay(view);
+}
+
 } // namespace vorlane

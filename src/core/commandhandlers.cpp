@@ -35,7 +35,8 @@ void CommandHandlers::bindFrame(int id, FrameHandler handler)
 }
 
 void CommandHandlers::describeDialog(const QString &name, const QStringList &fields,
-                                     const QList<int> &commands)
+                                     const QList<int> &commands,
+                                     std::function<std::unique_ptr<DialogValues>()> make)
 {
     for (DialogDescription &d : m_dialogs) {
         if (d.name == name) {
@@ -43,7 +44,7 @@ void CommandHandlers::describeDialog(const QString &name, const QStringList &fie
             return;
         }
     }
-    m_dialogs.push_back({name, fields, commands});
+    m_dialogs.push_back({name, fields, commands, std::move(make)});
 }
 
 QStringList CommandHandlers::dialogFieldsOf(int id) const

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vorlane {
 
 class CVorlaneView;
+class DialogValues;
 class FramePort;
 enum class EnableRule : unsigned char;
 
@@ -65,14 +67,18 @@ public:
         QString name;
         QStringList fields;
         QList<int> commands;
+        // Makes the dialog's values with their defaults (to check answers before a run).
+        std::function<std::unique_ptr<DialogValues>()> make;
     };
     // A dialog described again (shown by commands of another family) adds its commands.
-    void describeDialog(const QString &name, const QStringList &fields, const QList<int> &commands);
+    void describeDialog(const QString &name, const QStringList &fields, const QList<int> &commands,
+                        std::function<std::unique_ptr<DialogValues>()> make = {});
     // One call per dialog: describeDialog<ConvertValues>({ID_BATCH_REPLACE}).
     template <class Values>
     void describeDialog(const QList<int> &commands)
     {
-        describeDialog(Values::dialogNameText(), Values::fieldNameList(), commands);
+        describeDialog(Values::dialogNameText(), Values::fieldNameList(), commands,
+                       [] { return std::unique_ptr<DialogValues>(std::make_unique<Values>()); });
     }
     const std::vector<DialogDescription> &dialogs() const { return m_dialogs; }
     // The field names of every dialog that the command `id` may show.

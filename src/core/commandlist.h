@@ -694,5 +694,33 @@
       .keys = "Ctrl+Shift+P", \
       .owner = Owner::Frame, \
       .flags = SepBefore) \
+    X(ID_RECIPE_RECORD, 32960, \
+      .menu = "編集(&E)", \
+      .text = "記録開始\tF9", \
+      .prompt = "これから実行するコマンドをレシピとして記録 (もう一度で終了)", \
+      .keys = "F9", \
+      .owner = Owner::Frame, \
+      .flags = SepBefore) \
+    X(ID_RECIPE_REPLAY, 32961, \
+      .menu = "編集(&E)", \
+      .text = "レシピを再生\tShift+F9", \
+      .prompt = "記録したレシピを現在のノートで再生 (1回の元に戻すで取り消し)", \
+      .keys = "Shift+F9", \
+      .owner = Owner::Frame) \
+    X(ID_RECIPE_SAVE, 32962, \
+      .menu = "編集(&E)", \
+      .text = "レシピを保存...", \
+      .prompt = "記録したレシピをファイルに保存", \
+      .owner = Owner::Frame) \
+    X(ID_RECIPE_OPEN, 32963, \
+      .menu = "編集(&E)", \
+      .text = "レシピを開く...", \
+      .prompt = "レシピをファイルから読み込む", \
+      .owner = Owner::Frame) \
+    X(ID_RECIPE_COPY_COMMAND_LINE, 32964, \
+      .menu = "編集(&E)", \
+      .text = "コマンドラインとしてコピー", \
+      .prompt = "レシピと同じ処理をする vorlane-cli のコマンドラインをクリップボードにコピー", \
+      .owner = Owner::Frame) \
     /* end */
 // clang-format on

@@ -2,6 +2,30 @@
 
 namespace vorlane {
 
+bool applyAnswers(DialogValues &values, const QList<std::pair<QString, QString>> &answers,
+                  QString &error)
+{
+    for (const auto &[name, value] : answers) {
+        if (!values.fieldNames().contains(name)) {
+            error = QStringLiteral("dialog %1 has no field '%2' (fields: %3)")
+                        .arg(values.dialogName(), name, values.fieldNames().join(u", "));
+            return false;
+        }
+        if (!values.setField(name, value)) {
+            error =
+                QStringLiteral("bad value '%1' for %2.%3").arg(value, values.dialogName(), name);
+            return false;
+        }
+    }
+    const QString refusal = values.validate();
+    if (!refusal.isEmpty()) {
+        error =
+            QStringLiteral("dialog %1 refused the answers: %2").arg(values.dialogName(), refusal);
+        return false;
+    }
+    return true;
+}
+
 bool parseFlag(const QString &value, bool &out)
 {
     if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vorlane {
@@ -34,6 +36,11 @@ bool isDigitsOnly(const QString &value);
 // The refusal of a number-only field holding `text` when it must lie in [min, max], or an empty
 // string when it is acceptable.
 QString unsignedRangeRefusal(const QString &text, int min, int max);
+
+// Fills `values` from answers given by name and checks them as OK would; false with `error` set
+// (naming the dialog and the field) for an unknown field, a refused value or a refusal on OK.
+bool applyAnswers(DialogValues &values, const QList<std::pair<QString, QString>> &answers,
+                  QString &error);
 
 // How a field is answered by name:
 // - Text: any string;

@@ -26,6 +26,8 @@ public:
     virtual void about() = 0;
     // Opens the tool search over the note.
     virtual void showToolPalette() = 0;
+    // The recipe commands (record, replay, save, open, copy as a command line), by number.
+    virtual void recipeCommand(int /*id*/) {}
 };
 
 } // namespace vorlane

@@ -1,8 +1,33 @@
 #include "settingsstore.h"
 
+#include "settingkeys.h"
+
 #include <QSettings>
 
 namespace vorlane {
+
+bool writeSettingText(SettingsStore &store, const QString &key, const QString &value,
+                      QString &error)
+{
+    const SettingKey *k = findSettingKey(key);
+    if (!k) {
+        error = QStringLiteral("unknown setting '%1'").arg(key);
+        return false;
+    }
+    if (k->type == SettingType::String) {
+        store.writeString(k->sectionName(), key, value);
+        return true;
+    }
+    bool ok = false;
+    const int n = value.startsWith(u"0x", Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
+                                                               : value.toInt(&ok);
+    if (!ok) {
+        error = QStringLiteral("bad number '%1' for %2").arg(value, key);
+        return false;
+    }
+    store.writeInt(k->sectionName(), key, n);
+    return true;
+}
 
 namespace {
 QString path(const QString &section, const QString &key)

@@ -23,6 +23,12 @@ public:
     virtual void writeString(const QString &section, const QString &key, const QString &value) = 0;
 };
 
+// Writes a setting given as text (KEY=VALUE on a command line or in a recipe): a string as it
+// is, a number in decimal or 0x-hexadecimal. False (nothing written) with `error` set for an
+// unknown key or a bad number.
+bool writeSettingText(SettingsStore &store, const QString &key, const QString &value,
+                      QString &error);
+
 // A profile held in memory: the tests' and the headless runner's, never touching the user's.
 class MemorySettingsStore : public SettingsStore
 {

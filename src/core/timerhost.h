@@ -12,4 +12,12 @@ public:
     virtual void stop(int id) = 0;
 };
 
+// Timers that never fire: the headless runner and a recipe's replay do not wait.
+class NullTimerHost : public TimerHost
+{
+public:
+    void start(int, int) override {}
+    void stop(int) override {}
+};
+
 } // namespace vorlane

@@ -23,6 +23,9 @@ void registerFrameCommands(CommandHandlers &handlers)
     handlers.bindFrame(ID_STARTUP_SCROLL, [](FramePort &f) { f.startupScroll(); });
     handlers.bindFrame(ID_APP_ABOUT, [](FramePort &f) { f.about(); });
     handlers.bindFrame(ID_TOOL_PALETTE, [](FramePort &f) { f.showToolPalette(); });
+    for (int id : {ID_RECIPE_RECORD, ID_RECIPE_REPLAY, ID_RECIPE_SAVE, ID_RECIPE_OPEN,
+                   ID_RECIPE_COPY_COMMAND_LINE})
+        handlers.bindFrame(id, [id](FramePort &f) { f.recipeCommand(id); });
 }
 
 } // namespace vorlane

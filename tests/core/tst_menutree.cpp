@@ -143,6 +143,13 @@ void TestMenuTree::editPopupLayout()
     const qsizetype palette = items.indexOf(QStringLiteral("ID_TOOL_PALETTE"));
     QVERIFY(palette > sort);
     QCOMPARE(items.at(palette - 1), QStringLiteral("|"));
+    // The recipe commands together, behind a separator.
+    const qsizetype record = items.indexOf(QStringLiteral("ID_RECIPE_RECORD"));
+    QVERIFY(record > sort);
+    QCOMPARE(items.at(record - 1), QStringLiteral("|"));
+    QCOMPARE(items.mid(record, 5),
+             QStringList({"ID_RECIPE_RECORD", "ID_RECIPE_REPLAY", "ID_RECIPE_SAVE",
+                          "ID_RECIPE_OPEN", "ID_RECIPE_COPY_COMMAND_LINE"}));
 }
 
 void TestMenuTree::typedCharacterKeys()

@@ -27,9 +27,10 @@ bool GuiDialogHost::run(DialogValues &values)
     else
         dialog = std::make_unique<GenericToolDialog>(values, context.parent, context.viewSelection);
     dialog->load();
-    if (autoRun)
-        return autoRun(*dialog);
-    return dialog->exec() == QDialog::Accepted;
+    const bool ok = autoRun ? autoRun(*dialog) : dialog->exec() == QDialog::Accepted;
+    if (ok && accepted)
+        accepted(values);
+    return ok;
 }
 
 namespace {

@@ -91,6 +91,8 @@ public:
     // Runs each tool dialog instead of exec(): gets it filled from its values and says whether it
     // was accepted (tests and screenshots).
     std::function<bool(ToolDialog &)> autoRun;
+    // Told of the values of every dialog accepted with OK (the recipe recorder).
+    std::function<void(const DialogValues &)> accepted;
 
 private:
     DialogRegistry m_registry;

@@ -25,6 +25,7 @@
 #include "printing.h"
 #include "qteditsurface.h"
 #include "qtports.h"
+#include "reciperecorder.h"
 #include "recoverycontroller.h"
 #include "rereadmenu.h"
 #include "toolpalette.h"
@@ -150,6 +151,19 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     });
 
     buildMenus();
+    // While a recipe is recorded, the status bar says so and the menu item ends the recording.
+    m_recipes = new RecipeRecorder(*m_view, *m_dialogs, this);
+    auto *recordingPane = new QLabel(QStringLiteral("● 記録中"), bar);
+    recordingPane->setObjectName(QStringLiteral("recordingPane"));
+    recordingPane->hide();
+    bar->addPermanentWidget(recordingPane);
+    connect(m_recipes, &RecipeRecorder::recordingChanged, this,
+            [this, recordingPane](bool recording) {
+                recordingPane->setVisible(recording);
+                action(ID_RECIPE_RECORD)
+                    ->setText(recording ? QStringLiteral("記録終了\tF9")
+                                        : QStringLiteral("記録開始\tF9"));
+            });
     m_reread = new RereadMenu(popup(0), action(ID_FILE_SAVE_AS), bar,
                               [this](TextEncoding e) { reread(e); });
     connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this,
@@ -318,11 +332,20 @@ bool CMainFrame::prepareAccelerator(const QKeyEvent *key)
 
 bool CMainFrame::dispatch(int id)
 {
+    if (m_recipes)
+        m_recipes->beforeCommand(id);
     const bool ran = m_view->execute(id);
+    if (m_recipes)
+        m_recipes->afterCommand(id, ran);
     if (QAction *a = m_actions.value(id); a && a->isCheckable())
         a->setChecked(m_view->isChecked(id));
     scheduleStatusUpdate();
     return ran;
+}
+
+void CMainFrame::recipeCommand(int id)
+{
+    m_recipes->command(id);
 }
 
 QPrinter &CMainFrame::printer()

@@ -28,6 +28,7 @@ class GuiDialogHost;
 class NoteEdit;
 class QtEditSurface;
 class QtTimerHost;
+class RecipeRecorder;
 class RecoveryController;
 class RereadMenu;
 class SettingsStore;
@@ -63,6 +64,7 @@ public:
     QLabel *linePane() const { return m_linePane; }
     QLabel *indicatorPane() const { return m_indicatorPane; }
     DisplayWindow &display() const { return *m_display; }
+    RecipeRecorder &recipes() const { return *m_recipes; }
 
     // Runs a command through the view, which routes it by its owner (the frame's own commands
     // come back here through the frame port); a command its rule disables, or one without a
@@ -123,6 +125,7 @@ private:
     void startupScroll() override;
     void about() override;
     void showToolPalette() override;
+    void recipeCommand(int id) override;
 
     void buildMenus();
     void updateAction(QAction *action) const;
@@ -164,6 +167,7 @@ private:
     RereadMenu *m_reread = nullptr;
     FileChangeWatch *m_fileWatch = nullptr;
     ToolPalette *m_palette = nullptr;
+    RecipeRecorder *m_recipes = nullptr;
 };
 
 } // namespace vorlane

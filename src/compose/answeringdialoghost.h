@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/dialoghost.h"
-#include "core/timerhost.h"
 
 #include <QList>
 #include <QPair>
@@ -10,14 +9,17 @@
 
 namespace vorlane {
 
-// Answers dialogs from --answer values: the first dialog shown takes them all; a dialog with no
-// answers left is cancelled, and answers no dialog asked for are left unused. Messages are
-// collected for standard error.
-class CliDialogHost : public DialogHost
+// Answers dialogs without showing them, from answers given by name (the runner's --answer values,
+// a recipe's FIELD=VALUE lines): the answers set for a step go to the first dialog that step
+// shows; a dialog with no answers is cancelled, and answers no dialog asked for are left unused.
+// Messages are collected, for standard error or a message box after the run.
+class AnsweringDialogHost : public DialogHost
 {
 public:
-    explicit CliDialogHost(QList<QPair<QString, QString>> answers) : m_answers(std::move(answers))
-    {}
+    using Answers = QList<QPair<QString, QString>>;
+
+    // The answers for the step about to run; those of the previous step, if unused, are dropped.
+    void setAnswers(Answers answers) { m_answers = std::move(answers); }
 
     bool run(DialogValues &values) override;
     void message(const QString &text) override { m_messages.append(text); }
@@ -27,6 +29,7 @@ public:
         return false;
     }
 
+    // Why the last answers were refused (an unknown field, a bad value, a refusal on OK).
     QString error() const { return m_error; }
 
     // The last information dialog shown (count detail, letter shape): its name, caption and
@@ -46,18 +49,10 @@ public:
     }
 
 private:
-    QList<QPair<QString, QString>> m_answers;
+    Answers m_answers;
     QStringList m_messages;
     QString m_error;
     std::optional<Shown> m_shown;
-};
-
-// The headless runner does not wait: timers never fire.
-class NullTimerHost : public TimerHost
-{
-public:
-    void start(int, int) override {}
-    void stop(int) override {}
 };
 
 } // namespace vorlane

@@ -1,0 +1,124 @@
+// Recipes in the window: commands recorded from the menus with their dialogs' answers, the
+// recipe kept in a file and opened again, replayed as one undo step with the same bytes as the
+// runner gives on the same note.
+#include "core/commandids.h"
+#include "support/clirun.h"
+#include "support/ui/windowfixture.h"
+#include "ui/dialogs/guidialoghost.h"
+#include "ui/window/mainframe.h"
+#include "ui/window/qteditsurface.h"
+#include "ui/window/reciperecorder.h"
+#include "ui/dialogs/tooldialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vorlane;
+
+class TestRecipeWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordSaveOpenReplayAsTheRunner();
+    void refusedReplayLeavesTheNote();
+};
+
+namespace {
+
+struct Window : WindowFixture
+{
+    Window() : WindowFixture({.show = false}) {}
+    // Runs a command whose dialog is accepted with `fields`.
+    bool runWith(int id, const QList<QPair<QString, QString>> &fields)
+    {
+        return run(id, [&](ToolDialog &d) {
+            for (const auto &[name, value] : fields)
+                QVERIFY(d.values().setField(name, value));
+            d.load();
+            d.accept();
+        });
+    }
+    QString text() const { return surface().text(); }
+};
+
+} // namespace
+
+void TestRecipeWindow::recordSaveOpenReplayAsTheRunner()
+{
+    QTemporaryDir dir;
+    Window w;
+    RecipeRecorder &recipes = w.frame->recipes();
+    auto *pane = w.frame->findChild<QLabel *>(QStringLiteral("recordingPane"));
+    QVERIFY(pane);
+    QVERIFY(pane->isHidden());
+    const QString note = QStringLiteral("b\t1  \r\na\t2\r\n\tc\t3\r\n");
+    w.load(note);
+
+    QVERIFY(w.frame->dispatch(ID_RECIPE_RECORD));
+    QVERIFY(recipes.recording());
+    QVERIFY(!pane->isHidden());
+    QCOMPARE(pane->text(), QStringLiteral("● 記録中"));
+    QVERIFY(w.frame->action(ID_RECIPE_RECORD)->text().startsWith(QStringLiteral("記録終了")));
+    QVERIFY(w.runWith(ID_BATCH_REPLACE, {{"old", "\t"}, {"new", " | "}}));
+    QVERIFY(w.runWith(ID_ADD_TO_LINES, {{"string", "> "}, {"position", "0"}}));
+    QVERIFY(w.frame->dispatch(ID_SORT_ASCENDING));
+    QVERIFY(w.runWith(ID_ADD_EMPTY_LINES, {{"count", "1"}}));
+    QVERIFY(w.frame->dispatch(ID_RECIPE_RECORD));
+    QVERIFY(!recipes.recording());
+    QVERIFY(pane->isHidden());
+    const QString recorded = w.text();
+    QVERIFY(recorded != note);
+    QCOMPARE(recipes.recipe().steps.size(), 4);
+    QCOMPARE(recipes.recipe().steps[0].answerPairs().value(1),
+             (QPair<QString, QString>("new", " | ")));
+
+    const QString path = dir.filePath("table.vrecipe");
+    recipes.askSaveName = [&] { return dir.filePath("table"); }; // the suffix is added
+    QVERIFY(w.frame->dispatch(ID_RECIPE_SAVE));
+    QVERIFY(QFile::exists(path));
+    recipes.setRecipe({});
+    recipes.askOpenName = [&] { return path; };
+    QVERIFY(w.frame->dispatch(ID_RECIPE_OPEN));
+    QCOMPARE(recipes.recipe().steps.size(), 4);
+
+    w.load(note);
+    QVERIFY(w.frame->dispatch(ID_RECIPE_REPLAY));
+    QCOMPARE(w.text(), recorded);
+    const CliRun cli = runCli({"--recipe", path}, note.toUtf8());
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(cli.out, recorded.toUtf8());
+
+    QVERIFY(w.frame->dispatch(ID_EDIT_UNDO)); // one step takes the whole recipe back
+    QCOMPARE(w.text(), note);
+
+    QVERIFY(w.frame->dispatch(ID_RECIPE_COPY_COMMAND_LINE));
+    QVERIFY(w.clipboard.text().startsWith(
+        QStringLiteral("vorlane-cli --answer 'old=\t' --answer 'new= | '")));
+}
+
+void TestRecipeWindow::refusedReplayLeavesTheNote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grow.vrecipe");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("ID_TO_UPPER\nID_BATCH_REPLACE\nold=A\nnew=AAA\n");
+    f.close();
+    Window w;
+    w.frame->recipes().askOpenName = [&] { return path; };
+    QVERIFY(w.frame->dispatch(ID_RECIPE_OPEN));
+    const QString note(400000, u'a');
+    w.load(note);
+    QVERIFY(w.frame->dispatch(ID_RECIPE_REPLAY));
+    QCOMPARE(w.text(), note);
+    QVERIFY(!w.surface().canUndo());
+    QVERIFY2(w.frame->dialogs().shownTexts.join(u'\n').contains(
+                 QStringLiteral("ID_BATCH_REPLACE (2行目)")),
+             qPrintable(w.frame->dialogs().shownTexts.join(u'\n')));
+}
+
+QTEST_MAIN(TestRecipeWindow)
+#include "tst_recipewindow.moc"
