@@ -7,6 +7,7 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/linebreaks.h"
+#include "core/viewtimers.h"
 #include "core/vorlaneview.h"
 #include "tablesums.h"
 
@@ -16,7 +17,6 @@ namespace vorlane {
 
 namespace {
 
-constexpr int kStatusTimer = 1;
 constexpr QChar kFullWidthEquals(0xFF1D);
 constexpr QChar kIdeographicSpace(0x3000);
 

@@ -6,13 +6,12 @@
 #include "frameport.h"
 #include "textmeasurer.h"
 #include "timerhost.h"
+#include "viewtimers.h"
 
 namespace vorlane {
 
 namespace {
-constexpr int kStatusTimer = 1;
 constexpr int kStatusMillis = 3000;
-constexpr int kSelectionTimer = 2;
 constexpr int kSelectionMillis = 2;
 
 bool selectionHasUnitAbove20(const QString &text, const Selection &sel)

@@ -4,6 +4,7 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "core/timerhost.h"
+#include "core/viewtimers.h"
 #include "core/vorlaneview.h"
 
 #include <QDateTime>
@@ -12,8 +13,6 @@
 namespace vorlane {
 
 namespace {
-constexpr int kAlarmTimer = 3;
-constexpr int kCountdownTimer = 4;
 
 QString title(const AlarmState &a)
 {

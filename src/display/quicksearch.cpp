@@ -7,6 +7,7 @@
 #include "core/matcher.h"
 #include "core/searchvalues.h"
 #include "core/settingsstore.h"
+#include "core/viewtimers.h"
 #include "core/vorlaneview.h"
 #include "displaystate.h"
 
@@ -15,8 +16,6 @@
 namespace vorlane {
 
 namespace {
-
-constexpr int kStatusTimer = 1;
 
 // A standing status message ends when the next search starts.
 void clearStatusMessage(CVorlaneView &view)
