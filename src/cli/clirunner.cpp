@@ -4,9 +4,9 @@
 
 #include "clibatch.h"
 #include "clioptions.h"
+#include "compose/allcommands.h"
 #include "compose/answeringdialoghost.h"
 #include "compose/recipereplay.h"
-#include "compose/allcommands.h"
 #include "core/clipboard.h"
 #include "core/clock.h"
 #include "core/commandids.h"

@@ -3,11 +3,11 @@
 // Every command of the notepad, one row each: X(identifier, number, fields...). The fields are
 // the named members of CommandInfo (commandtable.h), in its order; a field left out keeps its
 // default (no menu item, no prompt, no keys, always enabled, no check mark, owned by the view,
-// no flags). Main-menu items stand in menu order, then the commands without a menu item, then
-// the later additions in the order they came. The identifier is written once: the enum
-// (commandids.h) and the table (commandtable.cpp) are both made from this list. 32771 to 32865
-// are the notepad's own numbers, 32866 and up its later additions; the others keep the numbers
-// of the desktop framework's standard commands (save as, copy, paste, ...).
+// no flags). Main-menu items stand in menu order, then the commands without a menu item. The
+// identifier is written once: the enum (commandids.h) and the table (commandtable.cpp) are both
+// made from this list. 32771 to 32865 are the notepad's own numbers, 32866 and up its later
+// additions; the others keep the numbers of the desktop framework's standard commands (save as,
+// copy, paste, ...).
 //
 // clang-format off
 #define VORLANE_COMMANDS(X) \
@@ -453,6 +453,41 @@
       .text = "行を逆順に並べる(&R)", \
       .prompt = "行を逆順に並べ変える", \
       .enable = EnableRule::TextNotEmpty) \
+    X(ID_TOOL_PALETTE, 32950, \
+      .menu = "編集(&E)", \
+      .text = "ツールを検索...\tCtrl+Shift+P", \
+      .prompt = "ツールを名前やキーで探して実行", \
+      .keys = "Ctrl+Shift+P", \
+      .owner = Owner::Frame, \
+      .flags = SepBefore) \
+    X(ID_RECIPE_RECORD, 32960, \
+      .menu = "編集(&E)", \
+      .text = "記録開始\tF9", \
+      .prompt = "これから実行するコマンドをレシピとして記録 (もう一度で終了)", \
+      .keys = "F9", \
+      .owner = Owner::Frame, \
+      .flags = SepBefore) \
+    X(ID_RECIPE_REPLAY, 32961, \
+      .menu = "編集(&E)", \
+      .text = "レシピを再生\tShift+F9", \
+      .prompt = "記録したレシピを現在のノートで再生 (1回の元に戻すで取り消し)", \
+      .keys = "Shift+F9", \
+      .owner = Owner::Frame) \
+    X(ID_RECIPE_SAVE, 32962, \
+      .menu = "編集(&E)", \
+      .text = "レシピを保存...", \
+      .prompt = "記録したレシピをファイルに保存", \
+      .owner = Owner::Frame) \
+    X(ID_RECIPE_OPEN, 32963, \
+      .menu = "編集(&E)", \
+      .text = "レシピを開く...", \
+      .prompt = "レシピをファイルから読み込む", \
+      .owner = Owner::Frame) \
+    X(ID_RECIPE_COPY_COMMAND_LINE, 32964, \
+      .menu = "編集(&E)", \
+      .text = "コマンドラインとしてコピー", \
+      .prompt = "レシピと同じ処理をする vorlane-cli のコマンドラインをクリップボードにコピー", \
+      .owner = Owner::Frame) \
     X(ID_QUOTE_LINES, 32771, \
       .menu = "記入(&I)", \
       .text = "行頭に > 記号付加(&Q)\tCtrl+Q", \
@@ -686,41 +721,6 @@
     X(ID_LETTER_SHAPE_MULTI, 32851, \
       .keys = "Shift+F5") \
     X(ID_STARTUP_SCROLL, 32833, \
-      .owner = Owner::Frame) \
-    X(ID_TOOL_PALETTE, 32950, \
-      .menu = "編集(&E)", \
-      .text = "ツールを検索...\tCtrl+Shift+P", \
-      .prompt = "ツールを名前やキーで探して実行", \
-      .keys = "Ctrl+Shift+P", \
-      .owner = Owner::Frame, \
-      .flags = SepBefore) \
-    X(ID_RECIPE_RECORD, 32960, \
-      .menu = "編集(&E)", \
-      .text = "記録開始\tF9", \
-      .prompt = "これから実行するコマンドをレシピとして記録 (もう一度で終了)", \
-      .keys = "F9", \
-      .owner = Owner::Frame, \
-      .flags = SepBefore) \
-    X(ID_RECIPE_REPLAY, 32961, \
-      .menu = "編集(&E)", \
-      .text = "レシピを再生\tShift+F9", \
-      .prompt = "記録したレシピを現在のノートで再生 (1回の元に戻すで取り消し)", \
-      .keys = "Shift+F9", \
-      .owner = Owner::Frame) \
-    X(ID_RECIPE_SAVE, 32962, \
-      .menu = "編集(&E)", \
-      .text = "レシピを保存...", \
-      .prompt = "記録したレシピをファイルに保存", \
-      .owner = Owner::Frame) \
-    X(ID_RECIPE_OPEN, 32963, \
-      .menu = "編集(&E)", \
-      .text = "レシピを開く...", \
-      .prompt = "レシピをファイルから読み込む", \
-      .owner = Owner::Frame) \
-    X(ID_RECIPE_COPY_COMMAND_LINE, 32964, \
-      .menu = "編集(&E)", \
-      .text = "コマンドラインとしてコピー", \
-      .prompt = "レシピと同じ処理をする vorlane-cli のコマンドラインをクリップボードにコピー", \
       .owner = Owner::Frame) \
     /* end */
 // clang-format on

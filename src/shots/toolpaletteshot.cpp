@@ -1,7 +1,7 @@
 #include "core/commandids.h"
-#include "ui/window/mainframe.h"
 #include "screenshots.h"
 #include "shotpictures.h"
+#include "ui/window/mainframe.h"
 #include "ui/window/toolpalette.h"
 
 #include <QApplication>

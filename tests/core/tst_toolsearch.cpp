@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace vorlane;
 
 class TestToolSearch : public QObject
@@ -150,7 +152,9 @@ void TestToolSearch::firstResult()
 void TestToolSearch::everyRowFindsItself()
 {
     const ToolSearch search(menuToolRows());
-    QCOMPARE(search.rows().size(), size_t(103));
+    const auto inMenu = std::count_if(commandTable().begin(), commandTable().end(),
+                                      [](const CommandInfo &c) { return c.inMenu(); });
+    QCOMPARE(qsizetype(search.rows().size()), qsizetype(inMenu));
     for (int row = 0; row < int(search.rows().size()); ++row) {
         const ToolRow &r = search.rows()[size_t(row)];
         QVERIFY2(!r.label.contains(u'\t') && !r.label.contains(QLatin1String("(&")),
@@ -165,7 +169,7 @@ void TestToolSearch::everyRowFindsItself()
         }
     }
     const ToolSearch without(menuToolRows(ID_TOOL_PALETTE));
-    QCOMPARE(without.rows().size(), size_t(102));
+    QCOMPARE(qsizetype(without.rows().size()), qsizetype(inMenu) - 1);
 }
 
 // Recently run, then the query at the beginning, then at a word's beginning, then anywhere; the

@@ -5,10 +5,10 @@
 #include "support/clirun.h"
 #include "support/ui/windowfixture.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
 #include "ui/window/mainframe.h"
 #include "ui/window/qteditsurface.h"
 #include "ui/window/reciperecorder.h"
-#include "ui/dialogs/tooldialog.h"
 
 #include <QAction>
 #include <QFile>

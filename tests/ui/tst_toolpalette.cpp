@@ -4,10 +4,10 @@
 #include "support/ui/windowfixture.h"
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/dialogs/tooldialog.h"
 #include "ui/window/mainframe.h"
 #include "ui/window/noteedit.h"
 #include "ui/window/qteditsurface.h"
-#include "ui/dialogs/tooldialog.h"
 #include "ui/window/toolpalette.h"
 
 #include <QInputMethodEvent>
@@ -68,8 +68,8 @@ private slots:
 void TestToolPalette::opensFromKeyAndMenu()
 {
     Window w(QStringLiteral("abc"));
-    QAction *item = w.frame->popup(1)->actions().last();
-    QCOMPARE(item, w.frame->action(ID_TOOL_PALETTE));
+    QAction *item = w.frame->action(ID_TOOL_PALETTE);
+    QVERIFY(w.frame->popup(1)->actions().contains(item));
     QCOMPARE(item->text(), QStringLiteral("ツールを検索...\tCtrl+Shift+P"));
     // The key is this item's alone.
     const QKeySequence key(QStringLiteral("Ctrl+Shift+P"));
@@ -82,7 +82,8 @@ void TestToolPalette::opensFromKeyAndMenu()
     QVERIFY(p && p->isVisible());
     QVERIFY(p->searchField()->hasFocus());
     QVERIFY(w.frame->centralWidget()->geometry().contains(p->geometry()));
-    QCOMPARE(p->shownNames().size(), 102); // every menu item but its own
+    // Every menu item but its own.
+    QCOMPARE(p->shownNames().size(), qsizetype(menuToolRows(ID_TOOL_PALETTE).size()));
     QCOMPARE(p->currentName(), QStringLiteral("ID_FILE_SAVE_AS"));
     const QTreeWidgetItem *first = p->list()->topLevelItem(0);
     QCOMPARE(first->text(0), QStringLiteral("名前を付けて保存..."));
