@@ -6,6 +6,7 @@
 #include "core/casemap.h"
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
+#include "core/commandtable.h"
 #include "core/linebreaks.h"
 #include "core/viewtimers.h"
 #include "core/vorlaneview.h"
@@ -192,14 +193,19 @@ void sumTableColumns(CVorlaneView &view)
 
 void toggleAllHex(CVorlaneView &view)
 {
-    view.allHex = !view.allHex;
+    calcState(view).allHex = !calcState(view).allHex;
 }
 
 } // namespace
 
+CalcState &calcState(const CVorlaneView &view)
+{
+    return view.familyState<CalcState>();
+}
+
 EvaluatorSettings evaluatorSettings(const CVorlaneView &view)
 {
-    return {view.settings().hex0x, view.settings().caretXor, view.allHex};
+    return {view.settings().hex0x, view.settings().caretXor, calcState(view).allHex};
 }
 
 void registerCalcCommands(CommandHandlers &handlers)
@@ -209,6 +215,8 @@ void registerCalcCommands(CommandHandlers &handlers)
     handlers.bind(ID_CALCULATE_LINES_SUM, calculateLinesSum);
     handlers.bind(ID_SUM_TABLE_COLUMNS, sumTableColumns);
     handlers.bind(ID_ALL_HEX, toggleAllHex);
+    handlers.setCheckPredicate(CheckRule::AllHex,
+                               [](const CVorlaneView &v) { return calcState(v).allHex; });
 }
 
 } // namespace vorlane

@@ -38,7 +38,7 @@ void paste(CVorlaneView &view)
     QString t;
     const QStringList files = view.clipboard().fileList();
     if (!files.isEmpty()) {
-        t = view.fileInfoTextHook ? view.fileInfoTextHook(files) : QString();
+        t = view.window().fileInfoText(files);
         const Selection sel = s.selection();
         if (!t.isEmpty() && sel.isEmpty()) {
             // The lines land above the caret's line.
@@ -240,7 +240,7 @@ QString pasteText(const CVorlaneView &view)
 {
     const QStringList files = view.clipboard().fileList();
     if (!files.isEmpty())
-        return view.fileInfoTextHook ? view.fileInfoTextHook(files) : QString();
+        return view.window().fileInfoText(files);
     return normalizeLineBreaks(view.clipboard().text());
 }
 

@@ -3,7 +3,6 @@
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
 #include "core/searchvalues.h"
-#include "core/toolmemory.h"
 #include "core/vorlaneview.h"
 #include "lineinsert.h"
 #include "lineinsertvalues.h"
@@ -116,9 +115,15 @@ void padToGuide(CVorlaneView &view)
                }));
 }
 
+// The string whose lines were padded last, kept while the program runs.
+struct PadMemory
+{
+    QString padString;
+};
+
 void padMatching(CVorlaneView &view)
 {
-    ToolMemory &memory = view.toolMemory();
+    PadMemory &memory = view.familyState<PadMemory>();
     SearchValues values(memory.padString);
     const ColumnMeasure columns = viewColumns(view);
     const int posLine = view.settings().posLine;

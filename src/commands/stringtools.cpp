@@ -17,9 +17,9 @@ namespace {
 // keeps), then work on the selection widened to whole lines, where a selection without LF, space
 // or tab means the whole text.
 template <class Values, class Rule>
-void runStringTool(CVorlaneView &view, typename Values::Choices ToolMemory::*kept, Rule rule)
+void runStringTool(CVorlaneView &view, typename Values::Choices StringToolChoices::*kept, Rule rule)
 {
-    ToolMemory &memory = view.toolMemory();
+    StringToolChoices &memory = view.familyState<StringToolChoices>();
     Values values(view.store(), memory.*kept);
     RewriteCommand command;
     command.target = Target::LinesWordMeansAll;
@@ -66,13 +66,13 @@ QString deleteBetweenStrings(QString target, const BetweenTextValues &v, CVorlan
 void registerStringToolCommands(CommandHandlers &handlers)
 {
     handlers.bind(ID_BATCH_REPLACE, [](CVorlaneView &v) {
-        runStringTool<ConvertValues>(v, &ToolMemory::convert, batchReplace);
+        runStringTool<ConvertValues>(v, &StringToolChoices::convert, batchReplace);
     });
     handlers.bind(ID_BATCH_DELETE_LINES, [](CVorlaneView &v) {
-        runStringTool<DeleteValues>(v, &ToolMemory::deleteLines, batchDeleteLines);
+        runStringTool<DeleteValues>(v, &StringToolChoices::deleteLines, batchDeleteLines);
     });
     handlers.bind(ID_DELETE_BETWEEN, [](CVorlaneView &v) {
-        runStringTool<BetweenTextValues>(v, &ToolMemory::between, deleteBetweenStrings);
+        runStringTool<BetweenTextValues>(v, &StringToolChoices::between, deleteBetweenStrings);
     });
     handlers.describeDialog<ConvertValues>({ID_BATCH_REPLACE});
     handlers.describeDialog<DeleteValues>({ID_BATCH_DELETE_LINES});

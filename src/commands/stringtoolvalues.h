@@ -1,11 +1,44 @@
 #pragma once
 
 #include "core/dialoghost.h"
-#include "core/toolmemory.h"
 
 namespace vorlane {
 
 class SettingsStore;
+
+// Batch replace: its check boxes.
+struct ConvertChoices
+{
+    bool matchCase = false;
+    bool separatedOnly = false;
+};
+
+// Batch line deletion: where the string stands, and its check boxes.
+struct DeleteChoices
+{
+    enum Position { AtStart = 0, AtEnd = 1, Anywhere = 2 };
+    Position position = AtStart;
+    bool invert = false;
+    bool matchCase = false;
+    bool separatedOnly = false;
+};
+
+// Deletion between strings: its check boxes.
+struct BetweenChoices
+{
+    bool include = false; // the two strings go too
+    bool matchCase = false;
+    bool separatedOnly = false;
+};
+
+// The choices of the three dialogs, kept while the program runs (not in the profile), off at
+// start: the family's state on the view (CVorlaneView::familyState).
+struct StringToolChoices
+{
+    ConvertChoices convert;
+    DeleteChoices deleteLines;
+    BetweenChoices between;
+};
 
 // The values of the three dialogs that rewrite lines by user-given strings. Each opens on the
 // strings remembered in the profile and on the choices kept while the program runs; "実行" writes

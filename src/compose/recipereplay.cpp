@@ -67,13 +67,22 @@ ReplayReport replayRecipe(CVorlaneView &view, const Recipe &recipe, const Comman
     copy.setSelection(sel.caretAtStart ? sel.end : sel.start, sel.caret());
     AnsweringDialogHost dialogs;
     NullTimerHost timers;
-    CVorlaneView run({copy, store, view.measurer(), view.clipboard(), dialogs, timers});
+    // The copy shows nothing; pasting a copied file list still gets the window's file lines.
+    struct ReplayWindow : HeadlessWindow
+    {
+        WindowPort &shown;
+        explicit ReplayWindow(WindowPort &w) : shown(w) {}
+        QString fileInfoText(const QStringList &files) override
+        {
+            return shown.fileInfoText(files);
+        }
+    } window(view.window());
+    CVorlaneView run({copy, store, view.measurer(), view.clipboard(), dialogs, timers, &window});
     if (families)
         setUpView(run, *families);
     else
         setUpView(run);
     run.setClock(view.clock());
-    run.fileInfoTextHook = view.fileInfoTextHook;
 
     for (const RecipeStep &step : recipe.steps) {
         const CommandInfo *c = findCommand(step.command);

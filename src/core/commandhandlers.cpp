@@ -62,6 +62,16 @@ void CommandHandlers::setEnablePredicate(EnableRule rule, EnablePredicate predic
     m_enable.insert(static_cast<int>(rule), std::move(predicate));
 }
 
+void CommandHandlers::setCheckPredicate(CheckRule rule, CheckPredicate predicate)
+{
+    m_check.insert(static_cast<int>(rule), std::move(predicate));
+}
+
+void CommandHandlers::bindTimer(int timer, CommandHandler handler)
+{
+    m_timers.insert(timer, std::move(handler));
+}
+
 void CommandHandlers::rebind(int id, CommandHandler handler)
 {
     rowToBind(id, false, false);

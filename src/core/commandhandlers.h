@@ -14,14 +14,17 @@ class CVorlaneView;
 class DialogValues;
 class FramePort;
 enum class EnableRule : unsigned char;
+enum class CheckRule : unsigned char;
 
 // A command of the view runs on the view; one of the frame, the document or the application
 // runs on the window through the frame port.
 using CommandHandler = std::function<void(CVorlaneView &)>;
 using FrameHandler = std::function<void(FramePort &)>;
-// An enabling rule that needs a family's own knowledge (what the letter-shape viewer can show)
-// is given by that family, so the view asks it without depending on the family.
+// An enabling or check rule that needs a family's own knowledge (what the letter-shape viewer
+// can show, whether the alarm is armed) is given by that family, so the view asks it without
+// depending on the family.
 using EnablePredicate = std::function<bool(const CVorlaneView &)>;
+using CheckPredicate = std::function<bool(const CVorlaneView &)>;
 
 // The handlers bound to the rows of the command table. Each family binds its own commands in
 // its register function, one statement per command:
@@ -57,6 +60,21 @@ public:
         return it == m_enable.cend() ? nullptr : &it.value();
     }
 
+    // The family that keeps the state behind a check mark gives its predicate; none: unchecked.
+    void setCheckPredicate(CheckRule rule, CheckPredicate predicate);
+    const CheckPredicate *checkPredicate(CheckRule rule) const
+    {
+        const auto it = m_check.constFind(static_cast<int>(rule));
+        return it == m_check.cend() ? nullptr : &it.value();
+    }
+    // A family that starts one of the view's timers handles it when it fires.
+    void bindTimer(int timer, CommandHandler handler);
+    const CommandHandler *timerHandler(int timer) const
+    {
+        const auto it = m_timers.constFind(timer);
+        return it == m_timers.cend() ? nullptr : &it.value();
+    }
+
     // Whether the command has a handler (of either kind).
     bool contains(int id) const { return m_view.contains(id) || m_frame.contains(id); }
 
@@ -88,6 +106,8 @@ private:
     QHash<int, CommandHandler> m_view;
     QHash<int, FrameHandler> m_frame;
     QHash<int, EnablePredicate> m_enable;
+    QHash<int, CheckPredicate> m_check;
+    QHash<int, CommandHandler> m_timers;
     std::vector<DialogDescription> m_dialogs;
 };
 

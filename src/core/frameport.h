@@ -3,8 +3,9 @@
 namespace vorlane {
 
 // What the window does for the commands the command table gives to the frame, the document and
-// the application. The view routes those commands here; without a window (the headless runner,
-// tests of the core) there is no frame and those commands have no handler.
+// the application. The view routes those commands here (the frame is given to it when it is
+// made); without a window (the headless runner, tests of the core) there is no frame and those
+// commands have no handler.
 class FramePort
 {
 public:
@@ -21,6 +22,9 @@ public:
     virtual void exitNow() = 0; // closes without the save question
     virtual void toggleAlwaysOnTop() = 0;
     virtual void toggleStatusBar() = 0;
+    // The state behind the check marks of the two.
+    virtual bool alwaysOnTop() const { return false; }
+    virtual bool statusBarVisible() const { return true; }
     virtual void shrinkWindow() = 0;
     virtual void startupScroll() = 0;
     virtual void about() = 0;

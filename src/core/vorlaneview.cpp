@@ -26,7 +26,9 @@ bool selectionHasUnitAbove20(const QString &text, const Selection &sel)
 } // namespace
 
 CVorlaneView::CVorlaneView(const Ports &ports, const LetterShapeDefaults &letterShapeDefaults)
-    : m_ports(ports), m_settings(loadViewSettings(ports.settings, letterShapeDefaults))
+    : m_ports(ports),
+      m_settings(loadViewSettings(ports.settings, letterShapeDefaults)),
+      m_window(ports.window ? ports.window : &m_headless)
 {
     m_ports.surface.setChangeHandler([this] { onTextChanged(); });
 }
@@ -86,13 +88,12 @@ bool CVorlaneView::isChecked(int id) const
     case CheckRule::WordWrap:
         return m_settings.wordWrap;
     case CheckRule::AlarmArmed:
-        return alarmArmed;
     case CheckRule::AlwaysOnTop:
-        return alwaysOnTop;
     case CheckRule::AllHex:
-        return allHex;
-    case CheckRule::StatusBar:
-        return statusBarVisible;
+    case CheckRule::StatusBar: {
+        const CheckPredicate *given = m_handlers.checkPredicate(info->check);
+        return given && (*given)(*this);
+    }
     }
     return false;
 }
@@ -104,7 +105,7 @@ bool CVorlaneView::hasHandler(int id) const
         return false;
     if (info->owner == Owner::View)
         return m_handlers.find(id) != nullptr;
-    return m_frame && m_handlers.findFrame(id);
+    return m_ports.frame && m_handlers.findFrame(id);
 }
 
 bool CVorlaneView::execute(int id)
@@ -124,7 +125,7 @@ bool CVorlaneView::execute(int id)
     if (findCommand(id)->owner == Owner::View)
         (*m_handlers.find(id))(*this);
     else
-        (*m_handlers.findFrame(id))(*m_frame);
+        (*m_handlers.findFrame(id))(*m_ports.frame);
     return true;
 }
 
@@ -169,8 +170,8 @@ void CVorlaneView::onTimer(int id)
             selectionChanged = true;
             RefreshVisible();
         }
-    } else if (const auto it = timerHandlers.find(id); it != timerHandlers.end() && it->second) {
-        it->second();
+    } else if (const CommandHandler *handler = m_handlers.timerHandler(id)) {
+        (*handler)(*this);
     }
 }
 

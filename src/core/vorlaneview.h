@@ -2,9 +2,9 @@
 
 #include "commandhandlers.h"
 #include "editsurface.h"
-#include "toolmemory.h"
 #include "viewobserver.h"
 #include "viewsettings.h"
+#include "windowport.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +41,9 @@ struct LineTarget
 class CVorlaneView
 {
 public:
+    // Everything the view and its tools reach, given when the view is made. Without a window
+    // (`window` null) the view keeps a HeadlessWindow; without a frame (`frame` null: the headless
+    // runner, tests of the core) the frame's commands have no handler.
     struct Ports
     {
         EditSurface &surface;
@@ -49,6 +52,8 @@ public:
         Clipboard &clipboard;
         DialogHost &dialogs;
         TimerHost &timers;
+        WindowPort *window = nullptr;
+        FramePort *frame = nullptr;
     };
 
     explicit CVorlaneView(const Ports &ports, const LetterShapeDefaults &letterShapeDefaults = {});
@@ -62,16 +67,17 @@ public:
     Clipboard &clipboard() const { return m_ports.clipboard; }
     DialogHost &dialogs() const { return m_ports.dialogs; }
     TimerHost &timers() const { return m_ports.timers; }
+    WindowPort &window() const { return *m_window; }
+    FramePort *frame() const { return m_ports.frame; }
     // The clock of the time tools and the alarm: the system's unless one is set.
     Clock &clock() const;
     void setClock(Clock &clock) { m_clock = &clock; }
     ViewSettings &settings() { return m_settings; }
     const ViewSettings &settings() const { return m_settings; }
     // The composition root binds the command families here (setUpView(), and in the
-    // window registerFrameCommands() with setFrame()).
+    // window registerFrameCommands()).
     CommandHandlers &handlers() { return m_handlers; }
     const CommandHandlers &handlers() const { return m_handlers; }
-    void setFrame(FramePort *frame) { m_frame = frame; }
 
     // Command dispatch: the enabling and check rules, and running a command that is enabled and
     // has a handler, routed by its owner: the view's own handler, or the frame's through the
@@ -100,37 +106,33 @@ public:
     void rowsMoved();
     void RecheckWholeText();
 
-    // Status message (0: the status pane shows the selection); timer 1 ends it after 3 seconds.
+    // Status message (0: the status pane shows the selection); the status timer ends it after 3
+    // seconds.
     int statusMessageCode() const { return m_statusCode; }
     void showStatusMessage(int code);
+    // A timer of the view fired: its own two, or one a family bound (CommandHandlers::bindTimer).
     void onTimer(int id);
-    // Starts timer 2: the selection check after caret keys and mouse actions.
+    // Starts the selection check after caret keys and mouse actions.
     void startSelectionCheck();
 
     // Change notification of the edit surface.
     void onTextChanged();
 
-    // Run-time state read by the rules and the tools.
+    // The view's own run-time state, read by its rules.
     struct Range
     {
         int start = 0;
         int end = 0;
     };
-    Range doubleClickCopy;    // what the last double-click copied; emptied by any change
-    bool allHex = false;      // calculations read every number as hexadecimal
-    bool alwaysOnTop = false; // kept by the main frame
-    bool statusBarVisible = true;
-    bool alarmArmed = false;
+    Range doubleClickCopy;         // what the last double-click copied; emptied by any change
     bool selectionChanged = false; // set by the selection check when the selection's length moved
 
-    // What the tool dialogs remember while the program runs.
-    ToolMemory &toolMemory() { return m_toolMemory; }
-
-    // What a family of tools keeps while the program runs beyond dialog choices (the display's
-    // rows and search state, the alarm, the stopwatch, the options' window hooks): made with its
-    // defaults on first use, owned by the view, one object per type.
+    // What a family of tools keeps while the program runs (the choices its dialogs remember, the
+    // display's rows and search state, the alarm, the stopwatch, the hex mode of the
+    // calculations): made with its defaults on first use, owned by the view, one object per type.
+    // The family reads it in its check predicates too, hence the const form.
     template <class T>
-    T &familyState()
+    T &familyState() const
     {
         std::shared_ptr<void> &slot = m_familyStates[std::type_index(typeid(T))];
         if (!slot)
@@ -150,25 +152,19 @@ public:
     // Those told of changes, rechecks and refreshes, in the order they were added. The view does
     // not own them; an observer removes itself before it goes.
     void addObserver(ViewObserver *observer) { m_observers.push_back(observer); }
-    // The file information lines for a list of files (pasting a copied file list); empty result
-    // or no hook: nothing is pasted.
-    std::function<QString(const QStringList &)> fileInfoTextHook;
-    // Handlers of timers other than 1 and 2 (the alarm's 3 and 4), set by the tool that starts
-    // them.
-    std::unordered_map<int, std::function<void()>> timerHandlers;
 
 private:
     Ports m_ports;
     ViewSettings m_settings;
     CommandHandlers m_handlers;
-    FramePort *m_frame = nullptr;
+    HeadlessWindow m_headless;
+    WindowPort *m_window;
     int m_statusCode = 0;
     int m_rememberedSelLength = 0;
-    ToolMemory m_toolMemory;
     int m_capacityRefusals = 0;
     int m_failures = 0;
     Clock *m_clock = nullptr;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_familyStates;
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> m_familyStates;
     std::vector<ViewObserver *> m_observers;
     int m_refreshHeld = 0; // commands running
     bool m_refreshWanted = false;

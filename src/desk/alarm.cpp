@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/commandids.h"
+#include "core/commandtable.h"
 #include "core/settingsstore.h"
 #include "core/timerhost.h"
 #include "core/viewtimers.h"
@@ -13,19 +14,6 @@
 namespace vorlane {
 
 namespace {
-
-QString title(const AlarmState &a)
-{
-    return a.window ? a.window->title() : a.title;
-}
-
-void setTitle(AlarmState &a, const QString &t)
-{
-    if (a.window)
-        a.window->setTitle(t);
-    else
-        a.title = t;
-}
 
 // Decimal, or hexadecimal after "0x"; blanks around it are ignored.
 int parseNumber(const QString &value, bool *ok)
@@ -88,7 +76,7 @@ QString withoutCountdown(const QString &title)
     return title;
 }
 
-AlarmState &alarmState(CVorlaneView &view)
+AlarmState &alarmState(const CVorlaneView &view)
 {
     return view.familyState<AlarmState>();
 }
@@ -96,14 +84,14 @@ AlarmState &alarmState(CVorlaneView &view)
 namespace {
 void showCountdown(CVorlaneView &view)
 {
-    AlarmState &a = alarmState(view);
-    setTitle(a, withoutCountdown(title(a)) + countdownSuffix(a.countdown));
+    WindowPort &w = view.window();
+    w.setTitle(withoutCountdown(w.title()) + countdownSuffix(alarmState(view).countdown));
 }
 
-void installTimers(CVorlaneView &view)
+void clearCountdown(CVorlaneView &view)
 {
-    view.timerHandlers[kAlarmTimer] = [&view] { alarmFires(view); };
-    view.timerHandlers[kCountdownTimer] = [&view] { alarmCountdown(view); };
+    alarmState(view).countdown = 0;
+    view.window().setTitle(withoutCountdown(view.window().title()));
 }
 } // namespace
 
@@ -117,7 +105,7 @@ void runAlarm(CVorlaneView &view)
     v.mode = a.mode;
     v.beep = a.beep;
     v.colour = view.settings().alarmColor;
-    v.armed = view.alarmArmed;
+    v.armed = a.armed;
     if (!view.dialogs().run(v))
         return;
     TimerHost &timers = view.timers();
@@ -126,12 +114,10 @@ void runAlarm(CVorlaneView &view)
         timers.stop(kCountdownTimer);
         if (a.background) {
             a.background = false;
-            if (a.window)
-                a.window->showAlarmBackground(false);
+            view.window().showAlarmBackground(false);
         }
-        view.alarmArmed = false;
-        a.countdown = 0;
-        setTitle(a, withoutCountdown(title(a)));
+        a.armed = false;
+        clearCountdown(view);
         return;
     }
     a.hours = v.hours;
@@ -152,10 +138,9 @@ void runAlarm(CVorlaneView &view)
         if (e < 0)
             e += 86400;
     }
-    installTimers(view);
     timers.stop(kAlarmTimer);
     timers.stop(kCountdownTimer);
-    view.alarmArmed = true;
+    a.armed = true;
     timers.start(kAlarmTimer, e * 1000);
     a.countdown = e / 10 * 10;
     showCountdown(view);
@@ -178,16 +163,13 @@ void alarmFires(CVorlaneView &view)
     AlarmState &a = alarmState(view);
     view.timers().stop(kAlarmTimer);
     view.timers().stop(kCountdownTimer);
-    if (a.window)
-        a.window->bringToFront();
-    view.alarmArmed = false;
+    view.window().bringToFront();
+    a.armed = false;
     a.background = true;
-    if (a.window)
-        a.window->showAlarmBackground(true);
-    a.countdown = 0;
-    setTitle(a, withoutCountdown(title(a)));
-    if (a.beep && a.window)
-        a.window->playTones();
+    view.window().showAlarmBackground(true);
+    clearCountdown(view);
+    if (a.beep)
+        view.window().playTones();
 }
 
 bool dismissAlarmColour(CVorlaneView &view)
@@ -196,14 +178,17 @@ bool dismissAlarmColour(CVorlaneView &view)
     if (!a.background)
         return false;
     a.background = false;
-    if (a.window)
-        a.window->showAlarmBackground(false);
+    view.window().showAlarmBackground(false);
     return true;
 }
 
 void registerAlarmCommand(CommandHandlers &handlers)
 {
     handlers.bind(ID_ALARM, runAlarm);
+    handlers.bindTimer(kAlarmTimer, alarmFires);
+    handlers.bindTimer(kCountdownTimer, alarmCountdown);
+    handlers.setCheckPredicate(CheckRule::AlarmArmed,
+                               [](const CVorlaneView &v) { return alarmState(v).armed; });
     handlers.describeDialog<AlarmValues>({ID_ALARM});
 }
 

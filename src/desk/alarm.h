@@ -7,22 +7,6 @@ namespace vorlane {
 class CommandHandlers;
 class CVorlaneView;
 
-// What the alarm does to the main window. The window implements it; without one (the headless
-// runner) the title is kept in the alarm state and the rest does nothing.
-class AlarmWindow
-{
-public:
-    virtual ~AlarmWindow() = default;
-    virtual QString title() const = 0;
-    virtual void setTitle(const QString &title) = 0;
-    // Restores a minimised window and keeps it in front of the others (the always-on-top state).
-    virtual void bringToFront() = 0;
-    // Paints the view's background in the alarm colour (on) or white (off).
-    virtual void showAlarmBackground(bool on) = 0;
-    // Two tones: 554 Hz for 250 ms, then 440 Hz for 350 ms; silent where there is no sound.
-    virtual void playTones() = 0;
-};
-
 // The alarm dialog (CAlarmDlg): a waiting time (mode 0) or a clock time (mode 1) as hours,
 // minutes and seconds (0-59 each), the beep and the colour (0x00BBGGRR). `stop` is set by
 // "中断", which is offered while an alarm is armed.
@@ -51,23 +35,24 @@ QString countdownSuffix(int seconds);
 // last blank).
 QString withoutCountdown(const QString &title);
 
-// The alarm of a view: its window, the remembered dialog choices and the countdown.
+// The alarm of a view: armed or not, the remembered dialog choices and the countdown. What it
+// does to the window (title, front, colour, tones) goes through the view's window port.
 struct AlarmState
 {
-    AlarmWindow *window = nullptr;
-    QString title; // the title when there is no window
+    bool armed = false;
     int hours = 0, minutes = 0, seconds = 0, mode = 0;
     bool beep = false;
     bool background = false;
     int countdown = 0;
 };
-AlarmState &alarmState(CVorlaneView &view);
+AlarmState &alarmState(const CVorlaneView &view);
 
-// ID_ALARM: the dialog, then arming, re-arming or stopping the alarm (timers 3 and 4).
+// ID_ALARM: the dialog, then arming, re-arming or stopping the alarm (the alarm and countdown
+// timers).
 void runAlarm(CVorlaneView &view);
-// Timer 4: the countdown steps down by ten seconds.
+// The countdown timer: the countdown steps down by ten seconds.
 void alarmCountdown(CVorlaneView &view);
-// Timer 3: the alarm goes off.
+// The alarm timer: the alarm goes off.
 void alarmFires(CVorlaneView &view);
 // A key, click or wheel turn while the alarm colour shows: it goes. Returns whether it showed.
 bool dismissAlarmColour(CVorlaneView &view);

@@ -104,21 +104,16 @@ QString droppedPath(const QString &path, bool folderField)
     return p;
 }
 
-OptionsWindow &optionsWindow(CVorlaneView &view)
-{
-    return view.familyState<OptionsWindow>();
-}
-
 void runOptions(CVorlaneView &view)
 {
     ViewSettings &s = view.settings();
     SettingsStore &store = view.store();
-    OptionsWindow &window = optionsWindow(view);
+    WindowPort &window = view.window();
     OptionValues v;
     v.storedTabStop = s.tabStop;
     v.tabButton = tabButtonOf(s.tabStop);
     v.endLineStart = s.endLineStart;
-    v.noConfirm = window.noConfirm ? window.noConfirm() : readIntSetting(store, "noConfirm") != 0;
+    v.noConfirm = window.noConfirm().value_or(readIntSetting(store, "noConfirm") != 0);
     v.autoCopy = s.autoCopy;
     v.autoPaste = s.autoPaste;
     v.unicodeMenu = s.unicodeMenu;
@@ -154,11 +149,9 @@ void runOptions(CVorlaneView &view)
     s.editorLineOption = v.lineOption;
     s.editorEditFolder = cleanEditFolder(v.editFolder);
     s.editorEditExe = v.editExe.trimmed();
-    if (window.setNoConfirm)
-        window.setNoConfirm(v.noConfirm);
+    window.setNoConfirm(v.noConfirm);
     if (tabChanged) {
-        if (window.tabStopChanged)
-            window.tabStopChanged();
+        window.tabStopChanged();
         view.RefreshVisible();
     }
 
@@ -183,7 +176,7 @@ void runOptions(CVorlaneView &view)
     if (v.sizeChanged) {
         std::pair<int, int> size{0, 0};
         if (v.sizeChoice == 1)
-            size = window.size ? window.size() : std::pair<int, int>{-1, -1};
+            size = window.outerSize();
         store.writeInt(kOptions, QStringLiteral("wndWidth"), size.first);
         store.writeInt(kOptions, QStringLiteral("wndHeight"), size.second);
     }

@@ -2,8 +2,6 @@
 
 #include "core/dialoghost.h"
 
-#include <functional>
-
 namespace vorlane {
 
 class CommandHandlers;
@@ -53,16 +51,6 @@ QString editorPickerStart(const QString &field, const QString &programPath);
 // A path dropped on the folder field (`folderField`) or the editor field: a symbolic link gives
 // its target; the folder field takes the folder that holds a dropped file.
 QString droppedPath(const QString &path, bool folderField);
-
-// What the options change outside the view's settings.
-struct OptionsWindow
-{
-    std::function<void()> tabStopChanged;      // re-space the tabs, redraw the line numbers
-    std::function<std::pair<int, int>()> size; // the outer size; (-1, -1) when maximised
-    std::function<bool()> noConfirm;           // the document's flag
-    std::function<void(bool)> setNoConfirm;
-};
-OptionsWindow &optionsWindow(CVorlaneView &view);
 
 // ID_OPTIONS: the dialog, then the settings applied and written.
 void runOptions(CVorlaneView &view);

@@ -22,9 +22,7 @@ void toggleLayout(CVorlaneView &view, bool &setting, const QString &key)
     EditSurface &s = view.surface();
     const Selection sel = s.selection();
     setting = !setting;
-    DisplayState &d = displayState(view);
-    if (d.applyLayout)
-        d.applyLayout();
+    view.window().applyLayout();
     view.store().writeInt(kOptions, key, setting ? 1 : 0);
     s.setSelection(sel.anchor(), sel.caret());
     s.scrollCaret();
@@ -33,9 +31,7 @@ void toggleLayout(CVorlaneView &view, bool &setting, const QString &key)
 
 void repaint(CVorlaneView &view)
 {
-    DisplayState &d = displayState(view);
-    if (d.repaint)
-        d.repaint();
+    view.window().repaint();
 }
 
 } // namespace

@@ -62,17 +62,18 @@ void attachDisplay(CVorlaneView &view)
 void refreshVisibleRows(CVorlaneView &view)
 {
     DisplayState &d = displayState(view);
-    const ScreenLines lines =
-        d.screenLines ? d.screenLines(d.rowCapacity) : surfaceLines(view.surface(), d.rowCapacity);
+    std::optional<ScreenLines> lines = view.window().screenLines(d.rowCapacity);
+    if (!lines)
+        lines = surfaceLines(view.surface(), d.rowCapacity);
     d.rows =
-        buildVisibleRows(view.surface().text(), lines, d.rowCapacity, d.lineFeeds, d.textVersion);
+        buildVisibleRows(view.surface().text(), *lines, d.rowCapacity, d.lineFeeds, d.textVersion);
     if (!highlightsShown(view))
         return;
     const bool was = d.matchVisible;
     d.matchVisible =
         anySlotOccurs(highlightSlots(view), view.settings().oneCharacterKeyWord, d.rows.joined());
-    if ((was || d.matchVisible) && d.repaint)
-        d.repaint();
+    if (was || d.matchVisible)
+        view.window().repaint();
 }
 
 void recheckText(CVorlaneView &view)
@@ -109,8 +110,7 @@ void optionRefresh(CVorlaneView &view)
     if (!wasShown)
         view.RefreshVisible();
     // Colours and hs may have changed where nothing else repaints.
-    if (d.repaint)
-        d.repaint();
+    view.window().repaint();
 }
 
 } // namespace vorlane

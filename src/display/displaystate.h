@@ -6,14 +6,13 @@
 #include "wholetextcheck.h"
 
 #include <QString>
-#include <functional>
 
 namespace vorlane {
 
 class CVorlaneView;
 
-// The view's display state: the search slot, the highlight flags, the rows on screen and the
-// hooks through which the window follows them. Lives as long as the view.
+// The view's display state: the search slot, the highlight flags and the rows on screen (the
+// window repaints and lays out through the view's window port). Lives as long as the view.
 struct DisplayState
 {
     QString lastSearch;     // the string searched last; every search sets it
@@ -28,13 +27,6 @@ struct DisplayState
     LineFeedCounter lineFeeds;
     WholeTextCheck wholeText;
     LineSpan stripAnchor; // the line of the last plain click in the line-number strip
-
-    // Set by the window: repaint the view (highlights, guide line, strip), and lay the view out
-    // again after the wrapping or the line-number strip was switched.
-    std::function<void()> repaint;
-    std::function<void()> applyLayout;
-    // The rows on screen from the window's own layout; without it the surface's lines.
-    std::function<ScreenLines(int rowCapacity)> screenLines;
 };
 
 DisplayState &displayState(CVorlaneView &view);

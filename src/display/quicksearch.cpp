@@ -45,9 +45,8 @@ void selectMatch(CVorlaneView &view, const QString &text, int h, int length, boo
     s.setSelection(h, end);
     s.scrollCaret();
     view.startSelectionCheck();
-    DisplayState &d = displayState(view);
-    if (view.settings().showLine && d.repaint)
-        d.repaint();
+    if (view.settings().showLine)
+        view.window().repaint();
     optionRefresh(view);
 }
 

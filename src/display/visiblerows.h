@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/screenlines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -38,19 +40,6 @@ private:
     quint64 m_version = ~quint64(0);
     int m_offset = 0;
     int m_count = 0;
-};
-
-// The rows on screen as spans of the text: from the first visible row, at most the row capacity,
-// and whether more rows follow below them.
-struct RowSpan
-{
-    int start = 0;
-    int length = 0;
-};
-struct ScreenLines
-{
-    std::vector<RowSpan> rows;
-    bool moreBelow = false;
 };
 
 // The rows on screen as the surface's display lines tell them.

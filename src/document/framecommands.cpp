@@ -2,7 +2,9 @@
 
 #include "core/commandhandlers.h"
 #include "core/commandids.h"
+#include "core/commandtable.h"
 #include "core/frameport.h"
+#include "core/vorlaneview.h"
 
 namespace vorlane {
 
@@ -19,6 +21,12 @@ void registerFrameCommands(CommandHandlers &handlers)
     handlers.bindFrame(ID_EXIT_NOW, [](FramePort &f) { f.exitNow(); });
     handlers.bindFrame(ID_ALWAYS_ON_TOP, [](FramePort &f) { f.toggleAlwaysOnTop(); });
     handlers.bindFrame(ID_VIEW_STATUS_BAR, [](FramePort &f) { f.toggleStatusBar(); });
+    // The window keeps the state behind those two check marks.
+    const auto frameState = [](bool (FramePort::*state)() const) {
+        return [state](const CVorlaneView &v) { return v.frame() && (v.frame()->*state)(); };
+    };
+    handlers.setCheckPredicate(CheckRule::AlwaysOnTop, frameState(&FramePort::alwaysOnTop));
+    handlers.setCheckPredicate(CheckRule::StatusBar, frameState(&FramePort::statusBarVisible));
     handlers.bindFrame(ID_SHRINK_WINDOW, [](FramePort &f) { f.shrinkWindow(); });
     handlers.bindFrame(ID_STARTUP_SCROLL, [](FramePort &f) { f.startupScroll(); });
     handlers.bindFrame(ID_APP_ABOUT, [](FramePort &f) { f.about(); });

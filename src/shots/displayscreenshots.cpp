@@ -94,9 +94,7 @@ void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
     s.showLineNumber = true;
     s.showLine = true;
     s.posLine = 40;
-    DisplayState &d = displayState(view);
-    if (d.applyLayout)
-        d.applyLayout();
+    view.window().applyLayout();
 
     QString text;
     const QString lines[] = {
@@ -113,6 +111,7 @@ void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
     for (int i = 0; i < 40; ++i)
         text += lines[i % 8] + QStringLiteral("\r\n");
     frame.surface().load(text);
+    DisplayState &d = displayState(view);
     d.searchSlotText = QStringLiteral("needle");
     d.lastSearch = d.searchSlotText;
     optionRefresh(view);
@@ -156,17 +155,13 @@ void takeLongLineScreenshots(CMainFrame &frame, const QString &dir,
     frame.surface().scrollCaret();
     ViewSettings &s = frame.view().settings();
     s.wordWrap = false;
-    DisplayState &d = displayState(frame.view());
-    if (d.applyLayout)
-        d.applyLayout();
+    frame.view().window().applyLayout();
     frame.surface().scrollCaret();
     optionRefresh(frame.view());
     QTimer::singleShot(400, &frame, [&frame, dir, done] {
         bool ok = saveShot(frame, dir, QStringLiteral("long-line-unwrapped.png"));
         frame.view().settings().wordWrap = true;
-        DisplayState &d = displayState(frame.view());
-        if (d.applyLayout)
-            d.applyLayout();
+        frame.view().window().applyLayout();
         frame.surface().scrollCaret();
         optionRefresh(frame.view());
         QTimer::singleShot(400, &frame, [&frame, dir, done, ok] {

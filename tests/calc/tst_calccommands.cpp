@@ -1,3 +1,4 @@
+#include "calc/calccommands.h"
 #include "calc/codedisplay.h"
 #include "core/commandids.h"
 #include "support/clirun.h"
@@ -128,7 +129,7 @@ void TestCalcCommands::writes()
         f.setInt(QStringLiteral("hex0x"), 0);
         f.rebuild();
     }
-    f.view->allHex = options.contains(u'a');
+    calcState(*f.view).allHex = options.contains(u'a');
     f.load(text, anchor, caret);
     QVERIFY(f.run(command));
     QCOMPARE(f.text(), expected);
@@ -232,11 +233,11 @@ void TestCalcCommands::allHexToggles()
     QVERIFY(!f.view->isChecked(ID_ALL_HEX));
     QVERIFY(f.view->isEnabled(ID_ALL_HEX));
     QVERIFY(f.run(ID_ALL_HEX)); // enabled without text
-    QVERIFY(f.view->allHex);
+    QVERIFY(calcState(*f.view).allHex);
     QVERIFY(f.view->isChecked(ID_ALL_HEX));
     QVERIFY(!f.run(ID_CALCULATE)); // the evaluating commands need text
     QVERIFY(f.run(ID_ALL_HEX));
-    QVERIFY(!f.view->allHex);
+    QVERIFY(!calcState(*f.view).allHex);
 }
 
 void TestCalcCommands::resultIsOneUndoStepWithCaretAfterIt()

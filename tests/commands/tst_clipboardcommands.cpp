@@ -58,15 +58,15 @@ void TestClipboardCommands::pasteNormalisesLineBreaks()
 void TestClipboardCommands::pasteFileListGoesAboveCaretLine()
 {
     ViewFixture f;
-    f.view->fileInfoTextHook = [](const QStringList &files) {
+    f.window.fileInfo = [](const QStringList &files) {
         return files.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
     };
     f.load(QStringLiteral("one\r\ntwo"), 7, 7);
     f.clipboard.setFileList({QStringLiteral("/a.txt"), QStringLiteral("/b.txt")});
     QVERIFY(f.run(ID_EDIT_PASTE));
     QCOMPARE(f.text(), QStringLiteral("one\r\n/a.txt\r\n/b.txt\r\ntwo"));
-    // Without the hook a file list pastes nothing.
-    f.view->fileInfoTextHook = {};
+    // Without file information lines a file list pastes nothing.
+    f.window.fileInfo = {};
     f.run(ID_EDIT_PASTE);
     QCOMPARE(f.text(), QStringLiteral("one\r\n/a.txt\r\n/b.txt\r\ntwo"));
 }

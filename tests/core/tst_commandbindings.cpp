@@ -1,3 +1,4 @@
+#include "calc/calccommands.h"
 #include "compose/allcommands.h"
 #include "core/commandtable.h"
 #include "core/frameport.h"
@@ -90,7 +91,9 @@ void TestCommandBindings::frameCommandsGoThroughTheFramePort()
     QVERIFY(!f.run(id));
 
     RecordingFrame frame;
-    f.view->setFrame(&frame);
+    f.frame = &frame;
+    f.rebuild();
+    registerFrameCommands(f.view->handlers());
     QVERIFY(f.view->hasHandler(id));
     QVERIFY(f.run(id));
     QCOMPARE(frame.ran, QStringList{call});
@@ -109,7 +112,7 @@ void TestCommandBindings::unboundRowIsDisabled()
     QCOMPARE(f.text(), QStringLiteral("a\r\n\r\n\r\nb"));
     QVERIFY(f.view->canRun(ID_ALL_HEX)); // view state, so the view's own command
     QVERIFY(f.run(ID_ALL_HEX));
-    QVERIFY(f.view->allHex);
+    QVERIFY(calcState(*f.view).allHex);
 }
 
 // The runner tells a mistyped answer from one a disabled command left by the commands each dialog

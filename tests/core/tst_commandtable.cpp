@@ -1,3 +1,4 @@
+#include "calc/calccommands.h"
 #include "core/commandtable.h"
 #include "support/viewfixture.h"
 
@@ -124,7 +125,7 @@ void TestCommandTable::checkRulesFollowSettings()
     QVERIFY(!f.view->isChecked(ID_FIND_MATCH_CASE));
     QVERIFY(f.view->isChecked(ID_LINE_NUMBERS));
     QVERIFY(!f.view->isChecked(ID_ALL_HEX));
-    f.view->allHex = true;
+    calcState(*f.view).allHex = true;
     QVERIFY(f.view->isChecked(ID_ALL_HEX));
     QVERIFY(!f.view->isChecked(ID_DELETE_EMPTY_LINES));
 }

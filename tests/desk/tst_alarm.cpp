@@ -8,26 +8,12 @@
 using namespace vorlane;
 
 namespace {
-struct FakeWindow : AlarmWindow
-{
-    QString shownTitle = QStringLiteral("memo.txt - vorlane");
-    int fronts = 0;
-    bool background = false;
-    int tones = 0;
-    QString title() const override { return shownTitle; }
-    void setTitle(const QString &t) override { shownTitle = t; }
-    void bringToFront() override { ++fronts; }
-    void showAlarmBackground(bool on) override { background = on; }
-    void playTones() override { ++tones; }
-};
-
 struct AlarmFixture : ViewFixture
 {
-    FakeWindow window;
     FixedClock clock{QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)).toSecsSinceEpoch()};
     AlarmFixture()
     {
-        alarmState(*view).window = &window;
+        window.shownTitle = QStringLiteral("memo.txt - vorlane");
         view->setClock(clock);
     }
     void arm(const QHash<QString, QString> &fields)
@@ -102,7 +88,7 @@ void TestAlarm::arming()
     f.arm({{"hours", QString::number(h)},
            {"minutes", QString::number(m)},
            {"seconds", QString::number(s)}});
-    QVERIFY(f.view->alarmArmed);
+    QVERIFY(alarmState(*f.view).armed);
     QCOMPARE(f.window.shownTitle, "memo.txt - vorlane" + suffix);
     QCOMPARE(f.period(3), alarmMs);
     QCOMPARE(f.period(4), stepMs);
@@ -132,7 +118,7 @@ void TestAlarm::firing()
         AlarmFixture f;
         f.arm({{"seconds", "30"}, {"beep", beep ? "1" : "0"}});
         f.view->onTimer(3);
-        QVERIFY(!f.view->alarmArmed);
+        QVERIFY(!alarmState(*f.view).armed);
         QVERIFY(f.timers.running.isEmpty());
         QCOMPARE(f.window.fronts, 1);
         QVERIFY(f.window.background);
@@ -154,7 +140,7 @@ void TestAlarm::rearmAndStop()
     QCOMPARE(f.window.shownTitle, QStringLiteral("memo.txt - vorlane 00:01:0X"));
     QCOMPARE(f.period(3), 60000);
     f.arm({{"stop", "1"}});
-    QVERIFY(!f.view->alarmArmed);
+    QVERIFY(!alarmState(*f.view).armed);
     QVERIFY(f.timers.running.isEmpty());
     QCOMPARE(f.window.shownTitle, QStringLiteral("memo.txt - vorlane"));
     // The choices of the last OK stay for the next opening.
@@ -163,7 +149,7 @@ void TestAlarm::rearmAndStop()
     // Cancel changes nothing.
     f.dialogs.cancelNext();
     runAlarm(*f.view);
-    QVERIFY(!f.view->alarmArmed);
+    QVERIFY(!alarmState(*f.view).armed);
 }
 
 void TestAlarm::clockTimeTomorrow()
@@ -183,7 +169,7 @@ void TestAlarm::colourAndRange()
 {
     AlarmFixture f;
     f.arm({{"seconds", "60"}}); // refused: nothing armed
-    QVERIFY(!f.view->alarmArmed);
+    QVERIFY(!alarmState(*f.view).armed);
     f.arm({{"seconds", "1"}, {"colour", "0x00FF00"}});
     QCOMPARE(f.view->settings().alarmColor, 0x00FF00);
     QCOMPARE(f.store.readInt("Options", "alarmColor", 0), 0x00FF00);

@@ -24,18 +24,13 @@ struct OptionsFixture
     ViewFixture f;
     PeekingHost host;
     std::unique_ptr<CVorlaneView> view;
-    int tabChanges = 0;
-    bool docNoConfirm = false;
 
     void make()
     {
-        view = std::make_unique<CVorlaneView>(
-            CVorlaneView::Ports{f.surface, f.store, f.measurer, f.clipboard, host, f.timers});
-        OptionsWindow &w = optionsWindow(*view);
-        w.tabStopChanged = [this] { ++tabChanges; };
-        w.size = [] { return std::pair{640, 480}; };
-        w.noConfirm = [this] { return docNoConfirm; };
-        w.setNoConfirm = [this](bool on) { docNoConfirm = on; };
+        f.window.size = {640, 480};
+        f.window.documentNoConfirm = false;
+        view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{
+            f.surface, f.store, f.measurer, f.clipboard, host, f.timers, &f.window});
     }
     void ok(const QHash<QString, QString> &fields = {})
     {
@@ -91,7 +86,7 @@ void TestOptions::tabStops()
     QCOMPARE(o.host.seen.tabButton, button);
     QCOMPARE(o.f.store.readInt("Options", "tabStop", -99), written);
     QCOMPARE(o.view->settings().tabStop, written);
-    QCOMPARE(o.tabChanges, changes);
+    QCOMPARE(o.f.window.tabChanges, changes);
     OptionValues v;
     QVERIFY(!v.setField("tabStop", "6"));
     QVERIFY(!v.setField("tabStop", "24"));
@@ -152,7 +147,7 @@ void TestOptions::roundTrip()
     const ViewSettings &s = o.view->settings();
     QVERIFY(s.autoPaste);
     QVERIFY(!s.hex0x);
-    QVERIFY(o.docNoConfirm);
+    QVERIFY(*o.f.window.documentNoConfirm);
     QCOMPARE(s.editorEditFolder, QStringLiteral("/tmp/notes"));
     QCOMPARE(s.editorEditExe, QStringLiteral("/usr/bin/ed"));
     QCOMPARE(s.editorLineOption, QStringLiteral(" -n")); // as typed
@@ -182,7 +177,7 @@ void TestOptions::cancelWritesNothing()
     o.host.cancelNext();
     runOptions(*o.view);
     QCOMPARE(o.f.store.writeCount(), writes);
-    QCOMPARE(o.tabChanges, 0);
+    QCOMPARE(o.f.window.tabChanges, 0);
 }
 
 void TestOptions::pickerAndDrops()

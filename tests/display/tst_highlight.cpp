@@ -201,9 +201,9 @@ void TestHighlight::refreshRepaintsOnlyWhenAMatchIsOnScreen()
     ViewFixture f;
     f.setString(QStringLiteral("keyWord0"), QStringLiteral("needle"));
     f.rebuild();
-    int repaints = 0;
+    f.window.repaints = 0;
+    const int &repaints = f.window.repaints;
     DisplayState &d = displayState(*f.view);
-    d.repaint = [&repaints] { ++repaints; };
     d.rowCapacity = 10;
     f.load(text);
     QVERIFY(d.textHasMatch);

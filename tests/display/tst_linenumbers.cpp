@@ -168,8 +168,8 @@ void TestLineNumbers::guideLineDialog()
 {
     ViewFixture f;
     f.load(QStringLiteral("abcdefghijk"), 11, 11);
-    int repaints = 0;
-    displayState(*f.view).repaint = [&repaints] { ++repaints; };
+    f.window.repaints = 0;
+    const int &repaints = f.window.repaints;
 
     f.dialogs.answer({{QStringLiteral("showLine"), QStringLiteral("1")},
                       {QStringLiteral("posLine"), QStringLiteral("40")},
@@ -201,8 +201,8 @@ void TestLineNumbers::togglesKeepTextSelectionAndUndo()
     f.load(QStringLiteral("abc def"), 0, 0);
     f.surface.typeText(QStringLiteral("x"));
     f.surface.setSelection(6, 2);
-    int layouts = 0;
-    displayState(*f.view).applyLayout = [&layouts] { ++layouts; };
+    f.window.layouts = 0;
+    const int &layouts = f.window.layouts;
 
     onWordWrap(*f.view);
     QVERIFY(f.view->settings().wordWrap);

@@ -36,7 +36,7 @@ void ViewFixture::rebuild()
 {
     view.reset();
     view = std::make_unique<CVorlaneView>(
-        CVorlaneView::Ports{surface, store, measurer, clipboard, dialogs, timers});
+        CVorlaneView::Ports{surface, store, measurer, clipboard, dialogs, timers, &window, frame});
     setUpView(*view);
 }
 

@@ -7,11 +7,13 @@
 #include "core/textmeasurer.h"
 #include "core/timerhost.h"
 #include "core/vorlaneview.h"
+#include "core/windowport.h"
 
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +55,39 @@ public:
     QHash<int, int> running; // id -> period
 };
 
+// A window that records what the tools ask of it, for tests.
+class RecordingWindow : public WindowPort
+{
+public:
+    void repaint() override { ++repaints; }
+    void applyLayout() override { ++layouts; }
+    std::optional<ScreenLines> screenLines(int) const override { return std::nullopt; }
+    QString title() const override { return shownTitle; }
+    void setTitle(const QString &t) override { shownTitle = t; }
+    void bringToFront() override { ++fronts; }
+    void showAlarmBackground(bool on) override { background = on; }
+    void playTones() override { ++tones; }
+    void tabStopChanged() override { ++tabChanges; }
+    std::pair<int, int> outerSize() const override { return size; }
+    std::optional<bool> noConfirm() const override { return documentNoConfirm; }
+    void setNoConfirm(bool on) override { documentNoConfirm = on; }
+    QString fileInfoText(const QStringList &files) override
+    {
+        return fileInfo ? fileInfo(files) : QString();
+    }
+
+    int repaints = 0;
+    int layouts = 0;
+    QString shownTitle;
+    int fronts = 0;
+    bool background = false;
+    int tones = 0;
+    int tabChanges = 0;
+    std::pair<int, int> size{-1, -1};
+    std::optional<bool> documentNoConfirm; // nothing: no document
+    std::function<QString(const QStringList &)> fileInfo;
+};
+
 // A view over a memory surface with a private profile, for tests.
 struct ViewFixture
 {
@@ -62,6 +97,8 @@ struct ViewFixture
     MemoryClipboard clipboard;
     ScriptedDialogHost dialogs;
     RecordingTimerHost timers;
+    RecordingWindow window;
+    FramePort *frame = nullptr; // given to the view when it is made (rebuild())
     std::unique_ptr<CVorlaneView> view;
 
     explicit ViewFixture(const QString &text = QString());

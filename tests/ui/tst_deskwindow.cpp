@@ -70,7 +70,7 @@ void TestDeskWindow::alarm()
 
     alarmFires(w.frame->view());
     QCOMPARE(w.frame->windowTitle(), title);
-    QVERIFY(w.frame->view().alwaysOnTop);
+    QVERIFY(w.frame->view().isChecked(ID_ALWAYS_ON_TOP));
     QCOMPARE(w.background(), QColor(255, 99, 71));
     QTest::keyClick(w.frame->edit(), Qt::Key_Right);
     QCOMPARE(w.background(), QColor(Qt::white));

@@ -5,6 +5,7 @@
 #include "core/settingsstore.h"
 #include "core/textmeasurer.h"
 #include "core/vorlaneview.h"
+#include "desk/alarm.h"
 #include "display/statustext.h"
 #include "support/ui/windowfixture.h"
 #include "ui/desktop/appicon.h"
@@ -238,7 +239,7 @@ void TestMainFrame::closeAsksAboutAlarmAndChanges()
 {
     Window w(QStringLiteral("text"), {{"noConfirm", 1}});
     QTest::keyClicks(w.edit(), QStringLiteral("x"));
-    w.view().alarmArmed = true;
+    alarmState(w.view()).armed = true;
     w.answer = DialogHost::Choice::No;
     w.frame->close();
     QVERIFY(w.frame->isVisible());
@@ -410,7 +411,7 @@ void TestMainFrame::frameToggles()
 {
     Window w;
     QVERIFY(w.frame->dispatch(ID_ALL_HEX));
-    QVERIFY(w.view().allHex);
+    QVERIFY(w.view().isChecked(ID_ALL_HEX));
     QVERIFY(w.frame->action(ID_ALL_HEX)->isChecked());
     QVERIFY(w.frame->dispatch(ID_VIEW_STATUS_BAR));
     QVERIFY(!w.view().isChecked(ID_VIEW_STATUS_BAR));

@@ -21,10 +21,6 @@ DisplayWindow::DisplayWindow(NoteEdit &edit, QtEditSurface &surface, CVorlaneVie
         m_painter.paintHighlights(p, r);
     };
     m_edit.paintAboveText = [this](QPainter &p, const QRect &) { m_painter.paintGuideLine(p); };
-    DisplayState &d = displayState(m_view);
-    d.repaint = [this] { repaint(); };
-    d.applyLayout = [this] { applyLayout(); };
-    d.screenLines = [this](int capacity) { return screenLines(capacity); };
     connect(&m_edit, &QPlainTextEdit::updateRequest, this, [this] {
         if (m_strip)
             m_strip->update();

@@ -27,6 +27,8 @@ public:
     void applyLayout();
     // Repaints the text area and the strip.
     void repaint();
+    // The rows on screen as the even-row layout places them (the view's refresh reads them).
+    ScreenLines screenLines(int capacity) const;
 
     CLineWnd *strip() const { return m_strip; }
     const HighlightPainter &painter() const { return m_painter; }
@@ -36,7 +38,6 @@ protected:
 
 private:
     void updateRowCapacity();
-    ScreenLines screenLines(int capacity) const;
 
     NoteEdit &m_edit;
     QtEditSurface &m_surface;

@@ -1,6 +1,6 @@
 #include "mainframe.h"
 
-#include "deskwiring.h"
+#include "framewindowport.h"
 
 #include "compose/allcommands.h"
 #include "core/columns.h"
@@ -9,6 +9,7 @@
 #include "core/settingsstore.h"
 #include "core/viewsettings.h"
 #include "core/vorlaneview.h"
+#include "desk/alarm.h"
 #include "display/caretposition.h"
 #include "display/statusbarsettings.h"
 #include "display/statustext.h"
@@ -112,13 +113,14 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
             scheduleStatusUpdate();
         },
         this);
-    m_view = std::make_unique<CVorlaneView>(
-        CVorlaneView::Ports{*m_surface, store, *m_measurer, clipboard, *m_dialogs, *m_timers},
-        installedLetterShapeDefault);
+    m_window = new FrameWindowPort(*this);
+    m_view = std::make_unique<CVorlaneView>(CVorlaneView::Ports{*m_surface, store, *m_measurer,
+                                                                clipboard, *m_dialogs, *m_timers,
+                                                                m_window, this},
+                                            installedLetterShapeDefault);
     m_edit->attach(*m_view, *m_surface);
     setUpView(*m_view);
     registerFrameCommands(m_view->handlers());
-    m_view->setFrame(this);
     m_view->addObserver(this);
     fillFileHooks();
     m_doc.readSettings(store);
@@ -175,7 +177,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
             [this](const QPoint &at) { m_contextMenu->exec(at); });
     connect(m_edit, &NoteEdit::filesDropped, this, &CMainFrame::dropFiles);
     setWindowTitle(m_doc.caption());
-    connectDeskTools(*this);
+    m_window->watchInput();
     m_fileWatch = new FileChangeWatch(
         this, [this] { return m_doc.changedOnDisk(); },
         [this] { statusBar()->showMessage(changedOnDiskNotice(), 10000); });
@@ -208,12 +210,16 @@ void CMainFrame::fillFileHooks()
                                 listingGuideColumn(m_view->settings()));
         };
     }
-    m_view->fileInfoTextHook = m_io.fileInfoText;
+}
+
+QString CMainFrame::fileInfoText(const QStringList &files)
+{
+    return m_io.fileInfoText ? m_io.fileInfoText(files) : QString();
 }
 
 void CMainFrame::dropFiles(const QStringList &paths)
 {
-    const QString text = m_io.fileInfoText ? m_io.fileInfoText(paths) : QString();
+    const QString text = fileInfoText(paths);
     if (text.isEmpty())
         return;
     const Selection sel = m_surface->selection();
@@ -383,8 +389,8 @@ void CMainFrame::exitNow()
 
 void CMainFrame::toggleStatusBar()
 {
-    statusBar()->setVisible(!statusBar()->isVisible());
-    m_view->statusBarVisible = statusBar()->isVisible();
+    m_statusBarShown = !m_statusBarShown;
+    statusBar()->setVisible(m_statusBarShown);
 }
 
 void CMainFrame::about()
@@ -580,9 +586,9 @@ void CMainFrame::shrinkWindow()
 
 void CMainFrame::toggleAlwaysOnTop()
 {
-    m_view->alwaysOnTop = !m_view->alwaysOnTop;
+    m_alwaysOnTop = !m_alwaysOnTop;
     const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, m_view->alwaysOnTop);
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_alwaysOnTop);
     if (visible) {
         show();
         raise();
@@ -653,7 +659,7 @@ void CMainFrame::runStatusBarDialog()
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
-    if (m_view->alarmArmed
+    if (alarmState(*m_view).armed
         && !m_dialogs->ask(QStringLiteral("アラーム待ち状態ですが、終了しますか？"))) {
         event->ignore();
         return;

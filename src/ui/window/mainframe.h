@@ -23,6 +23,7 @@ class CVorlaneView;
 class Clipboard;
 class DisplayWindow;
 class FileChangeWatch;
+class FrameWindowPort;
 class FontMeasurer;
 class GuiDialogHost;
 class NoteEdit;
@@ -64,6 +65,8 @@ public:
     QLabel *linePane() const { return m_linePane; }
     QLabel *indicatorPane() const { return m_indicatorPane; }
     DisplayWindow &display() const { return *m_display; }
+    // The display once it is made (the view exists before it).
+    DisplayWindow *displayWindow() const { return m_display.get(); }
     RecipeRecorder &recipes() const { return *m_recipes; }
 
     // Runs a command through the view, which routes it by its owner (the frame's own commands
@@ -91,6 +94,9 @@ public:
     // The right click on the status bar.
     void runStatusBarDialog();
 
+    // The information lines of files (copied or dropped), as the file information dialog
+    // chooses them; empty when cancelled.
+    QString fileInfoText(const QStringList &files);
     // Files dropped on the view: their information lines (or a folder's listing) go at the start
     // of the caret's line, or replace the selection.
     void dropFiles(const QStringList &paths);
@@ -121,6 +127,8 @@ private:
     void exitNow() override;
     void toggleAlwaysOnTop() override;
     void toggleStatusBar() override;
+    bool alwaysOnTop() const override { return m_alwaysOnTop; }
+    bool statusBarVisible() const override { return m_statusBarShown; }
     void shrinkWindow() override;
     void startupScroll() override;
     void about() override;
@@ -149,6 +157,7 @@ private:
     std::unique_ptr<FontMeasurer> m_measurer;
     std::unique_ptr<GuiDialogHost> m_dialogs;
     QtTimerHost *m_timers;
+    FrameWindowPort *m_window;
     std::unique_ptr<CVorlaneView> m_view;
     std::unique_ptr<DisplayWindow> m_display;
     std::unique_ptr<QPrinter> m_printer;
@@ -163,6 +172,8 @@ private:
     StatusCounting m_counting;
     bool m_statusPending = false;
     bool m_scrollPending = false;
+    bool m_alwaysOnTop = false;
+    bool m_statusBarShown = true;
     std::unique_ptr<RecoveryController> m_recovery;
     RereadMenu *m_reread = nullptr;
     FileChangeWatch *m_fileWatch = nullptr;
