@@ -51,6 +51,35 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// The escapes of a quoted value besides \uXXXX: the letter after the backslash and what it
+// stands for.
+struct Escape
+{
+    char16_t letter;
+    char16_t unit;
+};
+constexpr Escape kEscapes[] = {
+    {u'"', u'"'}, {u'\\', u'\\'}, {u't', u'\t'}, {u'r', u'\r'}, {u'n', u'\n'},
+};
+
+std::optional<char16_t> unescaped(QChar letter)
+{
+    for (const Escape &e : kEscapes) {
+        if (letter == e.letter)
+            return e.unit;
+    }
+    return std::nullopt;
+}
+
+std::optional<char16_t> escapeLetter(QChar unit)
+{
+    for (const Escape &e : kEscapes) {
+        if (unit == e.unit)
+            return e.letter;
+    }
+    return std::nullopt;
+}
+
 // A value after its '=': as written, or a quoted one with its escapes.
 std::optional<QString> parseValue(QStringView s, QString &error)
 {
@@ -72,41 +101,26 @@ std::optional<QString> parseValue(QStringView s, QString &error)
         }
         if (++i == s.size())
             break;
-        switch (s[i].unicode()) {
-        case u'"':
-            out += u'"';
-            break;
-        case u'\\':
-            out += u'\\';
-            break;
-        case u't':
-            out += u'\t';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        case u'n':
-            out += u'\n';
-            break;
-        case u'u': {
-            int code = 0;
-            for (int k = 1; k <= 4; ++k) {
-                const int d = i + k < s.size() ? hexDigit(s[i + k]) : -1;
-                if (d < 0) {
-                    error = QStringLiteral("\\u needs four hexadecimal digits");
-                    return std::nullopt;
-                }
-                code = code * 16 + d;
-            }
-            out += QChar(char16_t(code));
-            i += 4;
-            break;
+        if (const auto unit = unescaped(s[i])) {
+            out += QChar(*unit);
+            continue;
         }
-        default:
+        if (s[i] != u'u') {
             error = QStringLiteral("unknown escape '\\%1' (use \\\" \\\\ \\t \\r \\n or \\uXXXX)")
                         .arg(s[i]);
             return std::nullopt;
         }
+        int code = 0;
+        for (int k = 1; k <= 4; ++k) {
+            const int d = i + k < s.size() ? hexDigit(s[i + k]) : -1;
+            if (d < 0) {
+                error = QStringLiteral("\\u needs four hexadecimal digits");
+                return std::nullopt;
+            }
+            code = code * 16 + d;
+        }
+        out += QChar(char16_t(code));
+        i += 4;
     }
     error = QStringLiteral("the quoted value has no closing quote");
     return std::nullopt;
@@ -287,27 +301,13 @@ QString recipeValueText(const QString &value)
     QString out = QStringLiteral("\"");
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
-        switch (c.unicode()) {
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        default:
-            if (needsEscape(value, i))
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
+        if (const auto letter = escapeLetter(c)) {
+            out += u'\\';
+            out += QChar(*letter);
+        } else if (needsEscape(value, i)) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
         }
     }
     return out + u'"';
