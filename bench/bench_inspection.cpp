@@ -4,10 +4,10 @@
 #include "core/cp932.h"
 #include "core/vorlaneview.h"
 #include "corpus.h"
-#include "display/countdetail.h"
-#include "display/lettershape.h"
-#include "display/lettershapeviewer.h"
 #include "display/statusindicator.h"
+#include "inspect/countdetail.h"
+#include "inspect/lettershape.h"
+#include "inspect/lettershapeviewer.h"
 #include "support/viewfixture.h"
 
 #include <benchmark/benchmark.h>

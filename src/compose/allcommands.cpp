@@ -18,7 +18,7 @@
 #include "desk/deskcommands.h"
 #include "display/displaycommands.h"
 #include "display/displaystate.h"
-#include "display/inspectcommands.h"
+#include "inspect/inspectcommands.h"
 
 namespace vorlane {
 

@@ -1,6 +1,6 @@
 #include "answeringdialoghost.h"
 
-#include "display/infodialog.h"
+#include "core/infodialog.h"
 
 namespace vorlane {
 

@@ -43,14 +43,6 @@ const QString kWholePrefix = QStringLiteral(" \u3000\u3000\u3000\u3000\u3000\u30
 
 } // namespace
 
-bool drawsAsOneGlyph(QStringView seq, const RunWidth &width)
-{
-    const int whole = width(seq);
-    const int first = width(seq.left(1));
-    const int rest = width(seq.mid(1));
-    return !(whole >= first + rest && rest != 0);
-}
-
 std::optional<std::pair<int, int>> surrogateFixup(QStringView text, const Selection &sel)
 {
     // Between the halves of a pair: a low surrogate at the index with a high one before it.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/editsurface.h"
+#include "core/runwidth.h"
 #include "unitcounts.h"
 
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <optional>
 
 namespace vorlane {
@@ -19,13 +19,6 @@ struct StatusCounting
     qint64 halfAdjust = 0;
     bool decimalCodes = false;
 };
-
-// Pixel width of a run in the view font (measured as one run).
-using RunWidth = std::function<int(QStringView)>;
-
-// A sequence draws as one glyph unless it is at least as wide as its first unit and the rest drawn
-// apart (and the rest has a width).
-bool drawsAsOneGlyph(QStringView seq, const RunWidth &width);
 
 // The selection to set when a boundary stands between the halves of a surrogate pair (a low
 // surrogate at that index), as (anchor, caret); nothing when no boundary does.

@@ -1,8 +1,8 @@
 // The Shift_JIS and EUC-JP encoders held against the system's iconv, an independent encoder,
 // over every basic-plane character; control characters, undecodable bytes and the JIS forms.
 #include "core/cp932.h"
-#include "display/lettershape.h"
 #include "document/namedencodings.h"
+#include "inspect/lettershape.h"
 #include "support/testfiles.h"
 
 #include <QtTest>

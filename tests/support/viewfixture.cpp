@@ -1,8 +1,8 @@
 #include "viewfixture.h"
 
 #include "compose/allcommands.h"
+#include "core/infodialog.h"
 #include "core/settingkeys.h"
-#include "display/infodialog.h"
 
 namespace vorlane {
 

@@ -1,4 +1,4 @@
-#include "display/countdetail.h"
+#include "inspect/countdetail.h"
 #include "ui/dialogs/countdlg.h"
 
 #include <QLabel>

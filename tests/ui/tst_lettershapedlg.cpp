@@ -1,6 +1,6 @@
 #include "core/cp932.h"
 #include "core/viewsettings.h"
-#include "display/lettershapeviewer.h"
+#include "inspect/lettershapeviewer.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/installedfonts.h"
 #include "ui/dialogs/lettershapedlg.h"

@@ -1,7 +1,7 @@
 #include "installedfonts.h"
 
-#include "display/lettershapefaces.h"
 #include "fonts.h"
+#include "inspect/lettershapefaces.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "countdlg.h"
 
-#include "display/countdetail.h"
 #include "guidialoghost.h"
+#include "inspect/countdetail.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

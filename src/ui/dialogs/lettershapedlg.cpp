@@ -1,8 +1,8 @@
 #include "lettershapedlg.h"
 
 #include "display/fontchooser.h"
-#include "display/lettershapeviewer.h"
 #include "guidialoghost.h"
+#include "inspect/lettershapeviewer.h"
 #include "ui/desktop/installedfonts.h"
 
 #include <QCheckBox>

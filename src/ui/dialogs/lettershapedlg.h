@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/lettershape.h"
+#include "inspect/lettershape.h"
 #include "tooldialog.h"
 
 #include <QFrame>

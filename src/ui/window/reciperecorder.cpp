@@ -4,8 +4,8 @@
 #include "core/clipboard.h"
 #include "core/commandids.h"
 #include "core/commandtable.h"
+#include "core/infodialog.h"
 #include "core/vorlaneview.h"
-#include "display/infodialog.h"
 #include "ui/dialogs/guidialoghost.h"
 
 #include <QFile>

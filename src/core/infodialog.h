@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dialoghost.h"
+#include "dialoghost.h"
 
 #include <QList>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charcount.h"
-#include "infodialog.h"
+#include "core/infodialog.h"
 
 namespace vorlane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statusindicator.h"
+#include "core/runwidth.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infodialog.h"
+#include "core/infodialog.h"
 
 namespace vorlane {
 

@@ -1,4 +1,4 @@
-#include "display/countdetail.h"
+#include "inspect/countdetail.h"
 #include "support/viewfixture.h"
 
 #include <QtTest>

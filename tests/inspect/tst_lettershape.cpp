@@ -1,8 +1,8 @@
 #include "core/charclass.h"
 #include "core/cp932.h"
-#include "display/lettershape.h"
-#include "display/lettershapefaces.h"
-#include "display/lettershapeviewer.h"
+#include "inspect/lettershape.h"
+#include "inspect/lettershapefaces.h"
+#include "inspect/lettershapeviewer.h"
 #include "support/viewfixture.h"
 
 #include <QRandomGenerator>
