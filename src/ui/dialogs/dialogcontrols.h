@@ -33,10 +33,10 @@ enum class ClosingButtons {
 
 struct ButtonRowStyle
 {
-    QList<QWidget *> leading;   // at the left of the row, before the stretch (e.g. "中断")
-    bool stretch = true;        // false: no stretch, the buttons share the row's width
-    bool autoDefault = true;    // false: a focused button does not take Enter from the default
-    bool enterGoesBack = false; // Back: Enter rejects as "戻る" does, instead of accepting
+    QList<QWidget *> leading = {}; // at the left of the row, before the stretch (e.g. "中断")
+    bool stretch = true;           // false: no stretch, the buttons share the row's width
+    bool autoDefault = true;       // false: a focused button does not take Enter from the default
+    bool enterGoesBack = false;    // Back: Enter rejects as "戻る" does, instead of accepting
 };
 
 struct ButtonRow
