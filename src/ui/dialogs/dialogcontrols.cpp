@@ -89,6 +89,13 @@ ButtonRow buttonRow(QDialog *dialog, ClosingButtons buttons, const ButtonRowStyl
     return row;
 }
 
+QPushButton *cancelButton(QDialog *dialog)
+{
+    auto *cancel = closingButton(dialog, 2, cancelButtonText(), true);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return cancel;
+}
+
 bool acceptOrRefuse(ToolDialog *dialog, QLineEdit *field)
 {
     const QString refusal = dialog->values().validate();

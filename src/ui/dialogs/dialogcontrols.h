@@ -50,6 +50,9 @@ struct ButtonRow
 // button) and the row that holds them. Every dialog makes its closing buttons here.
 ButtonRow buttonRow(QDialog *dialog, ClosingButtons buttons, const ButtonRowStyle &style = {});
 
+// "キャンセル" (button 2) alone, for a dialog that keeps it in a column of other buttons.
+QPushButton *cancelButton(QDialog *dialog);
+
 // Shows the values' refusal, if any, in a message box and puts the focus on `field`; true when the
 // values may be accepted.
 bool acceptOrRefuse(ToolDialog *dialog, QLineEdit *field);
