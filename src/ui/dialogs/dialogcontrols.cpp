@@ -55,23 +55,18 @@ QPushButton *closingButton(QDialog *dialog, int id, const QString &text, bool au
 ButtonRow buttonRow(QDialog *dialog, ClosingButtons buttons, const ButtonRowStyle &style)
 {
     ButtonRow row;
-    const bool ok = buttons != ClosingButtons::Cancel;
-    const bool cancel = buttons != ClosingButtons::Ok;
     const bool back = buttons == ClosingButtons::Back;
     if (back)
         row.cancel = closingButton(dialog, 2, backButtonText(), style.autoDefault);
-    if (ok) {
-        row.ok = closingButton(
-            dialog, 1, buttons == ClosingButtons::RunCancel ? runButtonText() : okButtonText(),
-            style.autoDefault);
-        row.ok->setDefault(true);
-    }
-    if (cancel && !back)
+    row.ok = closingButton(dialog, 1,
+                           buttons == ClosingButtons::RunCancel ? runButtonText() : okButtonText(),
+                           style.autoDefault);
+    row.ok->setDefault(true);
+    if (buttons == ClosingButtons::OkCancel || buttons == ClosingButtons::RunCancel)
         row.cancel = closingButton(dialog, 2, cancelButtonText(), style.autoDefault);
 
-    if (row.ok)
-        QObject::connect(row.ok, &QPushButton::clicked, dialog,
-                         back && style.enterGoesBack ? &QDialog::reject : &QDialog::accept);
+    QObject::connect(row.ok, &QPushButton::clicked, dialog,
+                     back && style.enterGoesBack ? &QDialog::reject : &QDialog::accept);
     if (row.cancel)
         QObject::connect(row.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 
@@ -81,8 +76,8 @@ ButtonRow buttonRow(QDialog *dialog, ClosingButtons buttons, const ButtonRowStyl
     if (style.stretch)
         row.layout->addStretch();
     if (back)
-        row.ok->hide(); // kept out of the row
-    else if (row.ok)
+        row.ok->hide(); // and kept out of the row
+    else
         row.layout->addWidget(row.ok);
     if (row.cancel)
         row.layout->addWidget(row.cancel);

@@ -21,13 +21,11 @@ QCheckBox *numberedCheck(QWidget *parent, int id, const QString &text);
 QRadioButton *numberedRadio(QWidget *parent, int id, const QString &text);
 
 // The buttons that close a dialog. Button 1 ("OK" or "実行") is the default and accepts,
-// button 2 ("キャンセル" or "戻る") rejects; each is named by its number, so that tests and the
-// answering of dialogs find it.
+// button 2 ("キャンセル" or "戻る") rejects; each is named by its number, so that tests find it.
 enum class ClosingButtons {
     OkCancel,  // "OK" and "キャンセル"
     RunCancel, // "実行" and "キャンセル"
     Ok,        // "OK" alone
-    Cancel,    // "キャンセル" alone
     Back,      // "戻る", with a hidden "OK" so that Enter closes the dialog too
 };
 
@@ -42,7 +40,7 @@ struct ButtonRowStyle
 struct ButtonRow
 {
     QHBoxLayout *layout = nullptr; // the leading widgets, the stretch, then the buttons
-    QPushButton *ok = nullptr;     // button 1, if any
+    QPushButton *ok = nullptr;     // button 1 (Back: the hidden one)
     QPushButton *cancel = nullptr; // button 2, if any
 };
 
