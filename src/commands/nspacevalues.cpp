@@ -17,16 +17,6 @@ QString NSpaceValues::directionLabel(Direction d)
     return d == DeleteAfter ? QStringLiteral("以降を削除") : QStringLiteral("以前を削除");
 }
 
-QString NSpaceValues::okText()
-{
-    return QStringLiteral("実行");
-}
-
-QString NSpaceValues::cancelText()
-{
-    return QStringLiteral("キャンセル");
-}
-
 // "count" takes digits only (the edit accepts nothing else), refused outside 1 to 99 with the
 // platform's messages; "direction" 0 or 1.
 const FieldTable<NSpaceValues> &NSpaceValues::fields()

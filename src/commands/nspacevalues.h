@@ -23,12 +23,10 @@ public:
 
     enum Direction { DeleteAfter = 0, DeleteBefore = 1 };
 
-    // The texts of the dialog's caption, labels and buttons.
+    // The texts of the dialog's caption and labels.
     static QString caption();
     static QString countLabel();
     static QString directionLabel(Direction d);
-    static QString okText();
-    static QString cancelText();
 
     // The count as typed (digits, possibly empty or out of range until validated).
     QString countText = QStringLiteral("1");

@@ -4,12 +4,22 @@ namespace vorlane {
 
 QString okButtonText()
 {
+    return QStringLiteral("OK");
+}
+
+QString runButtonText()
+{
     return QStringLiteral("実行");
 }
 
 QString cancelButtonText()
 {
     return QStringLiteral("キャンセル");
+}
+
+QString backButtonText()
+{
+    return QStringLiteral("戻る");
 }
 
 QString matchCaseText()

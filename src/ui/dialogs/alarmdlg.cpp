@@ -84,8 +84,7 @@ CAlarmDlg::CAlarmDlg(AlarmValues &values, const DialogContext &context)
     m_stop->setObjectName(QStringLiteral("1102"));
     m_stop->setAutoDefault(false);
     m_stop->hide();
-    auto *buttons = runCancelRow(this);
-    buttons->insertWidget(0, m_stop);
+    auto *buttons = buttonRow(this, ClosingButtons::RunCancel, {.leading = {m_stop}}).layout;
 
     auto *top = new QVBoxLayout(this);
     top->addLayout(timeRow);

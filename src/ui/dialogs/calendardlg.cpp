@@ -37,7 +37,7 @@ CCalendarDlg::CCalendarDlg(CalendarValues &values, const DialogContext &context)
     grid->addWidget(new QLabel(QStringLiteral("（西暦1583年～）"), this), 1, 1, 1, 4);
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CCalendarDlg::load()

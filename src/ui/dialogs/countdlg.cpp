@@ -1,13 +1,12 @@
 #include "countdlg.h"
 
+#include "dialogcontrols.h"
 #include "guidialoghost.h"
 #include "inspect/countdetail.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vorlane {
@@ -36,19 +35,7 @@ CCountDlg::CCountDlg(CountDlgValues &values, QWidget *parent)
         }
         top->addWidget(box);
     }
-    auto *back = new QPushButton(QStringLiteral("戻る"), this);
-    back->setObjectName(QStringLiteral("2"));
-    // A hidden default button, so that Enter closes the dialog too.
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    ok->hide();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(back);
-    top->addLayout(buttons);
-    connect(back, &QPushButton::clicked, this, &ToolDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &ToolDialog::accept);
+    top->addLayout(buttonRow(this, ClosingButtons::Back).layout);
 }
 
 void CCountDlg::load()

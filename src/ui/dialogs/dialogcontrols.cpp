@@ -5,6 +5,7 @@
 #include "tooldialog.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,20 +39,56 @@ QRadioButton *numberedRadio(QWidget *parent, int id, const QString &text)
     return radio;
 }
 
-QHBoxLayout *runCancelRow(ToolDialog *dialog)
+namespace {
+
+QPushButton *closingButton(QDialog *dialog, int id, const QString &text, bool autoDefault)
 {
-    auto *run = new QPushButton(okButtonText(), dialog);
-    run->setObjectName(QStringLiteral("1"));
-    run->setDefault(true);
-    auto *cancel = new QPushButton(cancelButtonText(), dialog);
-    cancel->setObjectName(QStringLiteral("2"));
-    QObject::connect(run, &QPushButton::clicked, dialog, &ToolDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &ToolDialog::reject);
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(run);
-    row->addWidget(cancel);
+    auto *button = new QPushButton(text, dialog);
+    button->setObjectName(QString::number(id));
+    if (!autoDefault)
+        button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ButtonRow buttonRow(QDialog *dialog, ClosingButtons buttons, const ButtonRowStyle &style)
+{
+    ButtonRow row;
+    const bool back = buttons == ClosingButtons::Back;
+    if (back)
+        row.cancel = closingButton(dialog, 2, backButtonText(), style.autoDefault);
+    row.ok = closingButton(dialog, 1,
+                           buttons == ClosingButtons::RunCancel ? runButtonText() : okButtonText(),
+                           style.autoDefault);
+    row.ok->setDefault(true);
+    if (buttons == ClosingButtons::OkCancel || buttons == ClosingButtons::RunCancel)
+        row.cancel = closingButton(dialog, 2, cancelButtonText(), style.autoDefault);
+
+    QObject::connect(row.ok, &QPushButton::clicked, dialog,
+                     back && style.enterGoesBack ? &QDialog::reject : &QDialog::accept);
+    if (row.cancel)
+        QObject::connect(row.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+
+    row.layout = new QHBoxLayout;
+    for (QWidget *w : style.leading)
+        row.layout->addWidget(w);
+    if (style.stretch)
+        row.layout->addStretch();
+    if (back)
+        row.ok->hide(); // and kept out of the row
+    else
+        row.layout->addWidget(row.ok);
+    if (row.cancel)
+        row.layout->addWidget(row.cancel);
     return row;
+}
+
+QPushButton *cancelButton(QDialog *dialog)
+{
+    auto *cancel = closingButton(dialog, 2, cancelButtonText(), true);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return cancel;
 }
 
 bool acceptOrRefuse(ToolDialog *dialog, QLineEdit *field)

@@ -66,22 +66,6 @@ QString firstLine(QString s)
     return s;
 }
 
-QHBoxLayout *okCancelRow(ToolDialog *dialog, QPushButton *&ok)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    ok = new QPushButton(QStringLiteral("OK"), dialog);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
-    cancel->setObjectName(QStringLiteral("2"));
-    QObject::connect(ok, &QPushButton::clicked, dialog, &ToolDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &ToolDialog::reject);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
-}
-
 } // namespace
 
 // ---- the colour panel ----
@@ -204,7 +188,9 @@ CKeyWordDlg::CKeyWordDlg(KeywordValues &values, const DialogContext &context)
     buttons->addWidget(clear);
     buttons->addWidget(reset);
     left->addLayout(buttons);
-    left->addLayout(okCancelRow(this, m_ok));
+    const ButtonRow closing = buttonRow(this, ClosingButtons::OkCancel);
+    m_ok = closing.ok;
+    left->addLayout(closing.layout);
     top->addLayout(left);
 
     m_panel = new KeywordColourPanel(m_v, viewFontOf(context.parent), this);
@@ -358,7 +344,9 @@ CLineDlg::CLineDlg(GuideLineValues &values, const DialogContext &context)
     colours->addWidget(m_sample);
     colours->addStretch();
     top->addLayout(colours);
-    top->addLayout(okCancelRow(this, m_ok));
+    const ButtonRow closing = buttonRow(this, ClosingButtons::OkCancel);
+    m_ok = closing.ok;
+    top->addLayout(closing.layout);
 }
 
 void CLineDlg::load()

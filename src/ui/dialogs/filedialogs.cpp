@@ -1,5 +1,6 @@
 #include "filedialogs.h"
 
+#include "dialogcontrols.h"
 #include "document/fileinfo.h"
 #include "document/foldershowvalues.h"
 #include "guidialoghost.h"
@@ -23,22 +24,6 @@ W *numbered(W *widget, int id)
 {
     widget->setObjectName(QString::number(id));
     return widget;
-}
-
-QHBoxLayout *okCancelRow(ToolDialog *dialog, QPushButton *extra = nullptr)
-{
-    auto *ok = numbered(new QPushButton(QStringLiteral("OK"), dialog), 1);
-    ok->setDefault(true);
-    auto *cancel = numbered(new QPushButton(QStringLiteral("キャンセル"), dialog), 2);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &ToolDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &ToolDialog::reject);
-    auto *row = new QHBoxLayout;
-    if (extra)
-        row->addWidget(extra);
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
 }
 
 } // namespace
@@ -65,7 +50,7 @@ CFileDlg::CFileDlg(FileInfoValues &values, const DialogContext &context)
     top->addWidget(m_shortName);
     top->addWidget(m_time);
     top->addWidget(m_size);
-    top->addLayout(okCancelRow(this, m_listFolder));
+    top->addLayout(buttonRow(this, ClosingButtons::OkCancel, {.leading = {m_listFolder}}).layout);
 
     connect(m_fullPath, &QCheckBox::toggled, m_slashes, &QWidget::setEnabled);
     connect(m_listFolder, &QPushButton::clicked, this, [this] {
@@ -159,7 +144,7 @@ CFolderShowDlg::CFolderShowDlg(FolderShowValues &values, const DialogContext &co
     top->addLayout(modes);
     top->addLayout(shows);
     top->addWidget(m_onlyFolders);
-    top->addLayout(okCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::OkCancel).layout);
 
     connect(m_dateRange, &QCheckBox::toggled, this, &CFolderShowDlg::updateEnabled);
     connect(m_sizeRange, &QCheckBox::toggled, this, &CFolderShowDlg::updateEnabled);

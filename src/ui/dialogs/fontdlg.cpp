@@ -1,5 +1,6 @@
 #include "fontdlg.h"
 
+#include "dialogcontrols.h"
 #include "guidialoghost.h"
 #include "ui/desktop/installedfonts.h"
 
@@ -88,10 +89,10 @@ CFontDlg::CFontDlg(FontDlgValues &values, QWidget *parent)
         named(new QCheckBox(QStringLiteral("太字のサンプル"), this), "1138"));
     m_jaSample = static_cast<QLineEdit *>(named(new QLineEdit(this), "1139"));
     m_otherSample = static_cast<QLineEdit *>(named(new QLineEdit(this), "1140"));
-    m_ok = static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("OK"), this), "1"));
-    m_ok->setDefault(true);
-    m_cancel =
-        static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("キャンセル"), this), "2"));
+    // The buttons side by side, filling the column.
+    const ButtonRow closing = buttonRow(this, ClosingButtons::OkCancel, {.stretch = false});
+    m_ok = closing.ok;
+    m_cancel = closing.cancel;
     m_sample = new FontSampleArea(this);
     m_pitch = static_cast<QLabel *>(named(new QLabel(this), "1142"));
 
@@ -109,10 +110,7 @@ CFontDlg::CFontDlg(FontDlgValues &values, QWidget *parent)
     samples->addWidget(new QLabel(QStringLiteral("(最大8文字)"), this), 4, 0);
     side->addLayout(samples);
     side->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    side->addLayout(buttons);
+    side->addLayout(closing.layout);
 
     auto *upper = new QHBoxLayout;
     upper->addWidget(combo, 1);
@@ -161,8 +159,6 @@ CFontDlg::CFontDlg(FontDlgValues &values, QWidget *parent)
             [this] { sampleEdited(m_jaSample, true); });
     connect(m_otherSample, &QLineEdit::editingFinished, this,
             [this] { sampleEdited(m_otherSample, false); });
-    connect(m_ok, &QPushButton::clicked, this, &CFontDlg::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CFontDlg::reject);
 }
 
 void CFontDlg::load()

@@ -1,5 +1,6 @@
 #include "guidialoghost.h"
 
+#include "core/dialogfields.h"
 #include "tooldialog.h"
 
 #include <QMessageBox>
@@ -44,7 +45,7 @@ DialogHost::Choice askBox(QWidget *parent, const QString &text, bool withCancel)
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
     if (withCancel)
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        box.button(QMessageBox::Cancel)->setText(cancelButtonText());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return DialogHost::Choice::Yes;

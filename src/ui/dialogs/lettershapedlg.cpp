@@ -1,5 +1,6 @@
 #include "lettershapedlg.h"
 
+#include "dialogcontrols.h"
 #include "display/fontchooser.h"
 #include "guidialoghost.h"
 #include "inspect/lettershapeviewer.h"
@@ -164,21 +165,15 @@ CLetterShapeDlg::CLetterShapeDlg(LetterShapeValues &values, QWidget *parent)
     m_prev->setObjectName(QStringLiteral("1133"));
     m_next = new QPushButton(QStringLiteral("▷"), this);
     m_next->setObjectName(QStringLiteral("1056"));
-    auto *back = new QPushButton(QStringLiteral("戻る"), this);
-    back->setObjectName(QStringLiteral("2"));
-    // A hidden default button, so that Enter closes the dialog too.
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    ok->hide();
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_second);
-    buttons->addStretch();
-    buttons->addWidget(m_prev);
-    buttons->addWidget(m_next);
-    buttons->addSpacing(16);
-    buttons->addWidget(back);
+    // Enter closes the viewer as "戻る" does.
+    const ButtonRow closing =
+        buttonRow(this, ClosingButtons::Back, {.leading = {m_second}, .enterGoesBack = true});
+    // The steps sit between the stretch and "戻る".
+    QHBoxLayout *buttons = closing.layout;
+    const int back = buttons->indexOf(closing.cancel);
+    buttons->insertWidget(back, m_prev);
+    buttons->insertWidget(back + 1, m_next);
+    buttons->insertSpacing(back + 2, 16);
     auto *top = new QVBoxLayout(this);
     top->addWidget(m_line);
     top->addWidget(m_area, 1);
@@ -186,8 +181,6 @@ CLetterShapeDlg::CLetterShapeDlg(LetterShapeValues &values, QWidget *parent)
 
     connect(m_prev, &QPushButton::clicked, this, [this] { step(false); });
     connect(m_next, &QPushButton::clicked, this, [this] { step(true); });
-    connect(back, &QPushButton::clicked, this, &ToolDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &ToolDialog::reject);
     connect(m_second, &QCheckBox::toggled, this, [this](bool on) {
         m_v.secondFont = on;
         showText();

@@ -36,7 +36,7 @@ CSequentialNumberDlg::CSequentialNumberDlg(SequentialNumberValues &values,
     top->addWidget(m_zeros);
     top->addWidget(m_hex);
     top->addWidget(m_lower);
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
     // Lower case means something only for hexadecimal numbers.
     connect(m_hex, &QCheckBox::toggled, m_lower, &QWidget::setEnabled);
 }
@@ -81,7 +81,7 @@ CInsertDlg::CInsertDlg(InsertValues &values, const DialogContext &context)
         m_position->addButton(radio, int(position));
         top->addWidget(radio);
     }
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CInsertDlg::load()
@@ -110,7 +110,7 @@ CEmptyLinesDlg::CEmptyLinesDlg(EmptyLinesValues &values, const DialogContext &co
     m_count = numberedEdit(this, EmptyLinesValues::kCountEdit, true);
     form->addRow(EmptyLinesValues::countLabel(), m_count);
     top->addLayout(form);
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CEmptyLinesDlg::load()

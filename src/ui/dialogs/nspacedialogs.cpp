@@ -1,13 +1,13 @@
 #include "nspacedialogs.h"
 
 #include "commands/nspacevalues.h"
+#include "dialogcontrols.h"
 #include "guidialoghost.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -38,22 +38,10 @@ CNSpaceDlg::CNSpaceDlg(NSpaceValues &values, const DialogContext &context)
         radios->addWidget(b);
     }
 
-    auto *ok = new QPushButton(NSpaceValues::okText(), this);
-    ok->setObjectName(QString::number(NSpaceValues::kOkButton));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(NSpaceValues::cancelText(), this);
-    cancel->setObjectName(QString::number(NSpaceValues::kCancelButton));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto *top = new QVBoxLayout(this);
     top->addLayout(countRow);
     top->addLayout(radios);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &ToolDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &ToolDialog::reject);
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CNSpaceDlg::load()

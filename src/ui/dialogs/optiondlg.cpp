@@ -168,16 +168,7 @@ COptionDlg::COptionDlg(OptionValues &values, const DialogContext &context)
     sizeRow->addStretch();
     top->addWidget(size);
 
-    auto *ok = button(this, 1, QStringLiteral("OK"));
-    ok->setDefault(true);
-    auto *cancel = button(this, 2, QStringLiteral("キャンセル"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &ToolDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &ToolDialog::reject);
+    top->addLayout(buttonRow(this, ClosingButtons::OkCancel, {.autoDefault = false}).layout);
 
     connect(m_autoPaste, &QCheckBox::toggled, this,
             [this](bool on) { m_unicodeMenu->setEnabled(!on); });

@@ -1,5 +1,6 @@
 #include "statusbardlg.h"
 
+#include "dialogcontrols.h"
 #include "display/statusbarsettings.h"
 #include "guidialoghost.h"
 
@@ -67,13 +68,7 @@ CStatusBarDlg::CStatusBarDlg(StatusBarValues &values, const DialogContext &conte
     m_baseZero->setObjectName(QStringLiteral("1058"));
     colLayout->addWidget(m_baseZero);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout *buttons = buttonRow(this, ClosingButtons::OkCancel).layout;
 
     auto *top = new QVBoxLayout(this);
     top->addLayout(grid);
@@ -81,8 +76,6 @@ CStatusBarDlg::CStatusBarDlg(StatusBarValues &values, const DialogContext &conte
     top->addWidget(columns);
     top->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, &ToolDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &ToolDialog::reject);
     connect(resetTotal, &QPushButton::clicked, this, [this] {
         m_v.total = m_v.actualTotal;
         m_total->setText(QString::number(m_v.total));

@@ -47,7 +47,7 @@ CConvertDlg::CConvertDlg(ConvertValues &values, const DialogContext &context)
     addLabelled(this, top, ConvertValues::oldLabel(), m_old);
     addLabelled(this, top, ConvertValues::newLabel(), m_new);
     addMatchOptions(this, top, m_case, m_separated);
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CConvertDlg::load()
@@ -94,7 +94,7 @@ CDeleteDlg::CDeleteDlg(DeleteValues &values, const DialogContext &context)
     m_invert = numberedCheck(this, DeleteValues::kInvertCheck, DeleteValues::invertText());
     top->addWidget(m_invert);
     addMatchOptions(this, top, m_case, m_separated);
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CDeleteDlg::load()
@@ -135,7 +135,7 @@ CBetweenTextDlg::CBetweenTextDlg(BetweenTextValues &values, const DialogContext 
         numberedCheck(this, BetweenTextValues::kIncludeCheck, BetweenTextValues::includeText());
     top->addWidget(m_include);
     addMatchOptions(this, top, m_case, m_separated);
-    top->addLayout(runCancelRow(this));
+    top->addLayout(buttonRow(this, ClosingButtons::RunCancel).layout);
 }
 
 void CBetweenTextDlg::load()

@@ -1,5 +1,6 @@
 #include "titlebarsdlg.h"
 
+#include "dialogcontrols.h"
 #include "guidialoghost.h"
 #include "ui/desktop/atspilabels.h"
 #include "ui/desktop/x11windows.h"
@@ -46,7 +47,8 @@ CTitlebarsDlg::CTitlebarsDlg(TitlebarsValues &values, const DialogContext &conte
     m_selectAll = button(1054, QStringLiteral("すべて選択"));
     m_write = button(1055, QStringLiteral("記入"));
     m_detect = button(1056, QStringLiteral("ラベル検出"));
-    auto *cancel = button(2, QStringLiteral("キャンセル"));
+    auto *cancel = cancelButton(this);
+    cancel->setAutoDefault(false);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {m_selectAll, m_write, m_detect, cancel})
         buttons->addWidget(b);
@@ -69,7 +71,6 @@ CTitlebarsDlg::CTitlebarsDlg(TitlebarsValues &values, const DialogContext &conte
         fill(m_model.toggleLabels(row));
     });
     connect(m_write, &QPushButton::clicked, this, &CTitlebarsDlg::write);
-    connect(cancel, &QPushButton::clicked, this, &CTitlebarsDlg::reject);
 }
 
 CTitlebarsDlg::~CTitlebarsDlg() = default;

@@ -1,16 +1,15 @@
 #include "tooldialog.h"
 
 #include "core/dialoghost.h"
+#include "dialogcontrols.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
@@ -163,11 +162,7 @@ GenericToolDialog::GenericToolDialog(DialogValues &values, QWidget *parent,
         form->addRow(name, edit);
         m_edits << edit;
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &ToolDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ToolDialog::reject);
-    form->addRow(buttons);
+    form->addRow(buttonRow(this, ClosingButtons::OkCancel).layout);
     load();
 }
 

@@ -1,11 +1,11 @@
 #include "printing.h"
 
+#include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/tooldialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
@@ -211,15 +210,8 @@ void showAboutDialog(QWidget *parent)
                               : QApplication::windowIcon();
     icon->setPixmap(appIcon.pixmap(32, 32));
     auto *text = new QLabel(QStringLiteral("vorlane Version 20.1"), &dialog);
-    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    auto *row = new QHBoxLayout;
-    row->addWidget(icon);
-    row->addWidget(text, 1);
-    row->addWidget(ok);
     auto *layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
+    layout->addLayout(buttonRow(&dialog, ClosingButtons::Ok, {.leading = {icon, text}}).layout);
     layout->activate();
     dialog.setFixedSize(
         std::max(dialog.sizeHint().width(), ToolDialog::captionWidth(dialog.windowTitle())),
