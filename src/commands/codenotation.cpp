@@ -113,6 +113,31 @@ qsizetype copyUntil(QStringView t, qsizetype i, QChar marker, QString &out)
     return next;
 }
 
+// Copies `t`, replacing the codes that start with `marker`: `decode(t, i, out)` appends what the
+// code at `i` stands for and returns its length, or returns 0 when no code stands there (the
+// marker is then copied as it is).
+template <class Decode>
+QString replaceCodes(QStringView t, QChar marker, Decode decode)
+{
+    QString out;
+    out.reserve(t.size());
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n) {
+        i = copyUntil(t, i, marker, out);
+        if (i >= n)
+            break;
+        const qsizetype used = decode(t, i, out);
+        if (used > 0) {
+            i += used;
+        } else {
+            out += t[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString decodeUPlus(QStringView t)
@@ -146,68 +171,40 @@ QString decodeUPlus(QStringView t)
 
 QString decodeNcr(QStringView t)
 {
-    QString out;
-    out.reserve(t.size());
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    while (i < n) {
-        i = copyUntil(t, i, u'&', out);
-        if (i >= n)
-            break;
-        if (i < n - 4 && t[i] == u'&' && t[i + 1] == u'#') {
-            const bool hex = t[i + 2] == u'x' || t[i + 2] == u'X';
-            const qsizetype from = i + (hex ? 3 : 2);
-            char32_t c = 0;
-            const qsizetype end = hex ? readNumber<16>(t, from, c) : readNumber<10>(t, from, c);
-            if (end > from && end < n && t[end] == u';' && isConvertibleCodePoint(c)) {
-                appendCodePoint(out, c);
-                i = end + 1;
-                continue;
-            }
-        }
-        out += t[i++];
-    }
-    return out;
+    return replaceCodes(t, u'&', [](QStringView t, qsizetype i, QString &out) -> qsizetype {
+        const qsizetype n = t.size();
+        if (i >= n - 4 || t[i + 1] != u'#')
+            return 0;
+        const bool hex = t[i + 2] == u'x' || t[i + 2] == u'X';
+        const qsizetype from = i + (hex ? 3 : 2);
+        char32_t c = 0;
+        const qsizetype end = hex ? readNumber<16>(t, from, c) : readNumber<10>(t, from, c);
+        if (end <= from || end >= n || t[end] != u';' || !isConvertibleCodePoint(c))
+            return 0;
+        appendCodePoint(out, c);
+        return end + 1 - i;
+    });
 }
 
 QString decodePercentUtf8(QStringView t)
 {
-    QString out;
-    out.reserve(t.size());
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    while (i < n) {
-        i = copyUntil(t, i, u'%', out);
-        if (i >= n)
-            break;
+    return replaceCodes(t, u'%', [](QStringView t, qsizetype i, QString &out) {
         char32_t c = 0;
         const qsizetype used = utf8At(t, i, c);
-        if (used > 0) {
+        if (used > 0)
             appendCodePoint(out, c);
-            i += used;
-            continue;
-        }
-        out += t[i++];
-    }
-    return out;
+        return used;
+    });
 }
 
 QString decodePercentEuc(QStringView t)
 {
-    QString out;
-    out.reserve(t.size());
     std::optional<Cp932Codec> codec; // opened at the first pair
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    while (i < n) {
-        i = copyUntil(t, i, u'%', out);
-        if (i >= n)
-            break;
+    return replaceCodes(t, u'%', [&codec](QStringView t, qsizetype i, QString &out) -> qsizetype {
         const int o = percentByteAt(t, i);
         if (o >= 0x20 && o <= 0x7E) {
             out += QChar(char16_t(o));
-            i += 3;
-            continue;
+            return 3;
         }
         const int second = o >= 0 ? percentByteAt(t, i + 3) : -1;
         QString decoded;
@@ -223,14 +220,11 @@ QString decodePercentEuc(QStringView t)
             const char sjis[2] = {char(s1), char(s2)};
             decoded = codec->decode(QByteArrayView(sjis, 2));
         }
-        if (!decoded.isEmpty()) {
-            out += decoded;
-            i += 6;
-            continue;
-        }
-        out += t[i++];
-    }
-    return out;
+        if (decoded.isEmpty())
+            return 0;
+        out += decoded;
+        return 6;
+    });
 }
 
 QString encodeNcr(QStringView t)
