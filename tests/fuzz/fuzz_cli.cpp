@@ -5,8 +5,9 @@
 // Input: lines of arguments up to an empty line, then standard input. An argument line starting
 // with '!' names an option and one starting with '#' a command, by the byte after it (so that
 // the fuzzer reaches them without spelling them); other lines are taken as they are (the
-// dictionary fuzz_cli.dict holds option names and values). The values of --in, --clipboard-file
-// and --save are turned into files of a private folder.
+// dictionary fuzz_cli.dict holds option names and values). The values of --in, --clipboard-file,
+// --recipe (so the input's bytes are also read as a recipe), --save and --out-dir are turned into
+// files and folders of a private folder.
 #include "cli/clirunner.h"
 #include "core/commandtable.h"
 
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Files only in the private folder: the input file holds standard input's bytes.
     const QString inFile = dir.filePath(QStringLiteral("in.txt"));
     const QString saveFile = dir.filePath(QStringLiteral("saved.txt"));
+    const QString outDir = dir.filePath(QStringLiteral("out"));
     {
         QFile f(inFile);
         if (!f.open(QIODevice::WriteOnly) || f.write(input) != input.size())
@@ -71,9 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile::remove(saveFile);
     for (qsizetype i = 0; i + 1 < args.size(); ++i) {
         const QString &option = args[i];
-        const QString file = option == u"--save"                                  ? saveFile
-                             : option == u"--in" || option == u"--clipboard-file" ? inFile
-                                                                                  : QString();
+        const QString file =
+            option == u"--save"      ? saveFile
+            : option == u"--out-dir" ? outDir
+            : option == u"--in" || option == u"--clipboard-file" || option == u"--recipe"
+                ? inFile
+                : QString();
         if (!file.isEmpty()) {
             ++i;
             if (!args[i].isEmpty())
@@ -84,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The external editor is the one command whose work is starting another program (any
     // program --set editorEditExe names): the fuzzer leaves it out.
     if (args.contains(QStringLiteral("ID_LAUNCH_EDITOR")))
+        return 0;
+    // A batch run in place rewrites the files it names, wherever they are.
+    if (args.contains(QStringLiteral("--in-place")))
         return 0;
 
     QByteArray out;
