@@ -150,7 +150,8 @@ public:
     int failures() const { return m_failures; }
 
     // Those told of changes, rechecks and refreshes, in the order they were added. The view does
-    // not own them; an observer removes itself before it goes.
+    // not own them; each must outlast the view's calls (in the program the display's observer is
+    // family state and the window owns the view).
     void addObserver(ViewObserver *observer) { m_observers.push_back(observer); }
 
 private:
