@@ -415,8 +415,10 @@ void TestMainFrame::frameToggles()
     QVERIFY(w.frame->action(ID_ALL_HEX)->isChecked());
     QVERIFY(w.frame->dispatch(ID_VIEW_STATUS_BAR));
     QVERIFY(!w.view().isChecked(ID_VIEW_STATUS_BAR));
+    QVERIFY(w.frame->statusBar()->isHidden());
     w.key(Qt::Key_F3);
     QVERIFY(w.view().isChecked(ID_VIEW_STATUS_BAR));
+    QVERIFY(!w.frame->statusBar()->isHidden());
     QVERIFY(w.frame->dispatch(ID_ALWAYS_ON_TOP));
     QVERIFY(w.frame->windowFlags() & Qt::WindowStaysOnTopHint);
     w.frame->dispatch(ID_ALWAYS_ON_TOP);
