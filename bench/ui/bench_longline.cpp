@@ -2,6 +2,8 @@
 // Japanese and ASCII, with eleven highlight strings that match every 20 units and the line-number
 // strip on: pasting the whole text, End, a keystroke, a page down, a quick search and switching
 // the wrapping, each up to the repaint of the text, the strip and the status bar.
+#include "longlinetext.h"
+
 #include "core/commandids.h"
 #include "core/vorlaneview.h"
 #include "display/displaystate.h"
@@ -19,41 +21,14 @@ using namespace vorlane;
 
 namespace {
 
-// Ten keywords and the search string.
-const char16_t *kSlots[] = {u"apple", u"日本語", u"banana", u"東京都",   u"cherry", u"ひらがな",
-                            u"delta", u"漢字",   u"echo",   u"カタカナ", u"foxtrot"};
-// What fills each 20-unit piece after its highlight string.
-constexpr char16_t kFiller[] = u" 表示 text の行 sample 文字列 line ";
-
-// `lines` lines sharing the capacity between them (CR LF between them), each a run of 20-unit
-// pieces that start with one of the eleven strings.
-QString longLines(int lines)
-{
-    constexpr int kCapacity = 0xFFFFF;
-    const int perLine = (kCapacity - 2 * (lines - 1)) / lines;
-    QString text;
-    text.reserve(kCapacity);
-    for (int l = 0; l < lines; ++l) {
-        if (l > 0)
-            text += QLatin1String("\r\n");
-        QString line;
-        line.reserve(perLine + 20);
-        for (int k = 0; line.size() < perLine; ++k) {
-            const QString slot = QString::fromUtf16(kSlots[k % 11]);
-            line += slot;
-            line += QStringView(kFiller).first(20 - slot.size());
-        }
-        line.truncate(perLine);
-        text += line;
-    }
-    return text;
-}
+using longlinetext::longLines;
 
 QHash<QString, QVariant> settings(bool wrap)
 {
     QHash<QString, QVariant> s = {{"wordWrap", wrap ? 1 : 0}, {"showLineNumber", 1}};
-    for (int i = 0; i < 10; ++i)
-        s.insert(QStringLiteral("keyWord%1").arg(i), QString::fromUtf16(kSlots[i]));
+    const QStringList words = longlinetext::keywords();
+    for (int i = 0; i < words.size(); ++i)
+        s.insert(QStringLiteral("keyWord%1").arg(i), words[i]);
     return s;
 }
 
@@ -64,8 +39,8 @@ struct LongLineWindow : WindowFixture
         : WindowFixture({.settings = settings(wrap), .size = QSize(1000, 700)})
     {
         settle();
-        displayState(view()).lastSearch = QString::fromUtf16(kSlots[10]);
-        displayState(view()).searchSlotText = QString::fromUtf16(kSlots[10]);
+        displayState(view()).lastSearch = longlinetext::searchString();
+        displayState(view()).searchSlotText = longlinetext::searchString();
         clipboard.setText(longLines(lines).chopped(10)); // room to type
         frame->dispatch(ID_PASTE_ALL);
         settle();

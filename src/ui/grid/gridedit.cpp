@@ -1,0 +1,515 @@
+#include "gridedit.h"
+
+#include "core/columns.h"
+#include "ui/window/fontmeasurer.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace vorlane {
+
+namespace {
+// Room between the viewport's left edge and the text, as the usual edit field leaves.
+constexpr int kMargin = 4;
+// Lines whose geometry stays kept at most; more are measured again when asked.
+constexpr size_t kKeptGeometries = 256;
+
+bool insideBreak(QStringView text, int offset)
+{
+    return offset > 0 && offset < text.size() && text[offset - 1] == u'\r' && text[offset] == u'\n';
+}
+
+// Whether `text` is something typed: printable characters or a tab.
+bool typed(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u'\t' || c.isSurrogate() || c.isPrint(); });
+}
+} // namespace
+
+GridEdit::GridEdit(const QFont &font, QWidget *parent)
+    : QAbstractScrollArea(parent),
+      m_font(font),
+      m_drawFont(font),
+      m_measurer(std::make_unique<FontMeasurer>(font)),
+      m_grid(m_measurer->grid())
+{
+    m_drawFont.setStyleStrategy(
+        QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    m_rowHeight = std::max(1, m_measurer->lineHeight());
+    const QFontMetrics metrics(font);
+    m_ascent = metrics.ascent() + (m_rowHeight - metrics.height()) / 2;
+    setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    m_model.setChangeHandler([this] { onModelChanged(); });
+    remeasureAll();
+}
+
+GridEdit::~GridEdit() = default;
+
+void GridEdit::setWrapping(bool on)
+{
+    if (m_wrap == on)
+        return;
+    m_wrap = on;
+    remeasureAll();
+    ensureCaretVisible();
+    viewport()->update();
+}
+
+void GridEdit::setTabStop(int columns)
+{
+    m_tabStop = saneTabStop(columns);
+    remeasureAll();
+    viewport()->update();
+}
+
+void GridEdit::setHighlights(const QStringList &strings)
+{
+    m_highlights.clear();
+    for (const QString &s : strings) {
+        if (!s.isEmpty())
+            m_highlights.append(s);
+    }
+    viewport()->update();
+}
+
+QString GridEdit::lineText(int line) const
+{
+    return m_model.text().mid(m_model.lineStart(line), m_model.lineLength(line));
+}
+
+int GridEdit::wrapWidth() const
+{
+    return m_wrap ? std::max(m_measurer->referenceWidth(), viewport()->width() - 2 * kMargin) : 0;
+}
+
+const LineGeometry &GridEdit::geometry(int line) const
+{
+    auto it = m_geometry.find(line);
+    if (it != m_geometry.end())
+        return *it->second;
+    if (m_geometry.size() >= kKeptGeometries)
+        m_geometry.clear();
+    const ColumnMeasure columns(*m_measurer, m_tabStop);
+    auto made = std::make_unique<LineGeometry>(lineText(line), columns, wrapWidth());
+    return *m_geometry.emplace(line, std::move(made)).first->second;
+}
+
+void GridEdit::remeasureAll()
+{
+    m_geometry.clear();
+    m_pieces.clear();
+    m_lines.assign(size_t(m_model.lineCount()), {});
+    remeasure(0, int(m_lines.size()) - 1, int(m_lines.size()) - 1);
+}
+
+void GridEdit::remeasure(int first, int oldLast, int last)
+{
+    // Geometries of the changed lines are dropped, and those after them when lines came or went
+    // (their numbers moved).
+    const bool shifted = last != oldLast;
+    std::erase_if(m_geometry, [&](const auto &kept) {
+        return kept.first >= first && (shifted || kept.first <= oldLast);
+    });
+    m_pieces.clear();
+    m_lines.erase(m_lines.begin() + first, m_lines.begin() + oldLast + 1);
+    std::vector<LineFacts> fresh;
+    for (int line = first; line <= last; ++line) {
+        const LineGeometry &g = geometry(line);
+        fresh.push_back({g.width(), g.rowCount()});
+    }
+    m_lines.insert(m_lines.begin() + first, fresh.begin(), fresh.end());
+    m_rowsBefore.resize(m_lines.size() + 1);
+    m_widest = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        m_rowsBefore[i + 1] = m_rowsBefore[i] + m_lines[i].rows;
+        m_widest = std::max(m_widest, m_lines[i].width);
+    }
+    updateScrollRanges();
+}
+
+void GridEdit::onModelChanged()
+{
+    if (m_pending.active) {
+        const int grown = m_model.lineCount() - m_pending.oldLineCount;
+        remeasure(m_pending.firstLine, m_pending.lastLine, m_pending.lastLine + grown);
+    } else {
+        remeasureAll();
+    }
+    viewport()->update();
+}
+
+void GridEdit::updateScrollRanges()
+{
+    const int visible = std::max(1, viewport()->height() / m_rowHeight);
+    verticalScrollBar()->setRange(0, std::max(0, rowCount() - visible));
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setSingleStep(1);
+    const int room = viewport()->width() - 2 * kMargin;
+    horizontalScrollBar()->setRange(0, m_wrap ? 0 : std::max(0, m_widest - room));
+    horizontalScrollBar()->setPageStep(std::max(1, room));
+    horizontalScrollBar()->setSingleStep(m_measurer->referenceWidth());
+}
+
+int GridEdit::topRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+GridEdit::RowPlace GridEdit::placeOf(int offset, bool atRowEnd) const
+{
+    const int line = m_model.lineFromOffset(offset);
+    if (!m_wrap)
+        return {line, 0};
+    return {line, geometry(line).rowOf(offset - m_model.lineStart(line), atRowEnd)};
+}
+
+GridEdit::RowPlace GridEdit::placeOfRow(int displayRow) const
+{
+    displayRow = std::clamp(displayRow, 0, rowCount() - 1);
+    const auto it = std::upper_bound(m_rowsBefore.begin(), m_rowsBefore.end(), displayRow);
+    const int line = int(it - m_rowsBefore.begin()) - 1;
+    return {line, displayRow - m_rowsBefore[size_t(line)]};
+}
+
+int GridEdit::offsetAt(const QPoint &pos) const
+{
+    const RowPlace place = placeOfRow(topRow() + pos.y() / m_rowHeight - (pos.y() < 0 ? 1 : 0));
+    const int x = pos.x() - kMargin + (m_wrap ? 0 : horizontalScrollBar()->value());
+    return m_model.lineStart(place.line) + geometry(place.line).positionAt(place.row, x);
+}
+
+QRect GridEdit::caretRect() const
+{
+    const int caret = m_model.selection().caret();
+    const RowPlace place = placeOf(caret, m_caretAtRowEnd);
+    const LineGeometry &g = geometry(place.line);
+    const int p = caret - m_model.lineStart(place.line);
+    const int x =
+        kMargin + g.x(p) - g.rowLeft(place.row) - (m_wrap ? 0 : horizontalScrollBar()->value());
+    const int y = (displayRow(place) - topRow()) * m_rowHeight;
+    return QRect(x, y, 1, m_rowHeight);
+}
+
+void GridEdit::ensureCaretVisible()
+{
+    const int caret = m_model.selection().caret();
+    const RowPlace place = placeOf(caret, m_caretAtRowEnd);
+    const int row = displayRow(place);
+    const int visible = std::max(1, viewport()->height() / m_rowHeight);
+    QScrollBar *v = verticalScrollBar();
+    if (row < v->value())
+        v->setValue(row);
+    else if (row >= v->value() + visible)
+        v->setValue(row - visible + 1);
+    if (m_wrap)
+        return;
+    const LineGeometry &g = geometry(place.line);
+    const int x = g.x(caret - m_model.lineStart(place.line));
+    QScrollBar *h = horizontalScrollBar();
+    const int room = std::max(1, viewport()->width() - 2 * kMargin);
+    if (x < h->value())
+        h->setValue(std::max(0, x - room / 4));
+    else if (x >= h->value() + room)
+        h->setValue(x - room * 3 / 4);
+}
+
+int GridEdit::movedCaret(QKeyEvent *e, bool &select)
+{
+    enum Kind {
+        NextChar,
+        PrevChar,
+        NextLine,
+        PrevLine,
+        RowStart,
+        RowEnd,
+        Start,
+        End,
+        NextPage,
+        PrevPage
+    };
+    struct Move
+    {
+        QKeySequence::StandardKey move, extend;
+        Kind kind;
+    };
+    static const Move moves[] = {
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, NextChar},
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, PrevChar},
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, NextLine},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, PrevLine},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, RowStart},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, RowEnd},
+        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Start},
+        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, End},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, NextPage},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PrevPage},
+    };
+    const Selection sel = m_model.selection();
+    const int caret = sel.caret();
+    for (const Move &m : moves) {
+        select = e->matches(m.extend);
+        if (!select && !e->matches(m.move))
+            continue;
+        const RowPlace place = placeOf(caret, m_caretAtRowEnd);
+        const int lineStart = m_model.lineStart(place.line);
+        const LineGeometry &g = geometry(place.line);
+        const int p = caret - lineStart;
+        switch (m.kind) {
+        case NextChar:
+            if (!select && !sel.isEmpty())
+                return sel.end;
+            if (p < g.length())
+                return lineStart + g.nextStop(p);
+            return place.line + 1 < m_model.lineCount() ? caret + 2 : caret;
+        case PrevChar:
+            if (!select && !sel.isEmpty())
+                return sel.start;
+            if (p > 0)
+                return lineStart + g.previousStop(p);
+            return place.line > 0 ? caret - 2 : caret;
+        case RowStart:
+            return lineStart + g.rowStart(m_wrap ? place.row : 0);
+        case RowEnd:
+            return lineStart + g.rowEnd(m_wrap ? place.row : 0);
+        case Start:
+            return 0;
+        case End:
+            return m_model.length();
+        case NextLine:
+        case PrevLine:
+        case NextPage:
+        case PrevPage: {
+            const int page = std::max(1, viewport()->height() / m_rowHeight);
+            const int step = m.kind == NextLine   ? 1
+                             : m.kind == PrevLine ? -1
+                             : m.kind == NextPage ? page
+                                                  : -page;
+            if (m_goalX < 0)
+                m_goalX = g.x(p) - g.rowLeft(m_wrap ? place.row : 0);
+            const int from = displayRow(place);
+            const int to = std::clamp(from + step, 0, rowCount() - 1);
+            if (m.kind == NextPage || m.kind == PrevPage)
+                verticalScrollBar()->setValue(verticalScrollBar()->value() + (to - from));
+            const RowPlace target = placeOfRow(to);
+            return m_model.lineStart(target.line)
+                   + geometry(target.line).positionAt(target.row, m_goalX);
+        }
+        }
+    }
+    return -1;
+}
+
+void GridEdit::moveCaret(int caret, bool select, bool keepGoal, bool atRowEnd)
+{
+    const Selection sel = m_model.selection();
+    m_model.setSelection(select ? sel.anchor() : caret, caret);
+    m_caretAtRowEnd = atRowEnd;
+    if (!keepGoal)
+        m_goalX = -1;
+    ensureCaretVisible();
+    restartBlink();
+    viewport()->update();
+}
+
+void GridEdit::edit(const QString &text, int start, int end, bool typing)
+{
+    const QString before = m_model.text();
+    int first = m_model.lineFromOffset(start);
+    int last = m_model.lineFromOffset(end);
+    // An edit at a CR LF's middle joins or splits the lines on both sides of it.
+    if (insideBreak(before, start) || insideBreak(before, end))
+        last = std::min(last + 1, m_model.lineCount() - 1);
+    m_pending = {true, first, last, m_model.lineCount()};
+    m_model.setSelection(start, end);
+    if (typing)
+        m_model.typeText(text);
+    else
+        m_model.replaceSelection(text);
+    m_pending.active = false;
+    m_caretAtRowEnd = false;
+    m_goalX = -1;
+    ensureCaretVisible();
+    restartBlink();
+    viewport()->update();
+}
+
+void GridEdit::keyPressEvent(QKeyEvent *e)
+{
+    bool select = false;
+    const int key = e->key();
+    const bool rowEndKey =
+        e->matches(QKeySequence::MoveToEndOfLine) || e->matches(QKeySequence::SelectEndOfLine);
+    const bool vertical =
+        e->matches(QKeySequence::MoveToNextLine) || e->matches(QKeySequence::MoveToPreviousLine)
+        || e->matches(QKeySequence::SelectNextLine) || e->matches(QKeySequence::SelectPreviousLine)
+        || e->matches(QKeySequence::MoveToNextPage) || e->matches(QKeySequence::MoveToPreviousPage)
+        || e->matches(QKeySequence::SelectNextPage) || e->matches(QKeySequence::SelectPreviousPage);
+    const int moved = movedCaret(e, select);
+    if (moved >= 0) {
+        moveCaret(moved, select, vertical, rowEndKey && m_wrap);
+        return;
+    }
+    const Selection sel = m_model.selection();
+    const QString text = m_model.text();
+    if (e->matches(QKeySequence::SelectAll)) {
+        m_model.setSelection(0, -1);
+        viewport()->update();
+        return;
+    }
+    if (key == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
+        if (!sel.isEmpty()) {
+            edit(QString(), sel.start, sel.end, true);
+        } else if (sel.start > 0) {
+            int from = sel.start - 1;
+            if (insideBreak(text, from)
+                || (QChar::isLowSurrogate(text[from].unicode()) && from > 0
+                    && QChar::isHighSurrogate(text[from - 1].unicode())))
+                --from;
+            edit(QString(), from, sel.start, true);
+        }
+        return;
+    }
+    if (e->matches(QKeySequence::Delete)) {
+        if (!sel.isEmpty()) {
+            edit(QString(), sel.start, sel.end, true);
+        } else if (sel.start < text.size()) {
+            const int line = m_model.lineFromOffset(sel.start);
+            const int lineStart = m_model.lineStart(line);
+            const LineGeometry &g = geometry(line);
+            const int p = sel.start - lineStart;
+            const int to = p < g.length() ? lineStart + g.nextStop(p) : sel.start + 2;
+            edit(QString(), sel.start, std::min<int>(to, text.size()), true);
+        }
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        edit(QStringLiteral("\r\n"), sel.start, sel.end, true);
+        return;
+    }
+    if (typed(e->text()) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        edit(e->text(), sel.start, sel.end, true);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(e);
+}
+
+void GridEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    const Selection sel = m_model.selection();
+    if (!e->commitString().isEmpty() || e->replacementLength() > 0) {
+        const int start = std::clamp(sel.start + e->replacementStart(), 0, m_model.length());
+        const int end =
+            std::clamp(e->replacementLength() > 0 ? start + e->replacementLength() : sel.end, start,
+                       m_model.length());
+        edit(e->commitString(), start, end, true);
+    }
+    m_preedit = e->preeditString();
+    viewport()->update();
+    e->accept();
+}
+
+QVariant GridEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const Selection sel = m_model.selection();
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return QRectF(caretRect().translated(viewport()->pos()));
+    case Qt::ImFont:
+        return m_font;
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection: {
+        // The caret's line, as much of it as an input method can use.
+        const int line = m_model.lineFromOffset(sel.caret());
+        const int start = m_model.lineStart(line);
+        const int from = std::max(start, sel.caret() - 512);
+        const int to = std::min(start + m_model.lineLength(line), sel.caret() + 512);
+        if (query == Qt::ImSurroundingText)
+            return m_model.text().mid(from, to - from);
+        if (query == Qt::ImCurrentSelection)
+            return m_model.text().mid(sel.start, sel.end - sel.start);
+        const int at = query == Qt::ImCursorPosition ? sel.caret() : sel.anchor();
+        return std::clamp(at, from, to) - from;
+    }
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+void GridEdit::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(e);
+    moveCaret(offsetAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+}
+
+void GridEdit::mouseMoveEvent(QMouseEvent *e)
+{
+    if (e->buttons() & Qt::LeftButton)
+        moveCaret(offsetAt(e->position().toPoint()), true);
+}
+
+void GridEdit::focusInEvent(QFocusEvent *e)
+{
+    restartBlink();
+    QAbstractScrollArea::focusInEvent(e);
+}
+
+void GridEdit::focusOutEvent(QFocusEvent *e)
+{
+    m_blink.stop();
+    m_caretShown = false;
+    viewport()->update();
+    QAbstractScrollArea::focusOutEvent(e);
+}
+
+void GridEdit::restartBlink()
+{
+    m_caretShown = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash > 0 && hasFocus())
+        m_blink.start(flash / 2, this);
+    else
+        m_blink.stop();
+}
+
+void GridEdit::timerEvent(QTimerEvent *e)
+{
+    if (e->timerId() != m_blink.timerId())
+        return QAbstractScrollArea::timerEvent(e);
+    m_caretShown = !m_caretShown;
+    viewport()->update(caretRect());
+}
+
+void GridEdit::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void GridEdit::resizeEvent(QResizeEvent *e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    if (m_wrap)
+        remeasureAll();
+    else
+        updateScrollRanges();
+}
+
+} // namespace vorlane

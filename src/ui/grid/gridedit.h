@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/memoryeditsurface.h"
+#include "linegeometry.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QFont>
+#include <QStringList>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QTextLayout;
+
+namespace vorlane {
+
+class CellGrid;
+class FontMeasurer;
+
+// The note's text drawn on the view font's column grid by the program itself, for text with lines
+// of any length: only the rows on screen are laid out, a line's geometry (LineGeometry) is found
+// in one pass when it changes, and every question after that (an x, a row, the position under the
+// mouse) is a lookup. The text, the selection and the undo are a MemoryEditSurface the widget
+// owns; the widget draws it, scrolls it and turns keys, the mouse and input methods into edits.
+//
+// Lines end at CR LF only; every other unit (lone CR and LF, NUL, U+2028, U+2029) is drawn as its
+// placeholder glyph. With wrapping on, a line breaks into rows at the viewport's width, between
+// two characters.
+class GridEdit : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit GridEdit(const QFont &font, QWidget *parent = nullptr);
+    ~GridEdit() override;
+
+    MemoryEditSurface &model() { return m_model; }
+    const MemoryEditSurface &model() const { return m_model; }
+
+    void setWrapping(bool on);
+    bool wrapping() const { return m_wrap; }
+    void setTabStop(int columns);
+    // Strings whose every occurrence is drawn on a highlight background.
+    void setHighlights(const QStringList &strings);
+
+    int rowHeight() const { return m_rowHeight; }
+    // Display rows of the whole text, and the first one on screen.
+    int rowCount() const { return m_rowsBefore.back(); }
+    int topRow() const;
+    // Where the caret is drawn, in viewport coordinates (its top, one row high).
+    QRect caretRect() const;
+    // Scrolls so the caret is on screen.
+    void ensureCaretVisible();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct LineFacts
+    {
+        int width = 0;
+        int rows = 1;
+    };
+    // The geometry of line `line` as it stands now, kept until the line changes.
+    const LineGeometry &geometry(int line) const;
+    // The text of line `line` (without its CR LF).
+    QString lineText(int line) const;
+    int wrapWidth() const;
+    // Lines [first, last] of the text (after a change that replaced lines [first, oldLast]) are
+    // measured again; the rest shift.
+    void remeasure(int first, int oldLast, int last);
+    void remeasureAll();
+    void updateScrollRanges();
+    void onModelChanged();
+
+    // The display row and line row of model offset `offset`.
+    struct RowPlace
+    {
+        int line;
+        int row; // inside the line
+    };
+    RowPlace placeOf(int offset, bool atRowEnd) const;
+    RowPlace placeOfRow(int displayRow) const;
+    int offsetAt(const QPoint &viewportPos) const;
+    int displayRow(const RowPlace &place) const
+    {
+        return m_rowsBefore[size_t(place.line)] + place.row;
+    }
+
+    // Caret movement: the new caret for a move key, or -1 when the key is not one.
+    int movedCaret(QKeyEvent *event, bool &select);
+    void moveCaret(int caret, bool select, bool keepGoal = false, bool atRowEnd = false);
+    void edit(const QString &text, int start, int end, bool typing);
+    void restartBlink();
+
+    void paintRow(QPainter &p, int displayRow, int y) const;
+    // The laid-out piece of text at model offset `offset` (units between tabs), kept between
+    // paints until the text changes.
+    const QTextLayout &pieceLayout(int offset, QStringView units) const;
+
+    MemoryEditSurface m_model;
+    QFont m_font;
+    QFont m_drawFont; // the font without shaping: each character its own glyph
+    std::unique_ptr<FontMeasurer> m_measurer;
+    std::shared_ptr<const CellGrid> m_grid;
+    int m_rowHeight = 16;
+    int m_ascent = 12;
+    int m_tabStop = 8;
+    bool m_wrap = false;
+    QStringList m_highlights;
+
+    std::vector<LineFacts> m_lines;
+    std::vector<int> m_rowsBefore{0, 1}; // display rows before each line; the last entry is all
+    int m_widest = 0;
+    // Line geometries by line number; dropped when their line changes.
+    mutable std::unordered_map<int, std::unique_ptr<LineGeometry>> m_geometry;
+    struct PieceKey
+    {
+        int offset, length;
+        bool operator==(const PieceKey &) const = default;
+    };
+    struct PieceHash
+    {
+        size_t operator()(const PieceKey &k) const
+        {
+            return size_t(k.offset) * 31 + size_t(k.length);
+        }
+    };
+    mutable std::unordered_map<PieceKey, std::unique_ptr<QTextLayout>, PieceHash> m_pieces;
+
+    // An edit the widget makes itself: the lines it touches, so only they are measured again.
+    struct PendingEdit
+    {
+        bool active = false;
+        int firstLine = 0;
+        int lastLine = 0;
+        int oldLineCount = 0;
+    } m_pending;
+
+    bool m_caretAtRowEnd = false; // a caret at a row break stands at the end of the upper row
+    int m_goalX = -1;             // the x up and down keep, -1 when none
+    bool m_caretShown = true;
+    QBasicTimer m_blink;
+    QString m_preedit;
+};
+
+} // namespace vorlane

@@ -1,0 +1,204 @@
+// The grid view's painting: the rows on screen, each laid out only as far as it shows, a piece
+// between two tabs at a time, each piece placed at the x its line's geometry gives it.
+#include "gridedit.h"
+#include "ui/window/cellgrid.h"
+#include "ui/window/fontmeasurer.h"
+#include "ui/window/placeholders.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace vorlane {
+
+namespace {
+constexpr int kMargin = 4;
+// Units laid out past each side of the screen, so the glyph the edge cuts is drawn whole.
+constexpr int kSpare = 64;
+// Pieces laid out and kept between paints at most.
+constexpr size_t kKeptPieces = 1024;
+
+void addRange(QList<QTextLayout::FormatRange> &out, int start, int end, int from, int to,
+              const QTextCharFormat &format)
+{
+    start = std::max(start, from);
+    end = std::min(end, to);
+    if (start < end)
+        out.append({start - from, end - start, format});
+}
+} // namespace
+
+const QTextLayout &GridEdit::pieceLayout(int offset, QStringView units) const
+{
+    const PieceKey key{offset, int(units.size())};
+    if (auto it = m_pieces.find(key); it != m_pieces.end())
+        return *it->second;
+    if (m_pieces.size() >= kKeptPieces)
+        m_pieces.clear();
+    const QString shown = shownText(units);
+    QList<QTextLayout::FormatRange> formats;
+    for (const CellGrid::PaddedCluster &c : m_grid->paddedClusters(shown)) {
+        QTextCharFormat f;
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(c.room);
+        formats.append({int(c.start), int(c.length), f});
+    }
+    if (hasPlaceholders(units)) {
+        QTextCharFormat placeholder;
+        placeholder.setForeground(palette().color(QPalette::PlaceholderText));
+        for (int i = 0; i < units.size(); ++i) {
+            if (!placeholderFor(units[i]).isNull())
+                formats.append({i, 1, placeholder});
+        }
+    }
+    auto layout = std::make_unique<QTextLayout>(shown, m_drawFont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(1e7);
+    layout->endLayout();
+    return *m_pieces.emplace(key, std::move(layout)).first->second;
+}
+
+void GridEdit::paintEvent(QPaintEvent *event)
+{
+    QPainter p(viewport());
+    p.fillRect(event->rect(), palette().base());
+    const int rows = viewport()->height() / m_rowHeight + 1;
+    const int top = topRow();
+    for (int i = 0; i < rows && top + i < rowCount(); ++i) {
+        const int y = i * m_rowHeight;
+        if (y + m_rowHeight <= event->rect().top() || y > event->rect().bottom())
+            continue;
+        paintRow(p, top + i, y);
+    }
+}
+
+void GridEdit::paintRow(QPainter &p, int displayRow, int y) const
+{
+    const RowPlace place = placeOfRow(displayRow);
+    const LineGeometry &g = geometry(place.line);
+    const int lineStart = m_model.lineStart(place.line);
+    const int start = g.rowStart(place.row);
+    const int end = g.rowEnd(place.row);
+    const int left = g.rowLeft(place.row);
+    const int scroll = m_wrap ? 0 : horizontalScrollBar()->value();
+    const int width = viewport()->width();
+
+    // The units on screen, and a few beyond each edge.
+    auto xs = [&](int p) { return g.x(p); };
+    int from = start;
+    int to = end;
+    {
+        int lo = start, hi = end;
+        while (lo < hi) { // the first unit whose right edge passes the screen's left
+            const int mid = (lo + hi) / 2;
+            if (xs(mid + 1) - left <= scroll)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        from = std::max(start, lo - kSpare);
+        lo = from;
+        hi = end;
+        while (lo < hi) { // the first unit that starts past the screen's right
+            const int mid = (lo + hi) / 2;
+            if (xs(mid) - left < scroll + width)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        to = std::min(end, lo + kSpare);
+    }
+    while (from > start && !g.isStop(from))
+        --from;
+    while (to < end && !g.isStop(to))
+        ++to;
+
+    const QString text = m_model.text();
+    const Selection sel = m_model.selection();
+    QTextCharFormat selected;
+    selected.setBackground(palette().highlight());
+    selected.setForeground(palette().highlightedText());
+    const QColor marked(255, 230, 120);
+
+    // Highlight matches that reach into the drawn units, as ranges of the line.
+    QList<QPair<int, int>> matches;
+    for (const QString &h : m_highlights) {
+        const int lookFrom = std::max(0, from - int(h.size()) + 1);
+        const int lookTo = std::min(g.length(), to + int(h.size()) - 1);
+        const QStringView window =
+            QStringView(text).sliced(lineStart + lookFrom, lookTo - lookFrom);
+        for (qsizetype at = window.indexOf(h); at >= 0; at = window.indexOf(h, at + 1))
+            matches.append({lookFrom + int(at), lookFrom + int(at + h.size())});
+    }
+
+    const qreal baseline = y + m_ascent;
+    for (int piece = from; piece < to;) {
+        int pieceEnd = piece;
+        while (pieceEnd < to && text[lineStart + pieceEnd] != u'\t')
+            ++pieceEnd;
+        if (pieceEnd > piece) {
+            const QStringView units = QStringView(text).sliced(lineStart + piece, pieceEnd - piece);
+            const QTextLayout &layout = pieceLayout(lineStart + piece, units);
+            const qreal x0 = kMargin - left - scroll;
+            // Highlights under the text, from the line's geometry.
+            for (const auto &m : matches) {
+                const int a = std::max(m.first, piece), b = std::min(m.second, pieceEnd);
+                if (a < b)
+                    p.fillRect(QRectF(x0 + g.x(a), y, g.x(b) - g.x(a), m_rowHeight), marked);
+            }
+            QList<QTextLayout::FormatRange> overlay;
+            addRange(overlay, sel.start - lineStart, sel.end - lineStart, piece, pieceEnd,
+                     selected);
+            const QTextLine line = layout.lineAt(0);
+            layout.draw(&p, QPointF(x0 + g.x(piece), baseline - line.ascent()), overlay);
+        }
+        // A tab: its room, selected or marked as the characters around it.
+        if (pieceEnd < to) {
+            const int t = lineStart + pieceEnd;
+            const QRect room(kMargin + g.x(pieceEnd) - left - scroll, y,
+                             g.x(pieceEnd + 1) - g.x(pieceEnd), m_rowHeight);
+            if (t >= sel.start && t < sel.end)
+                p.fillRect(room, palette().highlight());
+        }
+        piece = pieceEnd + 1;
+    }
+    // A selection that goes on past the line's end shows one column of it there.
+    const int lineEnd = lineStart + g.length();
+    if (place.row == g.rowCount() - 1 && sel.start <= lineEnd && sel.end > lineEnd) {
+        p.fillRect(QRect(kMargin + g.x(g.length()) - left - scroll, y, m_measurer->referenceWidth(),
+                         m_rowHeight),
+                   palette().highlight());
+    }
+
+    // The caret, and what an input method is composing in front of it.
+    const int caret = sel.caret();
+    if (caret < lineStart || caret > lineEnd)
+        return;
+    if (placeOf(caret, m_caretAtRowEnd).row != place.row)
+        return;
+    const int cx = kMargin + g.x(caret - lineStart) - left - scroll;
+    if (!m_preedit.isEmpty()) {
+        QTextLayout composing(m_preedit, m_font);
+        composing.beginLayout();
+        QTextLine cl = composing.createLine();
+        cl.setLineWidth(1e7);
+        composing.endLayout();
+        const QRectF box(cx, y, cl.naturalTextWidth(), m_rowHeight);
+        p.fillRect(box, palette().base());
+        composing.draw(&p, QPointF(cx, baseline - cl.ascent()));
+        p.drawLine(box.bottomLeft() - QPointF(0, 1), box.bottomRight() - QPointF(0, 1));
+    }
+    if (m_caretShown && hasFocus())
+        p.fillRect(QRect(cx, y, 1, m_rowHeight), palette().text());
+}
+
+} // namespace vorlane

@@ -1,0 +1,90 @@
+#include "linegeometry.h"
+
+#include "core/columns.h"
+
+#include <algorithm>
+
+namespace vorlane {
+
+LineGeometry::LineGeometry(const QString &line, const ColumnMeasure &columns, int wrapWidth)
+    : m_line(line), m_clusters(m_line)
+{
+    columns.positions(m_line, m_x);
+    m_rows.push_back(0);
+    const int n = length();
+    if (wrapWidth <= 0)
+        return;
+    for (int start = 0; start < n;) {
+        // The last stop whose x stays within the width, at least one character.
+        const auto from = m_x.begin() + start + 1;
+        int end =
+            int(std::upper_bound(from, m_x.end(), m_x[size_t(start)] + wrapWidth) - m_x.begin())
+            - 1;
+        while (end > start && !isStop(end))
+            --end;
+        if (end <= start)
+            end = nextStop(start);
+        if (end >= n)
+            break;
+        m_rows.push_back(end);
+        start = end;
+    }
+}
+
+int LineGeometry::rowOf(int p, bool atEnd) const
+{
+    const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), p);
+    int row = int(it - m_rows.begin()) - 1;
+    if (atEnd && row > 0 && m_rows[size_t(row)] == p)
+        --row;
+    return std::max(0, row);
+}
+
+int LineGeometry::positionAt(int row, int rowX) const
+{
+    const int start = rowStart(row);
+    const int end = rowEnd(row);
+    const int want = rowLeft(row) + rowX;
+    // The first position at or past the x, then the nearer of it and the stop before it.
+    int p = int(std::lower_bound(m_x.begin() + start, m_x.begin() + end + 1, want) - m_x.begin());
+    p = std::min(p, end);
+    while (p < end && !isStop(p))
+        ++p;
+    const int before = p > start ? previousStop(p) : start;
+    if (before < p && want - m_x[size_t(before)] <= m_x[size_t(p)] - want)
+        p = before;
+    // The last row of a wrapped line ends at its end; the others end before their break.
+    if (p == end && row + 1 < rowCount())
+        p = previousStop(end);
+    return std::max(start, p);
+}
+
+bool LineGeometry::isStop(int p) const
+{
+    if (p <= 0 || p >= length())
+        return true;
+    return !m_clusters.holdsNext(p - 1);
+}
+
+int LineGeometry::nextStop(int p) const
+{
+    const int n = length();
+    if (p >= n)
+        return n;
+    ++p;
+    while (p < n && !isStop(p))
+        ++p;
+    return p;
+}
+
+int LineGeometry::previousStop(int p) const
+{
+    if (p <= 0)
+        return 0;
+    --p;
+    while (p > 0 && !isStop(p))
+        --p;
+    return p;
+}
+
+} // namespace vorlane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/columnclusters.h"
+
+#include <QString>
+#include <vector>
+
+namespace vorlane {
+
+class ColumnMeasure;
+
+// One line as the grid view draws it: the x of every unit (tabs expanded, placeholders and padded
+// clusters at the room they are drawn with) and the rows it breaks into at a width. Everything is
+// found in one pass over the line when it is made; after that an x, a row or the position under
+// a point costs a lookup, whatever the line's length. Positions are units of the line; only those
+// between two characters (never inside a surrogate pair or a grapheme cluster) are caret stops.
+class LineGeometry
+{
+public:
+    // `line` drawn with `columns`; rows of at most `wrapWidth` pixels, or one row when it is 0.
+    LineGeometry(const QString &line, const ColumnMeasure &columns, int wrapWidth);
+    // The cluster finder looks into the line this object holds.
+    LineGeometry(const LineGeometry &) = delete;
+    LineGeometry &operator=(const LineGeometry &) = delete;
+
+    int length() const { return int(m_x.size()) - 1; }
+    // The x of the caret before unit `p` (p == length(): after the last one), from the line's
+    // start.
+    int x(int p) const { return m_x[size_t(p)]; }
+    int width() const { return m_x.back(); }
+
+    int rowCount() const { return int(m_rows.size()); }
+    int rowStart(int row) const { return m_rows[size_t(row)]; }
+    int rowEnd(int row) const { return row + 1 < rowCount() ? m_rows[size_t(row) + 1] : length(); }
+    // The x where row `row` begins; the row is drawn from the view's left edge on.
+    int rowLeft(int row) const { return x(rowStart(row)); }
+    // The row that shows the caret at `p`. A caret at a break between two rows stands at the
+    // start of the lower row unless `atEnd` asks for the end of the upper one.
+    int rowOf(int p, bool atEnd = false) const;
+
+    // The caret stop in row `row` nearest to `rowX` pixels from the row's left.
+    int positionAt(int row, int rowX) const;
+    // Whether the caret may stand before unit `p`.
+    bool isStop(int p) const;
+    // The caret stops next to `p` (p itself at the ends of the line).
+    int nextStop(int p) const;
+    int previousStop(int p) const;
+
+private:
+    QString m_line;
+    std::vector<int> m_x;
+    std::vector<int> m_rows; // the first unit of every row
+    mutable ColumnClusters m_clusters;
+};
+
+} // namespace vorlane

@@ -1,0 +1,216 @@
+// The grid view: a line's rows and caret stops found from its geometry, the keys, the mouse and
+// input methods editing the text, and a line of a million units answering at once.
+#include "core/columns.h"
+#include "core/textmeasurer.h"
+#include "ui/desktop/fonts.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/linegeometry.h"
+
+#include <QInputMethodEvent>
+#include <QScrollBar>
+#include <QtTest>
+#include <ctime>
+
+using namespace vorlane;
+
+namespace {
+
+std::vector<int> rowStarts(const LineGeometry &g)
+{
+    std::vector<int> out;
+    for (int r = 0; r < g.rowCount(); ++r)
+        out.push_back(g.rowStart(r));
+    return out;
+}
+
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class TestGridEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerFontSubstitutions(); }
+
+    // Rows of a line at a width in columns of the fixed-pitch measurer (8 pixels a column, East
+    // Asian wide characters two): a row ends at the last character that fits, a character wider
+    // than the row takes one of its own, and a cluster is never cut.
+    void rows_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("wrapColumns");
+        QTest::addColumn<std::vector<int>>("starts");
+        QTest::addColumn<int>("widthColumns");
+        QTest::newRow("unwrapped") << "abcdefghij" << 0 << std::vector<int>{0} << 10;
+        QTest::newRow("ascii by four") << "abcdefghij" << 4 << std::vector<int>{0, 4, 8} << 10;
+        QTest::newRow("wide in an odd width")
+            << "日本語日本" << 5 << std::vector<int>{0, 2, 4} << 10;
+        QTest::newRow("wider than the row") << "日本" << 1 << std::vector<int>{0, 1} << 4;
+        QTest::newRow("mark stays with its letter")
+            << "ae\u0301bc" << 1 << std::vector<int>{0, 1, 3, 4} << 4;
+        QTest::newRow("surrogate pair whole")
+            << "a\U00020BB7b" << 2 << std::vector<int>{0, 1, 3} << 4;
+        QTest::newRow("tab to its stop") << "a\tb" << 0 << std::vector<int>{0} << 9;
+        QTest::newRow("fits") << "abc" << 40 << std::vector<int>{0} << 3;
+        QTest::newRow("empty") << "" << 4 << std::vector<int>{0} << 0;
+    }
+    void rows()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, wrapColumns);
+        QFETCH(std::vector<int>, starts);
+        QFETCH(int, widthColumns);
+        const FixedPitchMeasurer measurer;
+        const LineGeometry g(line, ColumnMeasure(measurer, 8), wrapColumns * 8);
+        QCOMPARE(rowStarts(g), starts);
+        QCOMPARE(g.width(), widthColumns * 8);
+        for (int r = 0; r < g.rowCount(); ++r)
+            QVERIFY(g.isStop(g.rowStart(r)));
+    }
+
+    // The caret stop nearest a point of a row; never inside a cluster, and a wrapped row's last
+    // stop is before its break (the break itself is the next row's start).
+    void positionAt_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("wrapColumns");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("position");
+        QTest::newRow("nearer the left") << "abcd" << 0 << 0 << 11 << 1;
+        QTest::newRow("nearer the right") << "abcd" << 0 << 0 << 13 << 2;
+        QTest::newRow("left of the row") << "abcd" << 0 << 0 << -5 << 0;
+        QTest::newRow("past the end") << "abcd" << 0 << 0 << 500 << 4;
+        QTest::newRow("inside a pair") << "a\U00020BB7b" << 0 << 0 << 15 << 1;
+        QTest::newRow("past a wrapped row") << "abcdefgh" << 4 << 0 << 500 << 3;
+        QTest::newRow("second row") << "abcdefgh" << 4 << 1 << 9 << 5;
+        QTest::newRow("last row to its end") << "abcdefgh" << 4 << 1 << 500 << 8;
+    }
+    void positionAt()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, wrapColumns);
+        QFETCH(int, row);
+        QFETCH(int, x);
+        QFETCH(int, position);
+        const FixedPitchMeasurer measurer;
+        const LineGeometry g(line, ColumnMeasure(measurer, 8), wrapColumns * 8);
+        QCOMPARE(g.positionAt(row, x), position);
+    }
+
+    // Keys move over characters and CR LF line breaks, keep their column going up and down, and
+    // edit the text as one typing step.
+    void keys()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.show();
+        edit.setFocus();
+        edit.model().load(QStringLiteral("abcdef\r\nxy\r\n12345"));
+        edit.model().setSelection(4, 4);
+        QTest::keyClick(&edit, Qt::Key_Down);
+        QCOMPARE(edit.model().selection().caret(), 10); // "xy" is shorter: its end
+        QTest::keyClick(&edit, Qt::Key_Down);
+        QCOMPARE(edit.model().selection().caret(), 16); // the column is kept: "1234|5"
+        QTest::keyClick(&edit, Qt::Key_Home);
+        QCOMPARE(edit.model().selection().caret(), 12);
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QCOMPARE(edit.model().selection().caret(), 10); // over the CR LF
+        QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(edit.model().selection().start, 10);
+        QCOMPARE(edit.model().selection().end, 12);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.model().text(), QStringLiteral("abcdef\r\nxy12345"));
+        QTest::keyClicks(&edit, QStringLiteral("ok"));
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(edit.model().text(), QStringLiteral("abcdef\r\nxyok\r\n12345"));
+        QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QCOMPARE(edit.model().selection().caret(), edit.model().length());
+        QVERIFY(edit.model().undo());
+        QCOMPARE(edit.model().text(), QStringLiteral("abcdef\r\nxy\r\n12345"));
+    }
+
+    // An input method's composition changes nothing until it commits; the commit is typing.
+    void inputMethod()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.model().load(QStringLiteral("ab"));
+        edit.model().setSelection(1, 1);
+        QInputMethodEvent compose(QStringLiteral("にほん"), {});
+        QApplication::sendEvent(&edit, &compose);
+        QCOMPARE(edit.model().text(), QStringLiteral("ab"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("日本"));
+        QApplication::sendEvent(&edit, &commit);
+        QCOMPARE(edit.model().text(), QStringLiteral("a日本b"));
+        QCOMPARE(edit.model().selection().caret(), 3);
+        QVERIFY(static_cast<QWidget &>(edit)
+                    .inputMethodQuery(Qt::ImCursorRectangle)
+                    .toRectF()
+                    .isValid());
+    }
+
+    // A click puts the caret at the character boundary nearest to it, on the row clicked.
+    void click()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.show();
+        edit.model().load(QStringLiteral("abcdef\r\nxyz"));
+        const int column = QFontMetrics(viewFont()).horizontalAdvance(u'm');
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {},
+                          QPoint(4 + 2 * column + 1, edit.rowHeight() + 2));
+        QCOMPARE(edit.model().selection().caret(), 10);
+    }
+
+    // A line of a million units: wrapped or not, End, typing and a page down answer within a
+    // frame's reach, and the caret stays on screen.
+    void millionUnitLine_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::newRow("unwrapped") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void millionUnitLine()
+    {
+        QFETCH(bool, wrap);
+        GridEdit edit(viewFont());
+        edit.resize(800, 500);
+        edit.setWrapping(wrap);
+        edit.setHighlights({QStringLiteral("apple"), QStringLiteral("日本語")});
+        edit.show();
+        edit.setFocus();
+        const QString line = QStringLiteral("apple banana 日本語 ").repeated(1'000'000 / 17);
+        edit.model().setSelection(0, -1);
+        QVERIFY(edit.model().replaceSelection(line));
+        edit.viewport()->repaint();
+        const double start = cpuSeconds();
+        QTest::keyClick(&edit, Qt::Key_End);
+        edit.viewport()->repaint();
+        QVERIFY(edit.viewport()->rect().contains(edit.caretRect().topLeft()));
+        QTest::keyClicks(&edit, QStringLiteral("xyz"));
+        edit.viewport()->repaint();
+        QTest::keyClick(&edit, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_PageDown);
+        edit.viewport()->repaint();
+        QVERIFY2(cpuSeconds() - start < 1.0, "a million-unit line must not freeze the view");
+        QVERIFY(edit.model().text().endsWith(QStringLiteral("xyz")));
+        QVERIFY(edit.viewport()->rect().contains(edit.caretRect().topLeft()));
+        if (wrap)
+            QVERIFY(edit.rowCount() > 1000);
+        else
+            QVERIFY(edit.horizontalScrollBar()->maximum() > 1'000'000);
+    }
+};
+
+QTEST_MAIN(TestGridEdit)
+#include "tst_gridedit.moc"
