@@ -1,8 +1,11 @@
-// One table of cases run against the memory surface and the window's adaptor: both must give the
-// same results.
+// One table of cases run against the memory surface, the window's adaptor and the grid view's
+// surface: all must give the same results.
 #include "core/memoryeditsurface.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/qteditsurface.h"
 
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <memory>
@@ -11,18 +14,24 @@ using namespace vorlane;
 
 namespace {
 
+enum Kind { kMemory, kQt, kGrid };
+
 struct SurfaceUnderTest
 {
     std::unique_ptr<QPlainTextEdit> edit;
+    std::unique_ptr<GridEdit> grid;
     std::unique_ptr<EditSurface> surface;
     int changes = 0;
 
-    explicit SurfaceUnderTest(bool qt)
+    explicit SurfaceUnderTest(int kind)
     {
-        if (qt) {
+        if (kind == kQt) {
             edit = std::make_unique<QPlainTextEdit>();
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             surface = std::make_unique<QtEditSurface>(edit.get());
+        } else if (kind == kGrid) {
+            grid = std::make_unique<GridEdit>(QFont());
+            surface = std::make_unique<GridSurface>(grid.get());
         } else {
             surface = std::make_unique<MemoryEditSurface>();
         }
@@ -60,27 +69,31 @@ private slots:
     void lineGeometry_data();
     void lineGeometry();
 
-    // The window's adaptor only: what the widget itself does to the text.
+    // The widgets' own handling of the text (the window's adaptor, the grid view).
     void typedTextNextToPlaceholderStaysPlain();
     void deletionJoiningLoneCrAndLfMakesALineBreak();
+    void widgetTypingIsOneStep_data();
     void widgetTypingIsOneStep();
+    void wrappedLinesAreDisplayLines_data();
     void wrappedLinesAreDisplayLines();
+    void countsFollowEveryChange_data();
     void countsFollowEveryChange();
 };
 
 static void addSurfaces(const char *name, const std::function<void(QTestData &)> &fill)
 {
-    for (bool qt : {false, true}) {
-        QTestData &row = QTest::newRow(
-            qPrintable(QString::fromLatin1(qt ? "qt: " : "memory: ") + QString::fromUtf8(name)));
-        row << qt;
+    for (int kind : {kMemory, kQt, kGrid}) {
+        static const char *const names[] = {"memory: ", "qt: ", "grid: "};
+        QTestData &row =
+            QTest::newRow(qPrintable(QString::fromLatin1(names[kind]) + QString::fromUtf8(name)));
+        row << kind;
         fill(row);
     }
 }
 
 void TestEditSurface::roundTrip_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lines");
     const struct
@@ -109,10 +122,10 @@ void TestEditSurface::roundTrip_data()
 
 void TestEditSurface::roundTrip()
 {
-    QFETCH(bool, qt);
+    QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(int, lines);
-    SurfaceUnderTest s(qt);
+    SurfaceUnderTest s(kind);
     QVERIFY(s->load(text));
     QCOMPARE(s->text(), text);
     QCOMPARE(s->length(), text.size());
@@ -128,7 +141,7 @@ void TestEditSurface::roundTrip()
 
 void TestEditSurface::replaceKeepsUnits_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -165,7 +178,7 @@ void TestEditSurface::replaceKeepsUnits_data()
 
 void TestEditSurface::replaceKeepsUnits()
 {
-    QFETCH(bool, qt);
+    QFETCH(int, kind);
     QFETCH(QString, before);
     QFETCH(int, from);
     QFETCH(int, to);
@@ -173,7 +186,7 @@ void TestEditSurface::replaceKeepsUnits()
     QFETCH(QString, after);
     QFETCH(int, lines);
     QFETCH(int, caret);
-    SurfaceUnderTest s(qt);
+    SurfaceUnderTest s(kind);
     s->load(before);
     s->setSelection(from, to);
     QVERIFY(s->replaceSelection(with));
@@ -196,7 +209,7 @@ void TestEditSurface::replaceKeepsUnits()
 
 void TestEditSurface::selectionAndCaretSide_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("start");
@@ -225,13 +238,13 @@ void TestEditSurface::selectionAndCaretSide_data()
 
 void TestEditSurface::selectionAndCaretSide()
 {
-    QFETCH(bool, qt);
+    QFETCH(int, kind);
     QFETCH(int, anchor);
     QFETCH(int, caret);
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(bool, caretAtStart);
-    SurfaceUnderTest s(qt);
+    SurfaceUnderTest s(kind);
     s->load(QStringLiteral("ab\r\ncd"));
     s->setSelection(anchor, caret);
     const Selection sel = s->selection();
@@ -242,14 +255,14 @@ void TestEditSurface::selectionAndCaretSide()
 
 void TestEditSurface::undoIsOneToggledStep_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     addSurfaces("one step", [](QTestData &) {});
 }
 
 void TestEditSurface::undoIsOneToggledStep()
 {
-    QFETCH(bool, qt);
-    SurfaceUnderTest s(qt);
+    QFETCH(int, kind);
+    SurfaceUnderTest s(kind);
     s->load(QStringLiteral("one\r\ntwo"));
     s.changes = 0;
     s->setSelection(0, 3);
@@ -271,14 +284,14 @@ void TestEditSurface::undoIsOneToggledStep()
 
 void TestEditSurface::typingMergesIntoOneStep_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     addSurfaces("typing", [](QTestData &) {});
 }
 
 void TestEditSurface::typingMergesIntoOneStep()
 {
-    QFETCH(bool, qt);
-    SurfaceUnderTest s(qt);
+    QFETCH(int, kind);
+    SurfaceUnderTest s(kind);
     s->load(QStringLiteral("xy"));
     s->setSelection(1, 1);
     for (QChar c : QStringLiteral("abc"))
@@ -296,14 +309,14 @@ void TestEditSurface::typingMergesIntoOneStep()
 
 void TestEditSurface::capacityRefused_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     addSurfaces("capacity", [](QTestData &) {});
 }
 
 void TestEditSurface::capacityRefused()
 {
-    QFETCH(bool, qt);
-    SurfaceUnderTest s(qt);
+    QFETCH(int, kind);
+    SurfaceUnderTest s(kind);
     QVERIFY(!s->load(QString(kCapacity + 1, u'a')));
     QCOMPARE(s->length(), 0);
     QVERIFY(s->load(QString(kCapacity - 1, u'a')));
@@ -317,14 +330,14 @@ void TestEditSurface::capacityRefused()
 
 void TestEditSurface::lineGeometry_data()
 {
-    QTest::addColumn<bool>("qt");
+    QTest::addColumn<int>("kind");
     addSurfaces("lines", [](QTestData &) {});
 }
 
 void TestEditSurface::lineGeometry()
 {
-    QFETCH(bool, qt);
-    SurfaceUnderTest s(qt);
+    QFETCH(int, kind);
+    SurfaceUnderTest s(kind);
     s->load(QStringLiteral("ab\r\nc\rde\r\n"));
     QCOMPARE(s->lineCount(), 3);
     QCOMPARE(s->lineStart(0), 0);
@@ -343,7 +356,7 @@ void TestEditSurface::lineGeometry()
 
 void TestEditSurface::typedTextNextToPlaceholderStaysPlain()
 {
-    SurfaceUnderTest s(true);
+    SurfaceUnderTest s(kQt);
     s->load(u({'a', '\r', 'b', 0, 'c'}));
     s->setSelection(2, 2); // just after the lone CR
     QTest::keyClicks(s.edit.get(), QStringLiteral("x"));
@@ -357,7 +370,7 @@ void TestEditSurface::typedTextNextToPlaceholderStaysPlain()
 
 void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
 {
-    SurfaceUnderTest s(true);
+    SurfaceUnderTest s(kQt);
     s->load(QStringLiteral("1\rx\n2"));
     s->setSelection(2, 3);
     QTest::keyClick(s.edit.get(), Qt::Key_Delete);
@@ -373,14 +386,23 @@ void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
     QCOMPARE(s->selection().start, 3);
 }
 
+void TestEditSurface::widgetTypingIsOneStep_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("qt") << int(kQt);
+    QTest::newRow("grid") << int(kGrid);
+}
+
 void TestEditSurface::widgetTypingIsOneStep()
 {
-    SurfaceUnderTest s(true);
+    QFETCH(int, kind);
+    SurfaceUnderTest s(kind);
+    QWidget *widget = kind == kQt ? static_cast<QWidget *>(s.edit.get()) : s.grid.get();
     s->load(QStringLiteral("ab\r\ncd"));
     s->setSelection(4, 4);
     s.changes = 0;
-    QTest::keyClicks(s.edit.get(), QStringLiteral("xyz"));
-    QTest::keyClick(s.edit.get(), Qt::Key_Return);
+    QTest::keyClicks(widget, QStringLiteral("xyz"));
+    QTest::keyClick(widget, Qt::Key_Return);
     QCOMPARE(s->text(), QStringLiteral("ab\r\nxyz\r\ncd"));
     QCOMPARE(s.changes, 4);
     QCOMPARE(s->selection().start, 9);
@@ -388,17 +410,34 @@ void TestEditSurface::widgetTypingIsOneStep()
     QCOMPARE(s->text(), QStringLiteral("ab\r\ncd")); // Enter is part of the typing
 }
 
+void TestEditSurface::wrappedLinesAreDisplayLines_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("qt") << int(kQt);
+    QTest::newRow("grid") << int(kGrid);
+}
+
 void TestEditSurface::wrappedLinesAreDisplayLines()
 {
-    SurfaceUnderTest s(true);
+    QFETCH(int, kind);
     QFont font(QStringLiteral("IPAGothic"));
     font.setPixelSize(16);
-    s.edit->setFont(font);
-    s.edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    s.edit->setWordWrapMode(QTextOption::WrapAnywhere);
-    s.edit->resize(300, 200);
-    s.edit->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s.edit.get()));
+    SurfaceUnderTest s(kQt);
+    QWidget *widget = nullptr;
+    if (kind == kQt) {
+        s.edit->setFont(font);
+        s.edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        s.edit->setWordWrapMode(QTextOption::WrapAnywhere);
+        widget = s.edit.get();
+    } else {
+        s.grid = std::make_unique<GridEdit>(font);
+        s.surface = std::make_unique<GridSurface>(s.grid.get());
+        s.grid->setWrapping(true);
+        widget = s.grid.get();
+    }
+    widget->resize(300, 200);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
     s->load(QString(100, u'm') + QStringLiteral("\r\nend"));
     const int rows = s->lineCount();
     QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
@@ -412,31 +451,43 @@ void TestEditSurface::wrappedLinesAreDisplayLines()
 
 // The indicator's whole-text counts are kept from each change instead of recounted; after any kind
 // of change they must equal a fresh count.
+void TestEditSurface::countsFollowEveryChange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("qt") << int(kQt);
+    QTest::newRow("grid") << int(kGrid);
+}
+
 void TestEditSurface::countsFollowEveryChange()
 {
-    SurfaceUnderTest s(true);
-    auto &qt = static_cast<QtEditSurface &>(*s.surface);
-    auto check = [&](const char *step) {
-        QVERIFY2(qt.unitCounts() == countUnits(qt.text()), step);
+    QFETCH(int, kind);
+    SurfaceUnderTest s(kind);
+    auto counts = [&] {
+        return kind == kQt ? static_cast<QtEditSurface &>(*s.surface).unitCounts()
+                           : s.grid->unitCounts();
     };
+    auto check = [&](const char *step) { QVERIFY2(counts() == countUnits(s->text()), step); };
+    QWidget *widget = kind == kQt ? static_cast<QWidget *>(s.edit.get()) : s.grid.get();
     s->load(u({'a', '\r', 'b', 0, 0x3042, '\n', '\t'}));
     check("load with placeholders");
     s->setSelection(1, 4);
     s->replaceSelection(QStringLiteral("漢字\r\nxy"));
     check("replacement");
     s->setSelection(2, 2);
-    QTest::keyClicks(s.edit.get(), QStringLiteral("pq"));
-    s.edit->insertPlainText(QStringLiteral("かな"));
+    QTest::keyClicks(widget, QStringLiteral("pq"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("かな"));
+    QApplication::sendEvent(widget, &commit);
     check("typing");
     s->setSelection(0, 3);
-    QTest::keyClick(s.edit.get(), Qt::Key_Delete);
+    QTest::keyClick(widget, Qt::Key_Delete);
     check("deletion in the widget");
     QVERIFY(s->undo());
     check("undo");
     QVERIFY(s->undo());
     check("undo again");
     s->load(QString());
-    QCOMPARE(qt.unitCounts(), UnitCounts{});
+    QCOMPARE(counts(), UnitCounts{});
 }
 
 QTEST_MAIN(TestEditSurface)

@@ -3,8 +3,10 @@
 #include "core/columns.h"
 #include "core/textmeasurer.h"
 #include "ui/desktop/fonts.h"
+#include "ui/grid/gridcolumns.h"
 #include "ui/grid/gridedit.h"
 #include "ui/grid/linegeometry.h"
+#include "ui/window/cellgrid.h"
 
 #include <QInputMethodEvent>
 #include <QScrollBar>
@@ -21,6 +23,16 @@ std::vector<int> rowStarts(const LineGeometry &g)
     for (int r = 0; r < g.rowCount(); ++r)
         out.push_back(g.rowStart(r));
     return out;
+}
+
+// The line's geometry with the fixed-pitch measurer's positions (8 pixels a column, East Asian
+// wide characters two, marks none), tab stops every 8 columns.
+LineGeometry fixedPitch(const QString &line, int wrapColumns)
+{
+    const FixedPitchMeasurer measurer;
+    std::vector<int> x;
+    ColumnMeasure(measurer, 8).positions(line, x);
+    return LineGeometry(line, std::move(x), wrapColumns * 8);
 }
 
 double cpuSeconds()
@@ -67,12 +79,42 @@ private slots:
         QFETCH(int, wrapColumns);
         QFETCH(std::vector<int>, starts);
         QFETCH(int, widthColumns);
-        const FixedPitchMeasurer measurer;
-        const LineGeometry g(line, ColumnMeasure(measurer, 8), wrapColumns * 8);
+        const LineGeometry g = fixedPitch(line, wrapColumns);
         QCOMPARE(rowStarts(g), starts);
         QCOMPARE(g.width(), widthColumns * 8);
         for (int r = 0; r < g.rowCount(); ++r)
             QVERIFY(g.isStop(g.rowStart(r)));
+    }
+
+    // The grid view's columns in the view font: characters in whole columns, a cluster's units all
+    // at its end, tabs to their stops.
+    void columns_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<std::vector<int>>("columns"); // at every position after the first
+        QTest::newRow("ascii") << "ab" << std::vector<int>{1, 2};
+        QTest::newRow("wide") << "日本" << std::vector<int>{2, 4};
+        QTest::newRow("tab") << "a\tb" << std::vector<int>{1, 4, 5};
+        QTest::newRow("attached mark") << "e\u0301x" << std::vector<int>{1, 1, 2};
+        QTest::newRow("half-width kana and its mark") << "ｶﾞ" << std::vector<int>{2, 2};
+    }
+    void columns()
+    {
+        QFETCH(QString, line);
+        QFETCH(std::vector<int>, columns);
+        const QFont font = viewFont();
+        const GridColumns grid(font, std::make_shared<CellGrid>(font));
+        std::vector<int> x;
+        grid.positions(line, 4, x);
+        std::vector<int> got;
+        for (size_t i = 1; i < x.size(); ++i)
+            got.push_back(x[i] / grid.columnWidth());
+        QCOMPARE(got, columns);
+        // An emoji with its modifier: one cluster, every unit of it at its end.
+        grid.positions(u"👍🏽", 4, x);
+        QVERIFY(x[4] > 0);
+        QCOMPARE(x[1], x[4]);
+        QCOMPARE(x[3], x[4]);
     }
 
     // The caret stop nearest a point of a row; never inside a cluster, and a wrapped row's last
@@ -100,8 +142,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, x);
         QFETCH(int, position);
-        const FixedPitchMeasurer measurer;
-        const LineGeometry g(line, ColumnMeasure(measurer, 8), wrapColumns * 8);
+        const LineGeometry g = fixedPitch(line, wrapColumns);
         QCOMPARE(g.positionAt(row, x), position);
     }
 

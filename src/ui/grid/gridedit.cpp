@@ -1,7 +1,9 @@
 #include "gridedit.h"
 
 #include "core/columns.h"
+#include "gridcolumns.h"
 #include "ui/window/fontmeasurer.h"
+#include "ui/window/placeholders.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -41,7 +43,8 @@ GridEdit::GridEdit(const QFont &font, QWidget *parent)
       m_font(font),
       m_drawFont(font),
       m_measurer(std::make_unique<FontMeasurer>(font)),
-      m_grid(m_measurer->grid())
+      m_grid(m_measurer->grid()),
+      m_columns(std::make_unique<GridColumns>(font, m_grid))
 {
     m_drawFont.setStyleStrategy(
         QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
@@ -103,8 +106,10 @@ const LineGeometry &GridEdit::geometry(int line) const
         return *it->second;
     if (m_geometry.size() >= kKeptGeometries)
         m_geometry.clear();
-    const ColumnMeasure columns(*m_measurer, m_tabStop);
-    auto made = std::make_unique<LineGeometry>(lineText(line), columns, wrapWidth());
+    const QString text = lineText(line);
+    std::vector<int> x;
+    m_columns->positions(text, m_tabStop, x);
+    auto made = std::make_unique<LineGeometry>(text, std::move(x), wrapWidth());
     return *m_geometry.emplace(line, std::move(made)).first->second;
 }
 
@@ -144,12 +149,16 @@ void GridEdit::remeasure(int first, int oldLast, int last)
 void GridEdit::onModelChanged()
 {
     if (m_pending.active) {
+        m_counts = m_pending.counts;
         const int grown = m_model.lineCount() - m_pending.oldLineCount;
         remeasure(m_pending.firstLine, m_pending.lastLine, m_pending.lastLine + grown);
     } else {
+        // A load or an undo: counted again whole.
+        m_counts = countUnits(m_model.text());
         remeasureAll();
     }
     viewport()->update();
+    emit textChanged();
 }
 
 void GridEdit::updateScrollRanges()
@@ -325,26 +334,73 @@ void GridEdit::moveCaret(int caret, bool select, bool keepGoal, bool atRowEnd)
     viewport()->update();
 }
 
-void GridEdit::edit(const QString &text, int start, int end, bool typing)
+bool GridEdit::replace(int start, int end, const QString &text, bool typing)
 {
     const QString before = m_model.text();
-    int first = m_model.lineFromOffset(start);
+    start = std::clamp(start, 0, int(before.size()));
+    end = std::clamp(end, start, int(before.size()));
+    const int first = m_model.lineFromOffset(start);
     int last = m_model.lineFromOffset(end);
     // An edit at a CR LF's middle joins or splits the lines on both sides of it.
     if (insideBreak(before, start) || insideBreak(before, end))
         last = std::min(last + 1, m_model.lineCount() - 1);
-    m_pending = {true, first, last, m_model.lineCount()};
+    UnitCounts counts = m_counts;
+    counts -= countUnits(QStringView(before).sliced(start, end - start));
+    counts += countUnits(text);
+    m_pending = {true, first, last, m_model.lineCount(), counts};
     m_model.setSelection(start, end);
-    if (typing)
-        m_model.typeText(text);
-    else
-        m_model.replaceSelection(text);
+    const bool done = typing ? m_model.typeText(text) : m_model.replaceSelection(text);
     m_pending.active = false;
+    if (!done) {
+        m_model.setSelection(start, end);
+        return false;
+    }
     m_caretAtRowEnd = false;
     m_goalX = -1;
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
+    return true;
+}
+
+void GridEdit::select(int anchor, int caret)
+{
+    m_model.setSelection(anchor, caret);
+    m_caretAtRowEnd = false;
+    m_goalX = -1;
+    restartBlink();
+    viewport()->update();
+}
+
+int GridEdit::rowStartOffset(int displayRow) const
+{
+    if (displayRow < 0 || displayRow >= rowCount())
+        return -1;
+    const RowPlace place = placeOfRow(displayRow);
+    const int start = m_model.lineStart(place.line);
+    return m_wrap ? start + geometry(place.line).rowStart(place.row) : start;
+}
+
+int GridEdit::rowLength(int displayRow) const
+{
+    if (displayRow < 0 || displayRow >= rowCount())
+        return 0;
+    const RowPlace place = placeOfRow(displayRow);
+    if (!m_wrap)
+        return m_model.lineLength(place.line);
+    const LineGeometry &g = geometry(place.line);
+    return g.rowEnd(place.row) - g.rowStart(place.row);
+}
+
+int GridEdit::rowOfOffset(int offset) const
+{
+    offset = std::clamp(offset, 0, m_model.length());
+    return displayRow(placeOf(offset, false));
+}
+
+void GridEdit::scrollRows(int count)
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + count);
 }
 
 void GridEdit::keyPressEvent(QKeyEvent *e)
@@ -372,36 +428,36 @@ void GridEdit::keyPressEvent(QKeyEvent *e)
     }
     if (key == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
         if (!sel.isEmpty()) {
-            edit(QString(), sel.start, sel.end, true);
+            replace(sel.start, sel.end, QString(), true);
         } else if (sel.start > 0) {
             int from = sel.start - 1;
             if (insideBreak(text, from)
                 || (QChar::isLowSurrogate(text[from].unicode()) && from > 0
                     && QChar::isHighSurrogate(text[from - 1].unicode())))
                 --from;
-            edit(QString(), from, sel.start, true);
+            replace(from, sel.start, QString(), true);
         }
         return;
     }
     if (e->matches(QKeySequence::Delete)) {
         if (!sel.isEmpty()) {
-            edit(QString(), sel.start, sel.end, true);
+            replace(sel.start, sel.end, QString(), true);
         } else if (sel.start < text.size()) {
             const int line = m_model.lineFromOffset(sel.start);
             const int lineStart = m_model.lineStart(line);
             const LineGeometry &g = geometry(line);
             const int p = sel.start - lineStart;
             const int to = p < g.length() ? lineStart + g.nextStop(p) : sel.start + 2;
-            edit(QString(), sel.start, std::min<int>(to, text.size()), true);
+            replace(sel.start, std::min<int>(to, text.size()), QString(), true);
         }
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        edit(QStringLiteral("\r\n"), sel.start, sel.end, true);
+        replace(sel.start, sel.end, QStringLiteral("\r\n"), true);
         return;
     }
     if (typed(e->text()) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        edit(e->text(), sel.start, sel.end, true);
+        replace(sel.start, sel.end, e->text(), true);
         return;
     }
     QAbstractScrollArea::keyPressEvent(e);
@@ -415,7 +471,7 @@ void GridEdit::inputMethodEvent(QInputMethodEvent *e)
         const int end =
             std::clamp(e->replacementLength() > 0 ? start + e->replacementLength() : sel.end, start,
                        m_model.length());
-        edit(e->commitString(), start, end, true);
+        replace(start, end, e->commitString(), true);
     }
     m_preedit = e->preeditString();
     viewport()->update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/memoryeditsurface.h"
+#include "display/unitcounts.h"
 #include "linegeometry.h"
 
 #include <QAbstractScrollArea>
@@ -16,6 +17,7 @@ class QTextLayout;
 namespace vorlane {
 
 class CellGrid;
+class GridColumns;
 class FontMeasurer;
 
 // The note's text drawn on the view font's column grid by the program itself, for text with lines
@@ -51,6 +53,25 @@ public:
     QRect caretRect() const;
     // Scrolls so the caret is on screen.
     void ensureCaretVisible();
+
+    // Replaces [start, end) of the text with `text` (typing merges into the undo step of the
+    // typing before it); false, and nothing changed, when the text would pass the capacity.
+    bool replace(int start, int end, const QString &text, bool typing);
+    // Selects from `anchor` to `caret` (-1: the end of the text) and shows it.
+    void select(int anchor, int caret);
+
+    // Display rows: a row of a wrapped line, or a whole line where nothing wraps.
+    int rowStartOffset(int displayRow) const;
+    int rowLength(int displayRow) const;
+    int rowOfOffset(int offset) const;
+    void scrollRows(int count);
+
+    // The status indicator's counts of the whole text, kept current from every change.
+    const UnitCounts &unitCounts() const { return m_counts; }
+
+signals:
+    // After every change of the text.
+    void textChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -100,7 +121,6 @@ private:
     // Caret movement: the new caret for a move key, or -1 when the key is not one.
     int movedCaret(QKeyEvent *event, bool &select);
     void moveCaret(int caret, bool select, bool keepGoal = false, bool atRowEnd = false);
-    void edit(const QString &text, int start, int end, bool typing);
     void restartBlink();
 
     void paintRow(QPainter &p, int displayRow, int y) const;
@@ -113,11 +133,13 @@ private:
     QFont m_drawFont; // the font without shaping: each character its own glyph
     std::unique_ptr<FontMeasurer> m_measurer;
     std::shared_ptr<const CellGrid> m_grid;
+    std::unique_ptr<GridColumns> m_columns;
     int m_rowHeight = 16;
     int m_ascent = 12;
     int m_tabStop = 8;
     bool m_wrap = false;
     QStringList m_highlights;
+    UnitCounts m_counts;
 
     std::vector<LineFacts> m_lines;
     std::vector<int> m_rowsBefore{0, 1}; // display rows before each line; the last entry is all
@@ -145,6 +167,7 @@ private:
         int firstLine = 0;
         int lastLine = 0;
         int oldLineCount = 0;
+        UnitCounts counts; // the counts after it
     } m_pending;
 
     bool m_caretAtRowEnd = false; // a caret at a row break stands at the end of the upper row

@@ -1,15 +1,13 @@
 #include "linegeometry.h"
 
-#include "core/columns.h"
-
 #include <algorithm>
 
 namespace vorlane {
 
-LineGeometry::LineGeometry(const QString &line, const ColumnMeasure &columns, int wrapWidth)
-    : m_line(line), m_clusters(m_line)
+LineGeometry::LineGeometry(const QString &line, std::vector<int> x, int wrapWidth)
+    : m_line(line), m_x(std::move(x)), m_clusters(m_line)
 {
-    columns.positions(m_line, m_x);
+    Q_ASSERT(m_x.size() == size_t(m_line.size()) + 1);
     m_rows.push_back(0);
     const int n = length();
     if (wrapWidth <= 0)

@@ -7,18 +7,17 @@
 
 namespace vorlane {
 
-class ColumnMeasure;
-
-// One line as the grid view draws it: the x of every unit (tabs expanded, placeholders and padded
-// clusters at the room they are drawn with) and the rows it breaks into at a width. Everything is
-// found in one pass over the line when it is made; after that an x, a row or the position under
-// a point costs a lookup, whatever the line's length. Positions are units of the line; only those
+// One line as the grid view draws it: the x of every unit and the rows it breaks into at a width.
+// Made in one pass over the line's positions; after that an x, a row or the position under a
+// point costs a lookup, whatever the line's length. Positions are units of the line; only those
 // between two characters (never inside a surrogate pair or a grapheme cluster) are caret stops.
 class LineGeometry
 {
 public:
-    // `line` drawn with `columns`; rows of at most `wrapWidth` pixels, or one row when it is 0.
-    LineGeometry(const QString &line, const ColumnMeasure &columns, int wrapWidth);
+    // `line` with the caret's x before each of its units and after the last (`x`, one more entry
+    // than the line has units, never decreasing); rows of at most `wrapWidth` pixels, or one row
+    // when it is 0.
+    LineGeometry(const QString &line, std::vector<int> x, int wrapWidth);
     // The cluster finder looks into the line this object holds.
     LineGeometry(const LineGeometry &) = delete;
     LineGeometry &operator=(const LineGeometry &) = delete;
