@@ -28,14 +28,6 @@ bool insideBreak(QStringView text, int offset)
     return offset > 0 && offset < text.size() && text[offset - 1] == u'\r' && text[offset] == u'\n';
 }
 
-// Whether `text` is something typed: printable characters or a tab.
-bool typed(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c == u'\t' || c.isSurrogate() || c.isPrint(); });
-}
 } // namespace
 
 GridEdit::GridEdit(const QFont &font, QWidget *parent)
@@ -236,104 +228,6 @@ void GridEdit::ensureCaretVisible()
         h->setValue(x - room * 3 / 4);
 }
 
-int GridEdit::movedCaret(QKeyEvent *e, bool &select)
-{
-    enum Kind {
-        NextChar,
-        PrevChar,
-        NextLine,
-        PrevLine,
-        RowStart,
-        RowEnd,
-        Start,
-        End,
-        NextPage,
-        PrevPage
-    };
-    struct Move
-    {
-        QKeySequence::StandardKey move, extend;
-        Kind kind;
-    };
-    static const Move moves[] = {
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, NextChar},
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, PrevChar},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, NextLine},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, PrevLine},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, RowStart},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, RowEnd},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Start},
-        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, End},
-        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, NextPage},
-        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PrevPage},
-    };
-    const Selection sel = m_model.selection();
-    const int caret = sel.caret();
-    for (const Move &m : moves) {
-        select = e->matches(m.extend);
-        if (!select && !e->matches(m.move))
-            continue;
-        const RowPlace place = placeOf(caret, m_caretAtRowEnd);
-        const int lineStart = m_model.lineStart(place.line);
-        const LineGeometry &g = geometry(place.line);
-        const int p = caret - lineStart;
-        switch (m.kind) {
-        case NextChar:
-            if (!select && !sel.isEmpty())
-                return sel.end;
-            if (p < g.length())
-                return lineStart + g.nextStop(p);
-            return place.line + 1 < m_model.lineCount() ? caret + 2 : caret;
-        case PrevChar:
-            if (!select && !sel.isEmpty())
-                return sel.start;
-            if (p > 0)
-                return lineStart + g.previousStop(p);
-            return place.line > 0 ? caret - 2 : caret;
-        case RowStart:
-            return lineStart + g.rowStart(m_wrap ? place.row : 0);
-        case RowEnd:
-            return lineStart + g.rowEnd(m_wrap ? place.row : 0);
-        case Start:
-            return 0;
-        case End:
-            return m_model.length();
-        case NextLine:
-        case PrevLine:
-        case NextPage:
-        case PrevPage: {
-            const int page = std::max(1, viewport()->height() / m_rowHeight);
-            const int step = m.kind == NextLine   ? 1
-                             : m.kind == PrevLine ? -1
-                             : m.kind == NextPage ? page
-                                                  : -page;
-            if (m_goalX < 0)
-                m_goalX = g.x(p) - g.rowLeft(m_wrap ? place.row : 0);
-            const int from = displayRow(place);
-            const int to = std::clamp(from + step, 0, rowCount() - 1);
-            if (m.kind == NextPage || m.kind == PrevPage)
-                verticalScrollBar()->setValue(verticalScrollBar()->value() + (to - from));
-            const RowPlace target = placeOfRow(to);
-            return m_model.lineStart(target.line)
-                   + geometry(target.line).positionAt(target.row, m_goalX);
-        }
-        }
-    }
-    return -1;
-}
-
-void GridEdit::moveCaret(int caret, bool select, bool keepGoal, bool atRowEnd)
-{
-    const Selection sel = m_model.selection();
-    m_model.setSelection(select ? sel.anchor() : caret, caret);
-    m_caretAtRowEnd = atRowEnd;
-    if (!keepGoal)
-        m_goalX = -1;
-    ensureCaretVisible();
-    restartBlink();
-    viewport()->update();
-}
-
 bool GridEdit::replace(int start, int end, const QString &text, bool typing)
 {
     const QString before = m_model.text();
@@ -360,6 +254,7 @@ bool GridEdit::replace(int start, int end, const QString &text, bool typing)
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
+    emit selectionChanged();
     return true;
 }
 
@@ -370,6 +265,7 @@ void GridEdit::select(int anchor, int caret)
     m_goalX = -1;
     restartBlink();
     viewport()->update();
+    emit selectionChanged();
 }
 
 int GridEdit::rowStartOffset(int displayRow) const
@@ -398,142 +294,39 @@ int GridEdit::rowOfOffset(int offset) const
     return displayRow(placeOf(offset, false));
 }
 
+void GridEdit::setLeftStrip(int width)
+{
+    if (viewportMargins().left() != width)
+        setViewportMargins(width, 0, 0, 0);
+}
+
+std::vector<GridEdit::ScreenRow> GridEdit::rowsOnScreen() const
+{
+    std::vector<ScreenRow> rows;
+    const int top = topRow();
+    const int width = viewport()->width();
+    for (int y = 0; y < viewport()->height() && top + int(rows.size()) < rowCount();
+         y += m_rowHeight) {
+        const RowPlace place = placeOfRow(top + int(rows.size()));
+        const int start = m_model.lineStart(place.line);
+        const LineGeometry &g = geometry(place.line);
+        rows.push_back({place.line, place.row, start + g.rowStart(place.row),
+                        start + g.rowEnd(place.row), QRect(0, y, width, m_rowHeight)});
+    }
+    return rows;
+}
+
+int GridEdit::xOf(const ScreenRow &row, int offset) const
+{
+    const LineGeometry &g = geometry(row.line);
+    const int start = m_model.lineStart(row.line);
+    const int p = std::clamp(offset, row.start, row.end) - start;
+    return kMargin + g.x(p) - g.rowLeft(row.row) - (m_wrap ? 0 : horizontalScrollBar()->value());
+}
+
 void GridEdit::scrollRows(int count)
 {
     verticalScrollBar()->setValue(verticalScrollBar()->value() + count);
-}
-
-void GridEdit::keyPressEvent(QKeyEvent *e)
-{
-    bool select = false;
-    const int key = e->key();
-    const bool rowEndKey =
-        e->matches(QKeySequence::MoveToEndOfLine) || e->matches(QKeySequence::SelectEndOfLine);
-    const bool vertical =
-        e->matches(QKeySequence::MoveToNextLine) || e->matches(QKeySequence::MoveToPreviousLine)
-        || e->matches(QKeySequence::SelectNextLine) || e->matches(QKeySequence::SelectPreviousLine)
-        || e->matches(QKeySequence::MoveToNextPage) || e->matches(QKeySequence::MoveToPreviousPage)
-        || e->matches(QKeySequence::SelectNextPage) || e->matches(QKeySequence::SelectPreviousPage);
-    const int moved = movedCaret(e, select);
-    if (moved >= 0) {
-        moveCaret(moved, select, vertical, rowEndKey && m_wrap);
-        return;
-    }
-    const Selection sel = m_model.selection();
-    const QString text = m_model.text();
-    if (e->matches(QKeySequence::SelectAll)) {
-        m_model.setSelection(0, -1);
-        viewport()->update();
-        return;
-    }
-    if (key == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
-        if (!sel.isEmpty()) {
-            replace(sel.start, sel.end, QString(), true);
-        } else if (sel.start > 0) {
-            int from = sel.start - 1;
-            if (insideBreak(text, from)
-                || (QChar::isLowSurrogate(text[from].unicode()) && from > 0
-                    && QChar::isHighSurrogate(text[from - 1].unicode())))
-                --from;
-            replace(from, sel.start, QString(), true);
-        }
-        return;
-    }
-    if (e->matches(QKeySequence::Delete)) {
-        if (!sel.isEmpty()) {
-            replace(sel.start, sel.end, QString(), true);
-        } else if (sel.start < text.size()) {
-            const int line = m_model.lineFromOffset(sel.start);
-            const int lineStart = m_model.lineStart(line);
-            const LineGeometry &g = geometry(line);
-            const int p = sel.start - lineStart;
-            const int to = p < g.length() ? lineStart + g.nextStop(p) : sel.start + 2;
-            replace(sel.start, std::min<int>(to, text.size()), QString(), true);
-        }
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        replace(sel.start, sel.end, QStringLiteral("\r\n"), true);
-        return;
-    }
-    if (typed(e->text()) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        replace(sel.start, sel.end, e->text(), true);
-        return;
-    }
-    QAbstractScrollArea::keyPressEvent(e);
-}
-
-void GridEdit::inputMethodEvent(QInputMethodEvent *e)
-{
-    const Selection sel = m_model.selection();
-    if (!e->commitString().isEmpty() || e->replacementLength() > 0) {
-        const int start = std::clamp(sel.start + e->replacementStart(), 0, m_model.length());
-        const int end =
-            std::clamp(e->replacementLength() > 0 ? start + e->replacementLength() : sel.end, start,
-                       m_model.length());
-        replace(start, end, e->commitString(), true);
-    }
-    m_preedit = e->preeditString();
-    viewport()->update();
-    e->accept();
-}
-
-QVariant GridEdit::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    const Selection sel = m_model.selection();
-    switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImCursorRectangle:
-        return QRectF(caretRect().translated(viewport()->pos()));
-    case Qt::ImFont:
-        return m_font;
-    case Qt::ImCursorPosition:
-    case Qt::ImAnchorPosition:
-    case Qt::ImSurroundingText:
-    case Qt::ImCurrentSelection: {
-        // The caret's line, as much of it as an input method can use.
-        const int line = m_model.lineFromOffset(sel.caret());
-        const int start = m_model.lineStart(line);
-        const int from = std::max(start, sel.caret() - 512);
-        const int to = std::min(start + m_model.lineLength(line), sel.caret() + 512);
-        if (query == Qt::ImSurroundingText)
-            return m_model.text().mid(from, to - from);
-        if (query == Qt::ImCurrentSelection)
-            return m_model.text().mid(sel.start, sel.end - sel.start);
-        const int at = query == Qt::ImCursorPosition ? sel.caret() : sel.anchor();
-        return std::clamp(at, from, to) - from;
-    }
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
-    }
-}
-
-void GridEdit::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() != Qt::LeftButton)
-        return QAbstractScrollArea::mousePressEvent(e);
-    moveCaret(offsetAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
-}
-
-void GridEdit::mouseMoveEvent(QMouseEvent *e)
-{
-    if (e->buttons() & Qt::LeftButton)
-        moveCaret(offsetAt(e->position().toPoint()), true);
-}
-
-void GridEdit::focusInEvent(QFocusEvent *e)
-{
-    restartBlink();
-    QAbstractScrollArea::focusInEvent(e);
-}
-
-void GridEdit::focusOutEvent(QFocusEvent *e)
-{
-    m_blink.stop();
-    m_caretShown = false;
-    viewport()->update();
-    QAbstractScrollArea::focusOutEvent(e);
 }
 
 void GridEdit::restartBlink()

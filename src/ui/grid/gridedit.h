@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/memoryeditsurface.h"
+#include "core/wordrange.h"
 #include "display/unitcounts.h"
 #include "linegeometry.h"
 
@@ -8,6 +9,7 @@
 #include <QBasicTimer>
 #include <QFont>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,8 @@ class QTextLayout;
 namespace vorlane {
 
 class CellGrid;
+class CVorlaneView;
+class KeyRouter;
 class GridColumns;
 class FontMeasurer;
 
@@ -35,6 +39,10 @@ class GridEdit : public QAbstractScrollArea
 public:
     explicit GridEdit(const QFont &font, QWidget *parent = nullptr);
     ~GridEdit() override;
+
+    // The notepad's rules in front of the widget's own handling, from now on: keys reach the
+    // window's commands through `keys`.
+    void attach(KeyRouter &keys, CVorlaneView &view);
 
     MemoryEditSurface &model() { return m_model; }
     const MemoryEditSurface &model() const { return m_model; }
@@ -69,11 +77,45 @@ public:
     // The status indicator's counts of the whole text, kept current from every change.
     const UnitCounts &unitCounts() const { return m_counts; }
 
+    // Painting around the text: `paintBelowText` over the cleared background before the text is
+    // drawn, `paintAboveText` after it. Both paint on the viewport.
+    std::function<void(QPainter &, const QRect &)> paintBelowText;
+    std::function<void(QPainter &, const QRect &)> paintAboveText;
+    // Room at the left of the text for the line-number strip (0: none).
+    void setLeftStrip(int width);
+
+    // A row on screen: row `row` of line `line`, model offsets [start, end), in the viewport.
+    struct ScreenRow
+    {
+        int line = 0;
+        int row = 0;
+        int start = 0;
+        int end = 0;
+        QRect rect;
+    };
+    std::vector<ScreenRow> rowsOnScreen() const;
+    // The viewport x of the caret before model offset `offset` of a row on screen.
+    int xOf(const ScreenRow &row, int offset) const;
+
+    // Whether an input method is composing text here.
+    bool isComposing() const { return m_composing; }
+
 signals:
     // After every change of the text.
     void textChanged();
+    // The caret or the selection moved.
+    void selectionChanged();
+    // Input was handled (a key, a click, a committed text): the status bar follows soon.
+    void inputHandled();
+    // The input method began or ended composing.
+    void compositionChanged();
+    // The notepad's context menu is asked for at `globalPos`.
+    void contextMenuWanted(const QPoint &globalPos);
+    // Local files were dropped on the view (sent after the drag has ended).
+    void filesDropped(const QStringList &paths);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -81,6 +123,13 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -122,6 +171,13 @@ private:
     int movedCaret(QKeyEvent *event, bool &select);
     void moveCaret(int caret, bool select, bool keepGoal = false, bool atRowEnd = false);
     void restartBlink();
+    // The widget's own handling of a key: caret moves and edits.
+    void editKey(QKeyEvent *event);
+    // The notepad's handling of a key in front of it; true when the key is done with.
+    bool notepadKey(QKeyEvent *event);
+    bool wouldPassCapacity(const QString &typed) const;
+    bool rightButtonPastes(const QPoint &pos) const;
+    void leftPress(QMouseEvent *event, bool pasteOnClick);
 
     void paintRow(QPainter &p, int displayRow, int y) const;
     // The laid-out piece of text at model offset `offset` (units between tabs), kept between
@@ -175,6 +231,12 @@ private:
     bool m_caretShown = true;
     QBasicTimer m_blink;
     QString m_preedit;
+
+    KeyRouter *m_keys = nullptr;
+    CVorlaneView *m_view = nullptr;
+    enum class MouseState { Idle, Pressed, Dragging } m_mouse = MouseState::Idle;
+    TextRange m_preClick;
+    bool m_composing = false;
 };
 
 } // namespace vorlane

@@ -71,6 +71,8 @@ void GridEdit::paintEvent(QPaintEvent *event)
 {
     QPainter p(viewport());
     p.fillRect(event->rect(), palette().base());
+    if (paintBelowText)
+        paintBelowText(p, event->rect());
     const int rows = viewport()->height() / m_rowHeight + 1;
     const int top = topRow();
     for (int i = 0; i < rows && top + i < rowCount(); ++i) {
@@ -79,6 +81,8 @@ void GridEdit::paintEvent(QPaintEvent *event)
             continue;
         paintRow(p, top + i, y);
     }
+    if (paintAboveText)
+        paintAboveText(p, event->rect());
 }
 
 void GridEdit::paintRow(QPainter &p, int displayRow, int y) const
