@@ -7,10 +7,10 @@
 #include "corpus.h"
 #include "display/displaystate.h"
 #include "support/ui/windowfixture.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/displaywindow.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,7 +42,7 @@ struct HighlightWindow : WindowFixture
         : WindowFixture({.settings = highlightSettings(wrap), .size = QSize(1000, 700)})
     {
         QApplication::processEvents();
-        QtEditSurface &s = frame->surface();
+        GridSurface &s = frame->surface();
         s.load(makeCorpus().chopped(8)); // room to type
         displayState(frame->view()).searchSlotText = QString::fromUtf16(kAbsent[10]);
         const int mid = s.length() / 2;
@@ -60,7 +60,7 @@ struct HighlightWindow : WindowFixture
 void BM_TypeToRepaintHighlighted(benchmark::State &state)
 {
     HighlightWindow w(state.range(0) != 0, false);
-    NoteEdit *edit = w.frame->edit();
+    GridEdit *edit = w.frame->edit();
     int n = 0;
     for (auto _ : state) {
         const bool back = (n++ % 2) != 0;
@@ -83,7 +83,7 @@ BENCHMARK(BM_TypeToRepaintHighlighted)
 void BM_ScrollPageHighlighted(benchmark::State &state)
 {
     HighlightWindow w(true, state.range(0) != 0);
-    NoteEdit *edit = w.frame->edit();
+    GridEdit *edit = w.frame->edit();
     QScrollBar *bar = edit->verticalScrollBar();
     int n = 0;
     for (auto _ : state) {

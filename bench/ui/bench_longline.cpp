@@ -8,10 +8,10 @@
 #include "core/vorlaneview.h"
 #include "display/displaystate.h"
 #include "support/ui/windowfixture.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/displaywindow.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>

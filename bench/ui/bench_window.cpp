@@ -12,9 +12,9 @@
 #include "support/ui/windowfixture.h"
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/lettershapedlg.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,7 +44,7 @@ struct Window : WindowFixture
 void BM_TypeToRepaint(benchmark::State &state)
 {
     Window w(state.range(0) != 0);
-    NoteEdit *edit = w.frame->edit();
+    GridEdit *edit = w.frame->edit();
     int n = 0;
     for (auto _ : state) {
         // Stay under the capacity: every other key takes the character back.
@@ -71,7 +71,7 @@ BENCHMARK(BM_ReadWholeText)->Unit(benchmark::kMicrosecond);
 void BM_ReadAfterTyping(benchmark::State &state)
 {
     Window w(false);
-    QtEditSurface &s = w.frame->surface();
+    GridSurface &s = w.frame->surface();
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -91,7 +91,7 @@ BENCHMARK(BM_ReadAfterTyping)->Unit(benchmark::kMicrosecond);
 void BM_ReplaceWholeText(benchmark::State &state)
 {
     Window w(false);
-    QtEditSurface &s = w.frame->surface();
+    GridSurface &s = w.frame->surface();
     const QString other = makeCorpus(0xFFFFF, 2);
     const bool undo = state.range(0) != 0;
     for (auto _ : state) {
@@ -130,7 +130,7 @@ BENCHMARK(BM_LoadWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_CaretColumnCut(benchmark::State &state)
 {
     Window w(false);
-    QtEditSurface &s = w.frame->surface();
+    GridSurface &s = w.frame->surface();
     for (auto _ : state) {
         s.setSelection(40, 40);
         w.frame->dispatch(int(state.range(0)));
@@ -146,18 +146,6 @@ BENCHMARK(BM_CaretColumnCut)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-void BM_OffsetMapping(benchmark::State &state)
-{
-    Window w(false);
-    QtEditSurface &s = w.frame->surface();
-    int at = 0;
-    for (auto _ : state) {
-        at = (at + 7919) % s.length();
-        benchmark::DoNotOptimize(s.toModel(s.toDocument(at)));
-    }
-}
-BENCHMARK(BM_OffsetMapping)->Unit(benchmark::kMicrosecond);
-
 // One "▷" of the letter shape viewer on a 10,000-character line of emoji sequences, marks and
 // surrogate pairs: the next character, its selection and the status bar, and the viewer opened
 // on it and painted.
@@ -165,7 +153,7 @@ void BM_LetterShapeStep(benchmark::State &state)
 {
     WindowFixture w({.size = QSize(1000, 700)});
     CMainFrame &frame = *w.frame;
-    QtEditSurface &surface = frame.surface();
+    GridSurface &surface = frame.surface();
     surface.load(makeMixedLine());
     surface.setSelection(0, 0);
     QApplication::processEvents();

@@ -5,8 +5,8 @@
 #include "core/vorlaneview.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QSet>
 

@@ -7,8 +7,8 @@
 #include "shotpictures.h"
 #include "ui/dialogs/displaydialogs.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QDir>

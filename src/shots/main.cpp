@@ -5,8 +5,8 @@
 #include "firstpaint.h"
 #include "platform/hugeheap.h"
 #include "screenshots.h"
+#include "ui/grid/gridedit.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
 #include "ui/window/windowstart.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 #include "ui/dialogs/fontdlg.h"
 #include "ui/dialogs/lettershapedlg.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -265,7 +265,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                 edit->hide();
 
                 // Select the first character above U+00FF so the status bar shows its code.
-                QtEditSurface &s = frame.surface();
+                GridSurface &s = frame.surface();
                 const QString text = s.text();
                 int at = 0;
                 while (at < text.size() && text[at].unicode() < 0x100)

@@ -12,10 +12,10 @@
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/fontmeasurer.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,11 +39,7 @@ struct Window : WindowFixture
     // Where the view draws the caret before the unit at `offset`, from the start of its line.
     int drawnX(int lineStart, int offset) const
     {
-        QTextCursor cur(frame->edit()->document());
-        cur.setPosition(surface().toDocument(lineStart));
-        const int x0 = frame->edit()->cursorRect(cur).x();
-        cur.setPosition(surface().toDocument(offset));
-        return frame->edit()->cursorRect(cur).x() - x0;
+        return frame->edit()->caretRectAt(offset).x() - frame->edit()->caretRectAt(lineStart).x();
     }
 };
 

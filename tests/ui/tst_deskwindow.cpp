@@ -11,9 +11,9 @@
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/optiondlg.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QAbstractProxyModel>
 #include <QCheckBox>

@@ -14,11 +14,11 @@
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
 #include "ui/dialogs/updownfield.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/displaywindow.h"
 #include "ui/window/linenumberstrip.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -53,13 +53,11 @@ struct Window : WindowFixture
         settle();
         return edit()->viewport()->grab().toImage();
     }
-    // Where unit `pos` of block `block` starts in the viewport, and its row's top and height.
-    QRectF unitRect(int block, int pos) const
+    // Where unit `pos` of line `line` starts in the viewport, and its row's top and height.
+    QRectF unitRect(int line, int pos) const
     {
-        const QTextBlock b = edit()->document()->findBlockByNumber(block);
-        const QTextLine tl = b.layout()->lineForTextPosition(pos);
-        const QRectF area = edit()->blockArea(b);
-        return QRectF(area.left() + tl.cursorToX(pos), area.top() + tl.y(), 1, tl.height());
+        const QRect r = edit()->caretRectAt(edit()->model().lineStart(line) + pos);
+        return QRectF(r.x(), r.y(), 1, r.height());
     }
     CLineWnd *strip() const { return frame->display().strip(); }
 };
@@ -161,7 +159,7 @@ void TestDisplayWindow::wrappedMatchOnBothRows()
 {
     Window w({{"wordWrap", 1}, {"keyWord0", QStringLiteral("zzzzzz")}}, QSize(400, 300));
     w.load(QString(200, u'a'));
-    const int firstRow = w.edit()->document()->firstBlock().layout()->lineAt(0).textLength();
+    const int firstRow = w.edit()->rowLength(0);
     QVERIFY(firstRow > 10 && firstRow < 200);
     w.load(QString(firstRow - 3, u'a') + QStringLiteral("zzzzzz") + QString(40, u'a'));
     const QImage img = w.shot();
@@ -193,8 +191,7 @@ void TestDisplayWindow::stripNumbersFirstRowsOnly()
 
     // The continuation row of the strip is the strip colour alone.
     const QImage img = w.strip()->grab().toImage();
-    const QRectF row2 =
-        w.unitRect(0, w.edit()->document()->firstBlock().layout()->lineAt(1).textStart());
+    const QRectF row2 = w.unitRect(0, w.edit()->rowStartOffset(1));
     const QRect cont(0, qCeil(row2.top()) + 1, img.width(), qFloor(row2.height()) - 2);
     QCOMPARE(countColour(img, cont, bgr(0xE6E6E6)), cont.width() * cont.height());
     const QRectF row1 = w.unitRect(0, 0);
@@ -245,7 +242,7 @@ void TestDisplayWindow::togglesKeepTextSelectionAndUndo()
     QCOMPARE(w.edit()->viewport()->geometry().left() - w.edit()->contentsRect().left(), 50);
 
     onWordWrap(w.view());
-    QCOMPARE(w.edit()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(w.edit()->wrapping());
     onLineNumbers(w.view());
     Window::settle();
     QVERIFY(!w.strip());
@@ -259,7 +256,7 @@ void TestDisplayWindow::togglesKeepTextSelectionAndUndo()
 
     onWordWrap(w.view());
     onLineNumbers(w.view());
-    QCOMPARE(w.edit()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!w.edit()->wrapping());
     QVERIFY(w.strip());
     QCOMPARE(w.store.readInt(kOptions, QStringLiteral("wordWrap"), -1), 0);
 }
@@ -316,7 +313,7 @@ void TestDisplayWindow::commandsFromTheWindow()
     QVERIFY(w.frame->dispatch(ID_FIND_SEPARATED));
     QVERIFY(w.view().settings().separate);
     QVERIFY(w.frame->dispatch(ID_WORD_WRAP));
-    QCOMPARE(w.edit()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(w.edit()->wrapping());
     QVERIFY(w.frame->action(ID_WORD_WRAP)->isChecked());
     QVERIFY(w.frame->dispatch(ID_LINE_NUMBERS));
     QVERIFY(!w.strip());
@@ -331,9 +328,8 @@ void TestDisplayWindow::keywordDialog()
     v.separate[2] = true;
     v.searchText = QStringLiteral("あいうえお");
     QWidget host; // the window whose view font the previews use
-    auto *viewEdit = new QPlainTextEdit(&host);
+    auto *viewEdit = new GridEdit(viewFont(), &host);
     viewEdit->setObjectName(QStringLiteral("view"));
-    viewEdit->setFont(viewFont());
     DialogContext context;
     context.parent = &host;
     context.viewSelection = [] { return QStringLiteral("picked\r\nmore"); };

@@ -1,12 +1,10 @@
-// One table of cases run against the memory surface, the window's adaptor and the grid view's
-// surface: all must give the same results.
+// One table of cases run against the memory surface and the window's surface over the grid view:
+// both must give the same results.
 #include "core/memoryeditsurface.h"
 #include "ui/grid/gridedit.h"
 #include "ui/grid/gridsurface.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QInputMethodEvent>
-#include <QPlainTextEdit>
 #include <QtTest>
 #include <memory>
 
@@ -14,22 +12,17 @@ using namespace vorlane;
 
 namespace {
 
-enum Kind { kMemory, kQt, kGrid };
+enum Kind { kMemory, kGrid };
 
 struct SurfaceUnderTest
 {
-    std::unique_ptr<QPlainTextEdit> edit;
     std::unique_ptr<GridEdit> grid;
     std::unique_ptr<EditSurface> surface;
     int changes = 0;
 
     explicit SurfaceUnderTest(int kind)
     {
-        if (kind == kQt) {
-            edit = std::make_unique<QPlainTextEdit>();
-            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-            surface = std::make_unique<QtEditSurface>(edit.get());
-        } else if (kind == kGrid) {
+        if (kind == kGrid) {
             grid = std::make_unique<GridEdit>(QFont());
             surface = std::make_unique<GridSurface>(grid.get());
         } else {
@@ -69,21 +62,18 @@ private slots:
     void lineGeometry_data();
     void lineGeometry();
 
-    // The widgets' own handling of the text (the window's adaptor, the grid view).
+    // The view's own handling of the text.
     void typedTextNextToPlaceholderStaysPlain();
     void deletionJoiningLoneCrAndLfMakesALineBreak();
-    void widgetTypingIsOneStep_data();
     void widgetTypingIsOneStep();
-    void wrappedLinesAreDisplayLines_data();
     void wrappedLinesAreDisplayLines();
-    void countsFollowEveryChange_data();
     void countsFollowEveryChange();
 };
 
 static void addSurfaces(const char *name, const std::function<void(QTestData &)> &fill)
 {
-    for (int kind : {kMemory, kQt, kGrid}) {
-        static const char *const names[] = {"memory: ", "qt: ", "grid: "};
+    for (int kind : {kMemory, kGrid}) {
+        static const char *const names[] = {"memory: ", "grid: "};
         QTestData &row =
             QTest::newRow(qPrintable(QString::fromLatin1(names[kind]) + QString::fromUtf8(name)));
         row << kind;
@@ -356,29 +346,28 @@ void TestEditSurface::lineGeometry()
 
 void TestEditSurface::typedTextNextToPlaceholderStaysPlain()
 {
-    SurfaceUnderTest s(kQt);
+    SurfaceUnderTest s(kGrid);
     s->load(u({'a', '\r', 'b', 0, 'c'}));
     s->setSelection(2, 2); // just after the lone CR
-    QTest::keyClicks(s.edit.get(), QStringLiteral("x"));
+    QTest::keyClicks(s.grid.get(), QStringLiteral("x"));
     QCOMPARE(s->text(), u({'a', '\r', 'x', 'b', 0, 'c'}));
     // A typed glyph that looks like a placeholder is that glyph, not the unit.
     s->setSelection(5, 5); // after the NUL
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, u({0x2400, 0x240D}));
-    QApplication::sendEvent(s.edit.get(), &press);
+    QApplication::sendEvent(s.grid.get(), &press);
     QCOMPARE(s->text(), u({'a', '\r', 'x', 'b', 0, 0x2400, 0x240D, 'c'}));
 }
 
 void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
 {
-    SurfaceUnderTest s(kQt);
+    SurfaceUnderTest s(kGrid);
     s->load(QStringLiteral("1\rx\n2"));
     s->setSelection(2, 3);
-    QTest::keyClick(s.edit.get(), Qt::Key_Delete);
+    QTest::keyClick(s.grid.get(), Qt::Key_Delete);
     QCOMPARE(s->text(), QStringLiteral("1\r\n2"));
     QCOMPARE(s->lineCount(), 2);
-    QCOMPARE(s.edit->document()->blockCount(), 2);
     QCOMPARE(s->selection().start, 3); // after the new pair, as a replacement leaves it
-    QTest::keyClicks(s.edit.get(), QStringLiteral("y"));
+    QTest::keyClicks(s.grid.get(), QStringLiteral("y"));
     QCOMPARE(s->text(), QStringLiteral("1\r\ny2"));
     QVERIFY(s->undo());
     QCOMPARE(s->text(), QStringLiteral("1\r\n2"));
@@ -386,23 +375,14 @@ void TestEditSurface::deletionJoiningLoneCrAndLfMakesALineBreak()
     QCOMPARE(s->selection().start, 3);
 }
 
-void TestEditSurface::widgetTypingIsOneStep_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::newRow("qt") << int(kQt);
-    QTest::newRow("grid") << int(kGrid);
-}
-
 void TestEditSurface::widgetTypingIsOneStep()
 {
-    QFETCH(int, kind);
-    SurfaceUnderTest s(kind);
-    QWidget *widget = kind == kQt ? static_cast<QWidget *>(s.edit.get()) : s.grid.get();
+    SurfaceUnderTest s(kGrid);
     s->load(QStringLiteral("ab\r\ncd"));
     s->setSelection(4, 4);
     s.changes = 0;
-    QTest::keyClicks(widget, QStringLiteral("xyz"));
-    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClicks(s.grid.get(), QStringLiteral("xyz"));
+    QTest::keyClick(s.grid.get(), Qt::Key_Return);
     QCOMPARE(s->text(), QStringLiteral("ab\r\nxyz\r\ncd"));
     QCOMPARE(s.changes, 4);
     QCOMPARE(s->selection().start, 9);
@@ -410,34 +390,17 @@ void TestEditSurface::widgetTypingIsOneStep()
     QCOMPARE(s->text(), QStringLiteral("ab\r\ncd")); // Enter is part of the typing
 }
 
-void TestEditSurface::wrappedLinesAreDisplayLines_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::newRow("qt") << int(kQt);
-    QTest::newRow("grid") << int(kGrid);
-}
-
 void TestEditSurface::wrappedLinesAreDisplayLines()
 {
-    QFETCH(int, kind);
     QFont font(QStringLiteral("IPAGothic"));
     font.setPixelSize(16);
-    SurfaceUnderTest s(kQt);
-    QWidget *widget = nullptr;
-    if (kind == kQt) {
-        s.edit->setFont(font);
-        s.edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        s.edit->setWordWrapMode(QTextOption::WrapAnywhere);
-        widget = s.edit.get();
-    } else {
-        s.grid = std::make_unique<GridEdit>(font);
-        s.surface = std::make_unique<GridSurface>(s.grid.get());
-        s.grid->setWrapping(true);
-        widget = s.grid.get();
-    }
-    widget->resize(300, 200);
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    SurfaceUnderTest s(kMemory);
+    s.grid = std::make_unique<GridEdit>(font);
+    s.surface = std::make_unique<GridSurface>(s.grid.get());
+    s.grid->setWrapping(true);
+    s.grid->resize(300, 200);
+    s.grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.grid.get()));
     s->load(QString(100, u'm') + QStringLiteral("\r\nend"));
     const int rows = s->lineCount();
     QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
@@ -451,43 +414,32 @@ void TestEditSurface::wrappedLinesAreDisplayLines()
 
 // The indicator's whole-text counts are kept from each change instead of recounted; after any kind
 // of change they must equal a fresh count.
-void TestEditSurface::countsFollowEveryChange_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::newRow("qt") << int(kQt);
-    QTest::newRow("grid") << int(kGrid);
-}
-
 void TestEditSurface::countsFollowEveryChange()
 {
-    QFETCH(int, kind);
-    SurfaceUnderTest s(kind);
-    auto counts = [&] {
-        return kind == kQt ? static_cast<QtEditSurface &>(*s.surface).unitCounts()
-                           : s.grid->unitCounts();
+    SurfaceUnderTest s(kGrid);
+    auto check = [&](const char *step) {
+        QVERIFY2(s.grid->unitCounts() == countUnits(s->text()), step);
     };
-    auto check = [&](const char *step) { QVERIFY2(counts() == countUnits(s->text()), step); };
-    QWidget *widget = kind == kQt ? static_cast<QWidget *>(s.edit.get()) : s.grid.get();
     s->load(u({'a', '\r', 'b', 0, 0x3042, '\n', '\t'}));
     check("load with placeholders");
     s->setSelection(1, 4);
     s->replaceSelection(QStringLiteral("漢字\r\nxy"));
     check("replacement");
     s->setSelection(2, 2);
-    QTest::keyClicks(widget, QStringLiteral("pq"));
+    QTest::keyClicks(s.grid.get(), QStringLiteral("pq"));
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("かな"));
-    QApplication::sendEvent(widget, &commit);
+    QApplication::sendEvent(s.grid.get(), &commit);
     check("typing");
     s->setSelection(0, 3);
-    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClick(s.grid.get(), Qt::Key_Delete);
     check("deletion in the widget");
     QVERIFY(s->undo());
     check("undo");
     QVERIFY(s->undo());
     check("undo again");
     s->load(QString());
-    QCOMPARE(counts(), UnitCounts{});
+    QCOMPARE(s.grid->unitCounts(), UnitCounts{});
 }
 
 QTEST_MAIN(TestEditSurface)

@@ -3,9 +3,9 @@
 #include "core/clipboard.h"
 #include "core/settingsstore.h"
 #include "ui/desktop/fonts.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QFontInfo>
 #include <QTextBlock>
@@ -17,14 +17,11 @@ using namespace vorlane;
 
 namespace {
 
-// The viewport pixels of document characters [from, to) on one line.
-QImage cell(NoteEdit *edit, const QImage &shot, int from, int to)
+// The viewport pixels of characters [from, to) of the text on one line.
+QImage cell(GridEdit *edit, const QImage &shot, int from, int to)
 {
-    QTextCursor c(edit->document());
-    c.setPosition(from);
-    const QRect a = edit->cursorRect(c);
-    c.setPosition(to);
-    const QRect b = edit->cursorRect(c);
+    const QRect a = edit->caretRectAt(from);
+    const QRect b = edit->caretRectAt(to);
     return shot.copy(QRect(a.left() + 1, a.top(), b.left() - a.left() - 1, a.height()));
 }
 
@@ -55,7 +52,7 @@ void TestFallbackGlyph::extensionBKanjiIsDrawn()
     QVERIFY(frame.startUp({}));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    NoteEdit *edit = frame.edit();
+    GridEdit *edit = frame.edit();
 
     // Line 0 holds the kanji between ASCII and kana, line 1 an unassigned code point that no
     // face has (drawn as the empty box).
@@ -65,9 +62,8 @@ void TestFallbackGlyph::extensionBKanjiIsDrawn()
     const QImage shot = edit->viewport()->grab().toImage();
     QCOMPARE(QFontInfo(edit->font()).family(), QFontInfo(viewFont()).family());
 
-    const QTextDocument *doc = edit->document();
-    const int p = doc->findBlockByNumber(0).position();
-    const int boxed = doc->findBlockByNumber(1).position();
+    const int p = edit->model().lineStart(0);
+    const int boxed = edit->model().lineStart(1);
     // The kanji has its glyph: it differs from the box and has ink of its own.
     const QImage drawn = cell(edit, shot, p + 1, p + 3);
     const QImage box = cell(edit, shot, boxed + 1, boxed + 2);
@@ -76,11 +72,7 @@ void TestFallbackGlyph::extensionBKanjiIsDrawn()
 
     // ASCII and kana keep the view font's advances beside it.
     const QFontMetrics view(viewFont());
-    auto x = [edit](int pos) {
-        QTextCursor c(edit->document());
-        c.setPosition(pos);
-        return edit->cursorRect(c).left();
-    };
+    auto x = [edit](int pos) { return edit->caretRectAt(pos).left(); };
     QCOMPARE(x(p + 1) - x(p), view.horizontalAdvance(u'a'));
     QCOMPARE(x(p + 4) - x(p + 3), view.horizontalAdvance(QStringLiteral("あ")));
     // The kanji itself is full-width.

@@ -14,10 +14,10 @@
 #include "ui/dialogs/filepickers.h"
 #include "ui/dialogs/filesearchingdlg.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/fontmeasurer.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QCheckBox>
 #include <QComboBox>

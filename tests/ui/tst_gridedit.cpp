@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("left of the row") << "abcd" << 0 << 0 << -5 << 0;
         QTest::newRow("past the end") << "abcd" << 0 << 0 << 500 << 4;
         QTest::newRow("inside a pair") << "a\U00020BB7b" << 0 << 0 << 15 << 1;
-        QTest::newRow("past a wrapped row") << "abcdefgh" << 4 << 0 << 500 << 3;
+        QTest::newRow("past a wrapped row") << "abcdefgh" << 4 << 0 << 500 << 4;
         QTest::newRow("second row") << "abcdefgh" << 4 << 1 << 9 << 5;
         QTest::newRow("last row to its end") << "abcdefgh" << 4 << 1 << 500 << 8;
     }

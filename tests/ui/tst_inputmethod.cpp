@@ -4,9 +4,9 @@
 #include "core/editsurface.h"
 #include "core/settingsstore.h"
 #include "ui/desktop/fonts.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QInputMethodEvent>
 #include <QtTest>
@@ -66,9 +66,9 @@ void TestInputMethod::commitIsTyping()
     QVERIFY(frame.startUp({}));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    NoteEdit *edit = frame.edit();
+    GridEdit *edit = frame.edit();
     edit->setFocus();
-    QtEditSurface &s = frame.surface();
+    GridSurface &s = frame.surface();
     s.load(text);
     s.setSelection(anchor, caret);
     QTest::keyClicks(edit, typedFirst);
@@ -99,7 +99,7 @@ void TestInputMethod::preeditWaitsAndCapacityHolds()
     QVERIFY(frame.startUp({}));
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QtEditSurface &s = frame.surface();
+    GridSurface &s = frame.surface();
 
     // A note one unit short of the capacity takes a one-unit commit and refuses a longer one.
     s.load(QString(kCapacity - 2, u'a'));

@@ -7,9 +7,9 @@
 #include "support/ui/windowfixture.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -8,10 +8,10 @@
 #include "display/displayvalues.h"
 #include "support/ui/windowfixture.h"
 #include "ui/desktop/fonts.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/highlightpainter.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -40,16 +40,13 @@ struct Window : WindowFixture
         settle();
         return edit()->viewport()->grab().toImage();
     }
-    // The viewport x range of units [s, e) of block 0's first line as the widget lays them out,
-    // and that row's top.
+    // The viewport x range of units [s, e) of the first line's first row as the view places
+    // them, and that row's top.
     QRectF units(int s, int e) const
     {
-        const QTextBlock b = edit()->document()->firstBlock();
-        const QTextLine tl = b.layout()->lineAt(0);
-        const QRectF area = edit()->blockArea(b);
-        const qreal x1 = tl.cursorToX(s);
-        const qreal x2 = tl.cursorToX(e);
-        return QRectF(area.left() + x1, area.top(), x2 - x1, view().measurer().lineHeight());
+        const QRect a = edit()->caretRectAt(s);
+        const QRect b = edit()->caretRectAt(e);
+        return QRectF(a.left(), a.top(), b.left() - a.left(), view().measurer().lineHeight());
     }
     void key(int k, const QString &text = {})
     {
@@ -108,26 +105,17 @@ void TestLongLines::evenRows()
     Window w({{"wordWrap", wrap ? 1 : 0}}, QSize(400, 300));
     w.put(text);
     const int h = w.view().measurer().lineHeight();
-    const QTextBlock first = w.edit()->document()->firstBlock();
-    const qreal top = w.edit()->blockArea(first).top();
-    const QTextLine firstLine = first.layout()->lineAt(0);
-    const qreal baseline = firstLine.y() + firstLine.ascent();
-    int rows = 0;
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        const QRectF area = w.edit()->blockArea(b);
-        // Each block starts on the row grid and every line of it keeps the first row's baseline.
-        QCOMPARE(area.top() - top, qreal(h * b.firstLineNumber()));
-        const QTextLayout *layout = b.layout();
-        for (int i = 0; i < layout->lineCount(); ++i, ++rows) {
-            const QTextLine l = layout->lineAt(i);
-            QCOMPARE(l.y() + l.ascent() - qreal(i * h), baseline);
-        }
-        if (b.next().isValid())
-            QCOMPARE(area.height(), qreal(h * layout->lineCount()));
+    // Every row on screen is one row of the grid, whatever faces it draws with, and every line
+    // starts on the row after the last row of the line before it.
+    const std::vector<GridEdit::ScreenRow> rows = w.edit()->rowsOnScreen();
+    QVERIFY(rows.size() > 3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].rect.top(), int(i) * h);
+        QCOMPARE(rows[i].rect.height(), h);
+        QCOMPARE(w.edit()->caretRectAt(rows[i].start).top(), int(i) * h);
     }
-    QVERIFY(rows > 3);
     if (wrap)
-        QVERIFY(first.layout()->lineCount() > 2);
+        QVERIFY(rows[2].line == 0);
 }
 
 void TestLongLines::longRowHighlights_data()
@@ -210,8 +198,8 @@ void TestLongLines::longBlockFollowsEdits_data()
     QTest::newRow("wrapped") << true;
 }
 
-// A long block is laid out again after every kind of edit: its lines hold all of its text, the
-// rows counted for scrolling are its lines, and the caret stands where its line puts it.
+// A long line is measured again after every kind of edit: its rows hold all of its text, one after
+// the other, and a click where the caret is drawn puts it back where it was.
 void TestLongLines::longBlockFollowsEdits()
 {
     QFETCH(bool, wrap);
@@ -220,22 +208,22 @@ void TestLongLines::longBlockFollowsEdits()
     auto check = [&w](const char *after) {
         w.settle();
         w.edit()->viewport()->repaint();
-        const QTextDocument *doc = w.edit()->document();
-        int rows = 0;
-        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
-            w.edit()->blockArea(b); // laid out when asked
-            const QTextLayout *layout = b.layout();
-            int units = 0;
-            for (int i = 0; i < layout->lineCount(); ++i)
-                units += layout->lineAt(i).textLength();
-            QVERIFY2(units == b.length() - 1, after);
-            rows += layout->lineCount();
+        GridEdit *e = w.edit();
+        const QString text = w.surface().text();
+        int at = 0;
+        for (int r = 0; r < e->rowCount(); ++r) {
+            if (e->rowStartOffset(r) == at + 2 && text.mid(at, 2) == QStringLiteral("\r\n"))
+                at += 2;
+            QVERIFY2(e->rowStartOffset(r) == at, after);
+            at += e->rowLength(r);
         }
-        QVERIFY2(rows == doc->lineCount(), after);
-        const QTextCursor c = w.edit()->textCursor();
-        const QTextLine line = c.block().layout()->lineForTextPosition(c.positionInBlock());
-        const qreal x = w.edit()->blockArea(c.block()).left() + line.cursorToX(c.positionInBlock());
-        QVERIFY2(qAbs(w.edit()->cursorRect().left() - x) <= 1, after);
+        QVERIFY2(at == text.size(), after);
+        const int caret = w.surface().selection().caret();
+        const QRect c = e->caretRect();
+        QVERIFY2(e->viewport()->rect().contains(c.topLeft()), after);
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, {},
+                          c.topLeft() + QPoint(0, c.height() / 2));
+        QVERIFY2(w.surface().selection().caret() == caret, after);
     };
     w.surface().setSelection(3000, 3000);
     w.key(Qt::Key_X, QStringLiteral("x"));
@@ -243,7 +231,7 @@ void TestLongLines::longBlockFollowsEdits()
     w.key(Qt::Key_Backspace);
     w.key(Qt::Key_Backspace);
     check("erased");
-    w.edit()->undo();
+    w.surface().undo();
     check("undone");
     w.key(Qt::Key_Return);
     check("split");
@@ -253,10 +241,10 @@ void TestLongLines::longBlockFollowsEdits()
     check("at the end");
     // A narrower window: the rows and the scroll range follow.
     w.frame->resize(w.frame->width() - 200, w.frame->height());
+    w.surface().scrollCaret();
     check("narrower");
     const QScrollBar *bar = w.edit()->horizontalScrollBar();
-    const qreal width = w.edit()->document()->documentLayout()->documentSize().width();
-    QCOMPARE(bar->maximum(), wrap ? 0 : int(width) - w.edit()->viewport()->width());
+    QCOMPARE(bar->maximum() == 0, wrap);
 }
 
 void TestLongLines::millionUnitLineAnswers()

@@ -12,9 +12,9 @@
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -214,7 +214,7 @@ void TestMainFrame::startUpFromClipboardWithLoneLf()
 {
     Window w(QStringLiteral("one\ntwo\nthree"), {{"endLineStart", 1}});
     QCOMPARE(w.surface().text(), QStringLiteral("one\r\ntwo\r\nthree"));
-    QCOMPARE(w.edit()->document()->blockCount(), 3);
+    QCOMPARE(w.edit()->rowCount(), 3);
     QCOMPARE(w.surface().selection().start, 15);
     QVERIFY(!w.surface().canUndo());
     QVERIFY(!w.frame->document().modified);
@@ -338,11 +338,9 @@ void TestMainFrame::everyKeyIsUniqueAndParses()
     QVERIFY(seen.contains(QStringLiteral("Shift+Ins")));
 }
 
-static QPoint pointOf(NoteEdit *edit, int docPos)
+static QPoint pointOf(GridEdit *edit, int offset)
 {
-    QTextCursor c(edit->document());
-    c.setPosition(docPos);
-    return edit->cursorRect(c).center();
+    return edit->caretRectAt(offset).center();
 }
 
 void TestMainFrame::doubleClickSelectsAndCopiesWord()

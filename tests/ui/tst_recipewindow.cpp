@@ -6,8 +6,8 @@
 #include "support/ui/windowfixture.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 #include "ui/window/reciperecorder.h"
 
 #include <QAction>

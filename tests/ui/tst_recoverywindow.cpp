@@ -10,9 +10,9 @@
 #include "support/ui/windowfixture.h"
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 #include "ui/window/recoverycontroller.h"
 
 #include <QApplication>

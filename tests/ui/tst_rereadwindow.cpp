@@ -7,8 +7,8 @@
 #include "support/testfiles.h"
 #include "support/ui/windowfixture.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 #include "ui/window/rereadmenu.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "support/ui/windowfixture.h"
 #include "ui/dialogs/filepickers.h"
 #include "ui/dialogs/guidialoghost.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QFile>

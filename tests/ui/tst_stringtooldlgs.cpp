@@ -9,8 +9,8 @@
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QApplication>
 #include <QCheckBox>

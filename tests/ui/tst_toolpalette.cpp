@@ -5,9 +5,9 @@
 #include "ui/desktop/fonts.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 #include "ui/window/toolpalette.h"
 
 #include <QInputMethodEvent>

@@ -4,9 +4,9 @@
 #include "core/commandids.h"
 #include "core/settingsstore.h"
 #include "ui/desktop/fonts.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/noteedit.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QInputMethodEvent>
 #include <QMessageBox>

@@ -7,6 +7,7 @@
 #include "ui/window/palettecolours.h"
 #include "updownfield.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontMetrics>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -52,7 +52,7 @@ QPushButton *numberedButton(QWidget *parent, int id, const QString &text)
 QFont viewFontOf(QWidget *parent)
 {
     if (parent) {
-        if (auto *view = parent->findChild<QPlainTextEdit *>(QStringLiteral("view")))
+        if (auto *view = parent->findChild<QAbstractScrollArea *>(QStringLiteral("view")))
             return view->font();
     }
     return QFont();

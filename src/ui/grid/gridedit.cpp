@@ -46,6 +46,8 @@ GridEdit::GridEdit(const QFont &font, QWidget *parent)
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
     m_model.setChangeHandler([this] { onModelChanged(); });
@@ -69,6 +71,11 @@ void GridEdit::setTabStop(int columns)
     m_tabStop = saneTabStop(columns);
     remeasureAll();
     viewport()->update();
+}
+
+int GridEdit::tabStopDistance() const
+{
+    return m_tabStop * m_measurer->referenceWidth();
 }
 
 void GridEdit::setHighlights(const QStringList &strings)
@@ -186,17 +193,27 @@ GridEdit::RowPlace GridEdit::placeOfRow(int displayRow) const
     return {line, displayRow - m_rowsBefore[size_t(line)]};
 }
 
-int GridEdit::offsetAt(const QPoint &pos) const
+int GridEdit::offsetAt(const QPoint &pos, bool *atRowEnd) const
 {
     const RowPlace place = placeOfRow(topRow() + pos.y() / m_rowHeight - (pos.y() < 0 ? 1 : 0));
     const int x = pos.x() - kMargin + (m_wrap ? 0 : horizontalScrollBar()->value());
-    return m_model.lineStart(place.line) + geometry(place.line).positionAt(place.row, x);
+    const LineGeometry &g = geometry(place.line);
+    const int p = g.positionAt(place.row, x);
+    if (atRowEnd)
+        *atRowEnd = place.row + 1 < g.rowCount() && p == g.rowEnd(place.row);
+    return m_model.lineStart(place.line) + p;
 }
 
 QRect GridEdit::caretRect() const
 {
-    const int caret = m_model.selection().caret();
-    const RowPlace place = placeOf(caret, m_caretAtRowEnd);
+    return caretRectAt(m_model.selection().caret());
+}
+
+QRect GridEdit::caretRectAt(int caret) const
+{
+    caret = std::clamp(caret, 0, m_model.length());
+    const bool atRowEnd = m_caretAtRowEnd && caret == m_model.selection().caret();
+    const RowPlace place = placeOf(caret, atRowEnd);
     const LineGeometry &g = geometry(place.line);
     const int p = caret - m_model.lineStart(place.line);
     const int x =
@@ -260,7 +277,15 @@ bool GridEdit::replace(int start, int end, const QString &text, bool typing)
 
 void GridEdit::select(int anchor, int caret)
 {
-    m_model.setSelection(anchor, caret);
+    // Never inside a surrogate pair: such an offset stands before the pair.
+    const QString text = m_model.text();
+    auto outsidePair = [&text](int at) {
+        return at > 0 && at < text.size() && text[at].isLowSurrogate()
+                       && text[at - 1].isHighSurrogate()
+                   ? at - 1
+                   : at;
+    };
+    m_model.setSelection(outsidePair(anchor), outsidePair(caret));
     m_caretAtRowEnd = false;
     m_goalX = -1;
     restartBlink();
@@ -304,16 +329,60 @@ std::vector<GridEdit::ScreenRow> GridEdit::rowsOnScreen() const
 {
     std::vector<ScreenRow> rows;
     const int top = topRow();
-    const int width = viewport()->width();
     for (int y = 0; y < viewport()->height() && top + int(rows.size()) < rowCount();
-         y += m_rowHeight) {
-        const RowPlace place = placeOfRow(top + int(rows.size()));
-        const int start = m_model.lineStart(place.line);
-        const LineGeometry &g = geometry(place.line);
-        rows.push_back({place.line, place.row, start + g.rowStart(place.row),
-                        start + g.rowEnd(place.row), QRect(0, y, width, m_rowHeight)});
-    }
+         y += m_rowHeight)
+        rows.push_back(screenRow(top + int(rows.size()), y));
     return rows;
+}
+
+GridEdit::ScreenRow GridEdit::screenRow(int displayRow, int y) const
+{
+    // Units laid out past each side of the screen, so the glyph the edge cuts is drawn whole.
+    constexpr int kSpare = 64;
+    const RowPlace place = placeOfRow(displayRow);
+    const int lineStart = m_model.lineStart(place.line);
+    const LineGeometry &g = geometry(place.line);
+    const int start = g.rowStart(place.row);
+    const int end = g.rowEnd(place.row);
+    const int left = g.rowLeft(place.row) + (m_wrap ? 0 : horizontalScrollBar()->value());
+    const int right = left + viewport()->width();
+    // The first unit whose right edge passes the screen's left, the first that starts past its
+    // right.
+    int lo = start, hi = end;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (g.x(mid + 1) <= left)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    int from = std::max(start, lo - kSpare);
+    lo = from;
+    hi = end;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (g.x(mid) < right)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    int to = std::min(end, lo + kSpare);
+    while (from > start && !g.isStop(from))
+        --from;
+    while (to < end && !g.isStop(to))
+        ++to;
+    return {place.line,
+            place.row,
+            lineStart + start,
+            lineStart + end,
+            QRect(0, y, viewport()->width(), m_rowHeight),
+            lineStart + from,
+            lineStart + to};
+}
+
+int GridEdit::textLeft() const
+{
+    return kMargin - (m_wrap ? 0 : horizontalScrollBar()->value());
 }
 
 int GridEdit::xOf(const ScreenRow &row, int offset) const

@@ -50,6 +50,8 @@ public:
     void setWrapping(bool on);
     bool wrapping() const { return m_wrap; }
     void setTabStop(int columns);
+    // The distance between tab stops in pixels.
+    int tabStopDistance() const;
     // Strings whose every occurrence is drawn on a highlight background.
     void setHighlights(const QStringList &strings);
 
@@ -59,6 +61,8 @@ public:
     int topRow() const;
     // Where the caret is drawn, in viewport coordinates (its top, one row high).
     QRect caretRect() const;
+    // Where a caret at model offset `offset` would be drawn.
+    QRect caretRectAt(int offset) const;
     // Scrolls so the caret is on screen.
     void ensureCaretVisible();
 
@@ -84,7 +88,8 @@ public:
     // Room at the left of the text for the line-number strip (0: none).
     void setLeftStrip(int width);
 
-    // A row on screen: row `row` of line `line`, model offsets [start, end), in the viewport.
+    // A row on screen: row `row` of line `line`, model offsets [start, end), in the viewport;
+    // [from, to) is the part of it on screen, with a few characters beyond each edge.
     struct ScreenRow
     {
         int line = 0;
@@ -92,10 +97,14 @@ public:
         int start = 0;
         int end = 0;
         QRect rect;
+        int from = 0;
+        int to = 0;
     };
     std::vector<ScreenRow> rowsOnScreen() const;
     // The viewport x of the caret before model offset `offset` of a row on screen.
     int xOf(const ScreenRow &row, int offset) const;
+    // The viewport x where the lines begin (scrolled out of view to the left: negative).
+    int textLeft() const;
 
     // Whether an input method is composing text here.
     bool isComposing() const { return m_composing; }
@@ -161,7 +170,9 @@ private:
     };
     RowPlace placeOf(int offset, bool atRowEnd) const;
     RowPlace placeOfRow(int displayRow) const;
-    int offsetAt(const QPoint &viewportPos) const;
+    // The model offset under a point of the viewport; `atRowEnd` tells whether it is the break at
+    // the end of a wrapped row (the caret then stands at the end of that row).
+    int offsetAt(const QPoint &viewportPos, bool *atRowEnd = nullptr) const;
     int displayRow(const RowPlace &place) const
     {
         return m_rowsBefore[size_t(place.line)] + place.row;
@@ -179,7 +190,9 @@ private:
     bool rightButtonPastes(const QPoint &pos) const;
     void leftPress(QMouseEvent *event, bool pasteOnClick);
 
-    void paintRow(QPainter &p, int displayRow, int y) const;
+    void paintRow(QPainter &p, const ScreenRow &row) const;
+    // The row on screen at display row `displayRow`, `y` pixels down the viewport.
+    ScreenRow screenRow(int displayRow, int y) const;
     // The laid-out piece of text at model offset `offset` (units between tabs), kept between
     // paints until the text changes.
     const QTextLayout &pieceLayout(int offset, QStringView units) const;

@@ -392,6 +392,9 @@ void GridEdit::inputMethodEvent(QInputMethodEvent *e)
     const Selection sel = m_model.selection();
     const bool refused = !e->commitString().isEmpty() && e->replacementLength() == 0
                          && wouldPassCapacity(e->commitString());
+    // Composing over a selection takes the selection away first, as typing would.
+    if (!e->preeditString().isEmpty() && e->commitString().isEmpty() && !sel.isEmpty())
+        replace(sel.start, sel.end, QString(), true);
     if (!refused && (!e->commitString().isEmpty() || e->replacementLength() > 0)) {
         const int start = std::clamp(sel.start + e->replacementStart(), 0, m_model.length());
         const int end =
@@ -462,9 +465,10 @@ void GridEdit::leftPress(QMouseEvent *e, bool pasteOnClick)
     const Selection before = m_model.selection();
     if (pasteOnClick && m_view && m_view->settings().autoPaste) {
         // Pasted over the selection when the click is inside it, else at the click.
-        const int at = offsetAt(e->position().toPoint());
+        bool atRowEnd = false;
+        const int at = offsetAt(e->position().toPoint(), &atRowEnd);
         if (before.isEmpty() || at < before.start || at > before.end)
-            moveCaret(at, false);
+            moveCaret(at, false, false, atRowEnd);
         const QString clip = m_view->clipboard().text();
         if (!clip.isEmpty() && !wouldPassCapacity(clip)) {
             const Selection sel = m_model.selection();
@@ -475,7 +479,9 @@ void GridEdit::leftPress(QMouseEvent *e, bool pasteOnClick)
     }
     if (m_view && m_view->settings().autoCopy)
         m_preClick = {before.start, before.end};
-    moveCaret(offsetAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+    bool atRowEnd = false;
+    const int at = offsetAt(e->position().toPoint(), &atRowEnd);
+    moveCaret(at, e->modifiers() & Qt::ShiftModifier, false, atRowEnd);
 }
 
 void GridEdit::mouseMoveEvent(QMouseEvent *e)
@@ -485,7 +491,9 @@ void GridEdit::mouseMoveEvent(QMouseEvent *e)
     if (m_view)
         m_view->startSelectionCheck();
     m_mouse = MouseState::Dragging;
-    moveCaret(offsetAt(e->position().toPoint()), true);
+    bool atRowEnd = false;
+    const int at = offsetAt(e->position().toPoint(), &atRowEnd);
+    moveCaret(at, true, false, atRowEnd);
 }
 
 void GridEdit::mouseReleaseEvent(QMouseEvent *e)

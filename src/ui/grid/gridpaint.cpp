@@ -15,8 +15,6 @@ namespace vorlane {
 
 namespace {
 constexpr int kMargin = 4;
-// Units laid out past each side of the screen, so the glyph the edge cuts is drawn whole.
-constexpr int kSpare = 64;
 // Pieces laid out and kept between paints at most.
 constexpr size_t kKeptPieces = 1024;
 
@@ -79,52 +77,22 @@ void GridEdit::paintEvent(QPaintEvent *event)
         const int y = i * m_rowHeight;
         if (y + m_rowHeight <= event->rect().top() || y > event->rect().bottom())
             continue;
-        paintRow(p, top + i, y);
+        paintRow(p, screenRow(top + i, y));
     }
     if (paintAboveText)
         paintAboveText(p, event->rect());
 }
 
-void GridEdit::paintRow(QPainter &p, int displayRow, int y) const
+void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
 {
-    const RowPlace place = placeOfRow(displayRow);
+    const RowPlace place{row.line, row.row};
     const LineGeometry &g = geometry(place.line);
     const int lineStart = m_model.lineStart(place.line);
-    const int start = g.rowStart(place.row);
-    const int end = g.rowEnd(place.row);
     const int left = g.rowLeft(place.row);
     const int scroll = m_wrap ? 0 : horizontalScrollBar()->value();
-    const int width = viewport()->width();
-
-    // The units on screen, and a few beyond each edge.
-    auto xs = [&](int p) { return g.x(p); };
-    int from = start;
-    int to = end;
-    {
-        int lo = start, hi = end;
-        while (lo < hi) { // the first unit whose right edge passes the screen's left
-            const int mid = (lo + hi) / 2;
-            if (xs(mid + 1) - left <= scroll)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        from = std::max(start, lo - kSpare);
-        lo = from;
-        hi = end;
-        while (lo < hi) { // the first unit that starts past the screen's right
-            const int mid = (lo + hi) / 2;
-            if (xs(mid) - left < scroll + width)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        to = std::min(end, lo + kSpare);
-    }
-    while (from > start && !g.isStop(from))
-        --from;
-    while (to < end && !g.isStop(to))
-        ++to;
+    const int y = row.rect.top();
+    const int from = row.from - lineStart;
+    const int to = row.to - lineStart;
 
     const QString text = m_model.text();
     const Selection sel = m_model.selection();

@@ -51,9 +51,6 @@ int LineGeometry::positionAt(int row, int rowX) const
     const int before = p > start ? previousStop(p) : start;
     if (before < p && want - m_x[size_t(before)] <= m_x[size_t(p)] - want)
         p = before;
-    // The last row of a wrapped line ends at its end; the others end before their break.
-    if (p == end && row + 1 < rowCount())
-        p = previousStop(end);
     return std::max(start, p);
 }
 

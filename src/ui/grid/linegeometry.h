@@ -37,7 +37,8 @@ public:
     // start of the lower row unless `atEnd` asks for the end of the upper one.
     int rowOf(int p, bool atEnd = false) const;
 
-    // The caret stop in row `row` nearest to `rowX` pixels from the row's left.
+    // The caret stop in row `row` nearest to `rowX` pixels from the row's left (past the last
+    // character of a wrapped row: its break, which a caret shows at the end of that row).
     int positionAt(int row, int rowX) const;
     // Whether the caret may stand before unit `p`.
     bool isStop(int p) const;

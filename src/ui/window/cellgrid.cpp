@@ -1,12 +1,6 @@
 #include "cellgrid.h"
 
-#include <QTextBlock>
-#include <QTextBlockUserData>
 #include <QTextBoundaryFinder>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <cmath>
 
 namespace vorlane {
@@ -85,67 +79,6 @@ qreal CellGrid::roomAfter(QStringView cluster) const
     const qreal room = std::max<qreal>(0, columns * m_column - w);
     m_room.insert(key, room);
     return room;
-}
-
-CellPadding::CellPadding(QTextDocument *document, std::shared_ptr<const CellGrid> grid)
-    : QObject(document), m_doc(document), m_grid(std::move(grid))
-{
-    connect(m_doc, &QTextDocument::contentsChange, this, &CellPadding::onContentsChange);
-    onContentsChange(0, 0, m_doc->characterCount());
-}
-
-namespace {
-
-// Marks a block whose layout carries padding, so a block that never had any is left alone
-// without creating its layout.
-class PaddedBlock : public QTextBlockUserData
-{
-};
-
-} // namespace
-
-void CellPadding::onContentsChange(int position, int, int added)
-{
-    const int end = position + added;
-    QTextBlock b = m_doc->findBlock(position);
-    if (!b.isValid())
-        return;
-    // The blocks' text is read in one piece: a whole-text change covers tens of thousands of
-    // blocks, and most of them need nothing.
-    const int from = b.position();
-    const QTextBlock last = m_doc->findBlock(end);
-    const int to =
-        last.isValid() ? last.position() + last.length() - 1 : m_doc->characterCount() - 1;
-    QTextCursor range(m_doc);
-    range.setPosition(from);
-    range.setPosition(std::max(from, to), QTextCursor::KeepAnchor);
-    const QString text = range.selectedText();
-    for (int pos = from; b.isValid() && pos <= end; pos += b.length(), b = b.next()) {
-        const qsizetype at = pos - from;
-        const qsizetype length = b.length() - 1;
-        const QString own = at + length <= text.size() ? QString() : b.text();
-        const QStringView blockText =
-            own.isNull() ? QStringView(text).sliced(at, length) : QStringView(own);
-        const QList<CellGrid::PaddedCluster> padded = m_grid->paddedClusters(blockText);
-        const bool had = dynamic_cast<PaddedBlock *>(b.userData()) != nullptr;
-        if (padded.isEmpty() && !had)
-            continue;
-        QList<QTextLayout::FormatRange> ranges;
-        ranges.reserve(padded.size());
-        for (const CellGrid::PaddedCluster &c : padded) {
-            QTextCharFormat f;
-            f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            f.setFontLetterSpacing(c.room);
-            ranges.append({int(c.start), int(c.length), f});
-        }
-        b.layout()->setFormats(ranges);
-        if (padded.isEmpty())
-            b.setUserData(nullptr);
-        else if (!had)
-            b.setUserData(new PaddedBlock);
-        // Inside the document's change notice this only widens the range it lays out again.
-        m_doc->markContentsDirty(pos, b.length());
-    }
 }
 
 } // namespace vorlane

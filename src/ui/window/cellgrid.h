@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringView>
 
-class QTextDocument;
-#include <QObject>
 #include <array>
 #include <memory>
 
@@ -55,21 +53,6 @@ private:
     // Per BMP unit: 0 not yet known, 1 on the grid, 2 off it.
     mutable std::unique_ptr<std::array<unsigned char, 0x10000>> m_known;
     mutable QHash<QString, qreal> m_room;
-};
-
-// Draws the view's document on the grid: letter spacing after every padded cluster of the blocks
-// a change touches. The formats belong to the blocks' layouts only, never to the document's text,
-// and a block with nothing off the grid costs one scan of its text.
-class CellPadding : public QObject
-{
-public:
-    CellPadding(QTextDocument *document, std::shared_ptr<const CellGrid> grid);
-
-private:
-    void onContentsChange(int position, int removed, int added);
-
-    QTextDocument *m_doc;
-    std::shared_ptr<const CellGrid> m_grid;
 };
 
 } // namespace vorlane

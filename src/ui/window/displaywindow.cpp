@@ -4,27 +4,29 @@
 #include "display/displaystate.h"
 #include "display/linenumbers.h"
 #include "linenumberstrip.h"
-#include "noteedit.h"
-#include "qteditsurface.h"
-#include "screenrows.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QTextLayout>
+#include <QScrollBar>
 
 namespace vorlane {
 
-DisplayWindow::DisplayWindow(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view)
+DisplayWindow::DisplayWindow(GridEdit &edit, GridSurface &surface, CVorlaneView &view)
     : m_edit(edit), m_surface(surface), m_view(view), m_painter(edit, surface, view)
 {
     m_edit.paintBelowText = [this](QPainter &p, const QRect &r) {
         m_painter.paintHighlights(p, r);
     };
     m_edit.paintAboveText = [this](QPainter &p, const QRect &) { m_painter.paintGuideLine(p); };
-    connect(&m_edit, &QPlainTextEdit::updateRequest, this, [this] {
+    // The strip follows the rows: a scroll, a change of the text.
+    auto followRows = [this] {
         if (m_strip)
             m_strip->update();
-    });
+    };
+    connect(m_edit.verticalScrollBar(), &QScrollBar::valueChanged, this, followRows);
+    connect(&m_edit, &GridEdit::textChanged, this, followRows);
     m_edit.installEventFilter(this);
     applyLayout();
 }
@@ -38,7 +40,7 @@ DisplayWindow::~DisplayWindow()
 void DisplayWindow::applyLayout()
 {
     const ViewSettings &s = m_view.settings();
-    m_edit.setLineWrapMode(s.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m_edit.setWrapping(s.wordWrap);
     if (s.showLineNumber) {
         if (!m_strip)
             m_strip = new CLineWnd(m_edit, m_surface, m_view);
@@ -55,26 +57,15 @@ void DisplayWindow::applyLayout()
 ScreenLines DisplayWindow::screenLines(int capacity) const
 {
     ScreenLines lines;
-    const std::vector<ScreenRow> rows = screenRows(m_edit, m_edit.viewport()->height());
-    int blockStart = -1;
-    int blockNumber = -1;
-    for (const ScreenRow &row : rows) {
+    const std::vector<GridEdit::ScreenRow> rows = m_edit.rowsOnScreen();
+    for (const GridEdit::ScreenRow &row : rows) {
         if (int(lines.rows.size()) == capacity) {
             lines.moreBelow = true;
             return lines;
         }
-        if (row.block.blockNumber() != blockNumber) {
-            blockNumber = row.block.blockNumber();
-            blockStart = m_surface.toModel(row.block.position());
-        }
-        const QTextLine tl = row.block.layout()->lineAt(row.line);
-        lines.rows.push_back({blockStart + tl.textStart(), tl.textLength()});
+        lines.rows.push_back({row.start, row.end - row.start});
     }
-    if (!rows.empty()) {
-        const ScreenRow &last = rows.back();
-        lines.moreBelow =
-            last.line + 1 < last.block.layout()->lineCount() || last.block.next().isValid();
-    }
+    lines.moreBelow = m_edit.topRow() + int(rows.size()) < m_edit.rowCount();
     return lines;
 }
 
@@ -87,11 +78,7 @@ void DisplayWindow::repaint()
 
 void DisplayWindow::updateRowCapacity()
 {
-    const int height = m_edit.viewport()->height();
-    const std::vector<ScreenRow> rows = screenRows(m_edit, height);
-    int lineHeight =
-        rows.empty() ? m_edit.fontMetrics().height() : qRound(rows.front().rect.height());
-    displayState(m_view).rowCapacity = height / std::max(1, lineHeight);
+    displayState(m_view).rowCapacity = m_edit.viewport()->height() / m_edit.rowHeight();
 }
 
 bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)

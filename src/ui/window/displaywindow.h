@@ -10,8 +10,8 @@
 namespace vorlane {
 
 class CVorlaneView;
-class NoteEdit;
-class QtEditSurface;
+class GridEdit;
+class GridSurface;
 
 // The display around the edit field: the highlights under the text, the guide line over it, the
 // line-number strip beside it and the wrapping, following the view's settings and its display
@@ -20,14 +20,14 @@ class DisplayWindow : public QObject
 {
     Q_OBJECT
 public:
-    DisplayWindow(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view);
+    DisplayWindow(GridEdit &edit, GridSurface &surface, CVorlaneView &view);
     ~DisplayWindow() override;
 
     // Wrapping and the strip as the settings say; the text, the selection and the undo stay.
     void applyLayout();
     // Repaints the text area and the strip.
     void repaint();
-    // The rows on screen as the even-row layout places them (the view's refresh reads them).
+    // The rows on screen (the view's refresh reads them).
     ScreenLines screenLines(int capacity) const;
 
     CLineWnd *strip() const { return m_strip; }
@@ -39,8 +39,8 @@ protected:
 private:
     void updateRowCapacity();
 
-    NoteEdit &m_edit;
-    QtEditSurface &m_surface;
+    GridEdit &m_edit;
+    GridSurface &m_surface;
     CVorlaneView &m_view;
     HighlightPainter m_painter;
     QPointer<CLineWnd> m_strip;

@@ -25,7 +25,7 @@ public:
     // advances where the font neither kerns nor joins them, otherwise one shaping pass.
     void prefixWidths(QStringView run, std::span<int> out) const override;
 
-    // The grid the view draws on; the view's document is drawn with it (CellPadding).
+    // The grid the view draws on.
     std::shared_ptr<const CellGrid> grid() const { return m_grid; }
 
 private:

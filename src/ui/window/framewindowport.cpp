@@ -6,9 +6,9 @@
 #include "desk/alarm.h"
 #include "displaywindow.h"
 #include "mainframe.h"
-#include "noteedit.h"
 #include "palettecolours.h"
 #include "ui/desktop/alarmtones.h"
+#include "ui/grid/gridedit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,7 +66,7 @@ void FrameWindowPort::bringToFront()
 
 void FrameWindowPort::showAlarmBackground(bool on)
 {
-    NoteEdit *edit = m_frame.edit();
+    GridEdit *edit = m_frame.edit();
     if (on) {
         if (!m_palette)
             m_palette = edit->palette();
@@ -94,8 +94,7 @@ void FrameWindowPort::playTones()
 void FrameWindowPort::tabStopChanged()
 {
     CVorlaneView &v = m_frame.view();
-    m_frame.edit()->setTabStopDistance(v.settings().tabStop * v.measurer().referenceWidth());
-    m_frame.edit()->viewport()->update();
+    m_frame.edit()->setTabStop(v.settings().tabStop);
 }
 
 std::pair<int, int> FrameWindowPort::outerSize() const

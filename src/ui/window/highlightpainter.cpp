@@ -5,13 +5,10 @@
 #include "display/displaystate.h"
 #include "display/highlightmatch.h"
 #include "display/linenumbers.h"
-#include "noteedit.h"
-#include "qteditsurface.h"
-#include "screenrows.h"
-#include "screenspan.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 
 namespace vorlane {
@@ -23,27 +20,6 @@ namespace {
 // pattern longer than this.
 constexpr int kChainLead = 1024;
 
-// The x of positions of one row on screen, in its block's layout: from the widget's line for a
-// row of usual length, from the part on screen for a long row (every question to the line
-// itself walks the whole line).
-class RowXs
-{
-public:
-    RowXs(const NoteEdit &edit, const QTextBlock &block, int line)
-        : m_line(block.layout()->lineAt(line)), m_span(edit.screenSpan(block, line))
-    {}
-    int from() const { return m_span ? m_span->from() : m_line.textStart(); }
-    int to() const { return m_span ? m_span->to() : m_line.textStart() + m_line.textLength(); }
-    qreal x(int p) const
-    {
-        return m_span ? m_span->x(p) : m_line.cursorToX(std::clamp(p, from(), to()));
-    }
-
-private:
-    QTextLine m_line;
-    const ScreenSpan *m_span;
-};
-
 } // namespace
 
 QColor bgrColour(int bgr)
@@ -51,7 +27,7 @@ QColor bgrColour(int bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-HighlightPainter::HighlightPainter(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view)
+HighlightPainter::HighlightPainter(GridEdit &edit, GridSurface &surface, CVorlaneView &view)
     : m_edit(edit), m_surface(surface), m_view(view)
 {}
 
@@ -65,22 +41,20 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
     const QString text = m_surface.text();
     const qreal bottom = std::min<qreal>(dirty.bottom() + 1, m_edit.viewport()->height());
 
-    const std::vector<ScreenRow> rows = screenRows(m_edit, bottom);
+    std::vector<GridEdit::ScreenRow> rows = m_edit.rowsOnScreen();
+    std::erase_if(rows, [bottom](const GridEdit::ScreenRow &r) { return r.rect.top() >= bottom; });
+    const MemoryEditSurface &model = m_edit.model();
     for (size_t first = 0; first < rows.size();) {
-        // The rows of one block on screen.
+        // The rows of one line on screen.
         size_t last = first;
-        while (last + 1 < rows.size() && rows[last + 1].block == rows[first].block)
+        while (last + 1 < rows.size() && rows[last + 1].line == rows[first].line)
             ++last;
-        const QTextBlock b = rows[first].block;
-        const int start = m_surface.toModel(b.position());
-        const int length = std::clamp(b.length() - 1, 0, int(text.size()) - start);
+        const int start = model.lineStart(rows[first].line);
+        const int length =
+            std::clamp(model.lineLength(rows[first].line), 0, int(text.size()) - start);
         const QStringView line = QStringView(text).sliced(start, length);
-        std::vector<RowXs> xs;
-        xs.reserve(last - first + 1);
-        for (size_t r = first; r <= last; ++r)
-            xs.emplace_back(m_edit, b, rows[r].line);
-        const int from = xs.front().from();
-        const int to = xs.back().to();
+        const int from = rows[first].from - start;
+        const int to = rows[last].to - start;
 
         // Matched up to a little past the screen, with room for a match that starts there.
         HighlightWalker walker(hs, oneChar, line.first(std::min(length, to + longest + 3)));
@@ -93,13 +67,12 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
                 continue;
             const QColor colour = bgrColour(hs[m.slot].colour);
             for (size_t r = first; r <= last; ++r) {
-                const RowXs &row = xs[r - first];
-                if (m.end <= row.from() || m.start >= row.to())
+                const GridEdit::ScreenRow &row = rows[r];
+                if (start + m.end <= row.from || start + m.start >= row.to)
                     continue;
-                const qreal x1 = row.x(m.start);
-                const qreal x2 = row.x(m.end);
-                const QRectF &cell = rows[r].rect;
-                p.fillRect(QRectF(cell.left() + x1, cell.top(), x2 - x1, cell.height()), colour);
+                const int x1 = m_edit.xOf(row, start + m.start);
+                const int x2 = m_edit.xOf(row, start + m.end);
+                p.fillRect(QRect(x1, row.rect.top(), x2 - x1, row.rect.height()), colour);
             }
         }
         first = last + 1;
@@ -111,11 +84,7 @@ int HighlightPainter::guideLineViewportX() const
     const ViewSettings &s = m_view.settings();
     if (!s.showLine)
         return -1;
-    const QTextBlock top = m_edit.topBlock();
-    qreal left = m_edit.document()->documentMargin();
-    if (top.isValid())
-        left += m_edit.blockArea(top).left();
-    return guideLineX(qRound(left), m_view.measurer().referenceWidth(), s.posLine,
+    return guideLineX(m_edit.textLeft(), m_view.measurer().referenceWidth(), s.posLine,
                       m_edit.viewport()->width());
 }
 

@@ -8,19 +8,19 @@ class QPainter;
 namespace vorlane {
 
 class CVorlaneView;
-class NoteEdit;
-class QtEditSurface;
+class GridEdit;
+class GridSurface;
 
 // A stored colour (0x00BBGGRR) as a QColor.
 QColor bgrColour(int bgr);
 
 // Paints the keyword and search highlights under the text and the guide line over it, from the
-// layout of the blocks on screen, so a match follows the text wherever it is drawn (wrapped or
-// not, scrolled, tabs expanded) and a match across a wrap point is painted on both rows.
+// rows on screen, so a match follows the text wherever it is drawn (wrapped or not, scrolled, tabs
+// expanded) and a match across a wrap point is painted on both rows.
 class HighlightPainter
 {
 public:
-    HighlightPainter(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view);
+    HighlightPainter(GridEdit &edit, GridSurface &surface, CVorlaneView &view);
 
     void paintHighlights(QPainter &p, const QRect &dirty) const;
     void paintGuideLine(QPainter &p) const;
@@ -28,8 +28,8 @@ public:
     int guideLineViewportX() const;
 
 private:
-    NoteEdit &m_edit;
-    QtEditSurface &m_surface;
+    GridEdit &m_edit;
+    GridSurface &m_surface;
     CVorlaneView &m_view;
 };
 

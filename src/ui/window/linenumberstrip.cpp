@@ -4,10 +4,9 @@
 #include "display/displaystate.h"
 #include "display/linenumbers.h"
 #include "highlightpainter.h"
-#include "noteedit.h"
 #include "palettecolours.h"
-#include "qteditsurface.h"
-#include "screenrows.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -15,7 +14,7 @@
 
 namespace vorlane {
 
-CLineWnd::CLineWnd(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view)
+CLineWnd::CLineWnd(GridEdit &edit, GridSurface &surface, CVorlaneView &view)
     : QWidget(&edit), m_edit(edit), m_surface(surface), m_view(view)
 {
     setObjectName(QStringLiteral("CLineWnd"));
@@ -46,23 +45,19 @@ void CLineWnd::paintEvent(QPaintEvent *)
     const QString text = m_surface.text();
     const quint64 version = displayState(m_view).textVersion;
     const int viewportTop = m_edit.viewport()->geometry().top() - m_edit.contentsRect().top();
-    qint64 number = -1;
-    int numberedBlock = -1;
-    for (const ScreenRow &row : screenRows(m_edit, m_edit.viewport()->height())) {
-        const int y = viewportTop + qRound(row.rect.top());
+    for (const GridEdit::ScreenRow &row : m_edit.rowsOnScreen()) {
+        const int y = viewportTop + row.rect.top();
         // A row cut off at the bottom shows no number.
-        if (y + qRound(row.rect.height()) + 1 > height())
+        if (y + row.rect.height() + 1 > height())
             break;
-        if (row.line != 0 || row.block.blockNumber() == numberedBlock) {
+        if (row.row != 0) {
             m_shown << QString();
             continue;
         }
-        const int start = m_surface.toModel(row.block.position());
-        number = 1 + m_lineFeeds.before(text, start, version);
-        numberedBlock = row.block.blockNumber();
+        const qint64 number = 1 + m_lineFeeds.before(text, row.start, version);
         const QString shown = lineNumberText(number);
         m_shown << shown;
-        const QRect cell(kTextLeft, y, width() - kTextLeft, qRound(row.rect.height()));
+        const QRect cell(kTextLeft, y, width() - kTextLeft, row.rect.height());
         p.fillRect(cell, background);
         p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
@@ -71,9 +66,9 @@ void CLineWnd::paintEvent(QPaintEvent *)
 int CLineWnd::rowAt(int y) const
 {
     const int viewportTop = m_edit.viewport()->geometry().top() - m_edit.contentsRect().top();
-    const std::vector<ScreenRow> rows = screenRows(m_edit, m_edit.viewport()->height());
+    const std::vector<GridEdit::ScreenRow> rows = m_edit.rowsOnScreen();
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (y - viewportTop < rows[i].rect.bottom())
+        if (y - viewportTop < rows[i].rect.top() + rows[i].rect.height())
             return y - viewportTop >= rows[i].rect.top() || i == 0 ? int(i) : -1;
     }
     return -1;

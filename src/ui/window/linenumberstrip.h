@@ -8,8 +8,8 @@
 namespace vorlane {
 
 class CVorlaneView;
-class NoteEdit;
-class QtEditSurface;
+class GridEdit;
+class GridSurface;
 
 // The line-number strip CLineWnd beside the text: the number of each logical line on the row
 // where it starts (none on the rows a wrapped line continues on, none on a row cut off at the
@@ -19,7 +19,7 @@ class CLineWnd : public QWidget
 {
     Q_OBJECT
 public:
-    CLineWnd(NoteEdit &edit, QtEditSurface &surface, CVorlaneView &view);
+    CLineWnd(GridEdit &edit, GridSurface &surface, CVorlaneView &view);
 
     // Beside the edit's text area, as tall as it.
     void place();
@@ -36,8 +36,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    NoteEdit &m_edit;
-    QtEditSurface &m_surface;
+    GridEdit &m_edit;
+    GridSurface &m_surface;
     CVorlaneView &m_view;
     LineFeedCounter m_lineFeeds;
     QStringList m_shown;

@@ -1,5 +1,8 @@
 #include "mainframe.h"
 
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
+
 #include "framewindowport.h"
 
 #include "compose/allcommands.h"
@@ -18,13 +21,10 @@
 #include "document/framecommands.h"
 #include "document/startup.h"
 #include "document/textfile.h"
-#include "evenrowlayout.h"
 #include "filechangewatch.h"
 #include "fontmeasurer.h"
 #include "menustyle.h"
-#include "noteedit.h"
 #include "printing.h"
-#include "qteditsurface.h"
 #include "qtports.h"
 #include "reciperecorder.h"
 #include "recoverycontroller.h"
@@ -94,14 +94,11 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     : QMainWindow(parent), m_store(store), m_clipboard(clipboard), m_io(std::move(io))
 {
     setObjectName(QStringLiteral("CMainFrame"));
-    m_edit = new NoteEdit(*this, this);
     const QFont font = viewFont();
     m_measurer = std::make_unique<FontMeasurer>(font);
-    useEvenRows(m_edit, font, m_measurer->lineHeight());
-    m_edit->setFont(font);
-    m_surface = std::make_unique<QtEditSurface>(m_edit);
-    // The text is drawn on the column grid the measurer measures with.
-    new CellPadding(m_edit->document(), m_measurer->grid());
+    m_edit = new GridEdit(font, this);
+    m_edit->setObjectName(QStringLiteral("view"));
+    m_surface = std::make_unique<GridSurface>(m_edit);
     m_dialogs = std::make_unique<GuiDialogHost>(this);
     m_dialogs->setViewSelection([this] {
         const Selection sel = m_surface->selection();
@@ -118,7 +115,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
                                                                 clipboard, *m_dialogs, *m_timers,
                                                                 m_window, this},
                                             installedLetterShapeDefault);
-    m_edit->attach(*m_view, *m_surface);
+    m_edit->attach(*this, *m_view);
     setUpView(*m_view);
     registerFrameCommands(m_view->handlers());
     m_view->addObserver(this);
@@ -168,14 +165,13 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
             });
     m_reread = new RereadMenu(popup(0), action(ID_FILE_SAVE_AS), bar,
                               [this](TextEncoding e) { reread(e); });
-    connect(m_edit, &QPlainTextEdit::cursorPositionChanged, this,
-            &CMainFrame::scheduleStatusUpdate);
-    connect(m_edit, &QPlainTextEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
-    connect(m_edit, &NoteEdit::inputHandled, this, &CMainFrame::scheduleStatusUpdate);
-    connect(m_edit, &NoteEdit::compositionChanged, this, &CMainFrame::updateStatus);
-    connect(m_edit, &NoteEdit::contextMenuWanted, this,
+    connect(m_edit, &GridEdit::selectionChanged, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &GridEdit::textChanged, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &GridEdit::inputHandled, this, &CMainFrame::scheduleStatusUpdate);
+    connect(m_edit, &GridEdit::compositionChanged, this, &CMainFrame::updateStatus);
+    connect(m_edit, &GridEdit::contextMenuWanted, this,
             [this](const QPoint &at) { m_contextMenu->exec(at); });
-    connect(m_edit, &NoteEdit::filesDropped, this, &CMainFrame::dropFiles);
+    connect(m_edit, &GridEdit::filesDropped, this, &CMainFrame::dropFiles);
     setWindowTitle(m_doc.caption());
     m_window->watchInput();
     m_fileWatch = new FileChangeWatch(
@@ -235,9 +231,8 @@ void CMainFrame::dropFiles(const QStringList &paths)
 void CMainFrame::applyViewSettings()
 {
     const ViewSettings &s = m_view->settings();
-    m_edit->setTabStopDistance(s.tabStop * m_measurer->referenceWidth());
-    m_edit->setWordWrapMode(QTextOption::WrapAnywhere);
-    m_edit->setLineWrapMode(s.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    m_edit->setTabStop(s.tabStop);
+    m_edit->setWrapping(s.wordWrap);
 }
 
 void CMainFrame::buildMenus()
@@ -642,7 +637,7 @@ void CMainFrame::updateStatus()
         [&columns](QStringView l) { return columns.MeasureTextWidth(l); }, m.referenceWidth()));
     m_indicatorPane->setText(indicatorText(
         text, sel.start, sel.end, m_counting, [&m](QStringView r) { return m.width(r); },
-        &m_surface->unitCounts()));
+        &m_edit->unitCounts()));
 }
 
 void CMainFrame::runStatusBarDialog()

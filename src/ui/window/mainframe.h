@@ -26,8 +26,8 @@ class FileChangeWatch;
 class FrameWindowPort;
 class FontMeasurer;
 class GuiDialogHost;
-class NoteEdit;
-class QtEditSurface;
+class GridEdit;
+class GridSurface;
 class QtTimerHost;
 class RecipeRecorder;
 class RecoveryController;
@@ -54,8 +54,8 @@ public:
     void showWindow();
 
     CVorlaneView &view() const { return *m_view; }
-    QtEditSurface &surface() const { return *m_surface; }
-    NoteEdit *edit() const { return m_edit; }
+    GridSurface &surface() const { return *m_surface; }
+    GridEdit *edit() const { return m_edit; }
     CVorlaneDoc &document() { return m_doc; }
     GuiDialogHost &dialogs() const { return *m_dialogs; }
     StatusCounting &counting() { return m_counting; }
@@ -152,8 +152,8 @@ private:
     DocumentIo m_io;
     FileToolsState m_fileTools;
     CVorlaneDoc m_doc;
-    NoteEdit *m_edit;
-    std::unique_ptr<QtEditSurface> m_surface;
+    GridEdit *m_edit;
+    std::unique_ptr<GridSurface> m_surface;
     std::unique_ptr<FontMeasurer> m_measurer;
     std::unique_ptr<GuiDialogHost> m_dialogs;
     QtTimerHost *m_timers;

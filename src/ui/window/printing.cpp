@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include "ui/grid/gridedit.h"
+
 #include "ui/dialogs/dialogcontrols.h"
 #include "ui/dialogs/tooldialog.h"
 
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -48,10 +49,12 @@ QStringList linesOf(const QString &text)
 
 } // namespace
 
-PrintJob printJobOf(const QPlainTextEdit *edit, bool selectionOnly)
+PrintJob printJobOf(const GridEdit *edit, bool selectionOnly)
 {
     PrintJob job;
-    job.text = selectionOnly ? edit->textCursor().selectedText() : edit->toPlainText();
+    const QString text = edit->model().text();
+    const Selection sel = edit->model().selection();
+    job.text = selectionOnly ? text.mid(sel.start, sel.end - sel.start) : text;
     job.viewFont = edit->font();
     job.tabStopDistance = edit->tabStopDistance();
     return job;
@@ -169,10 +172,10 @@ std::unique_ptr<QPrinter> newNotePrinter()
     return printer;
 }
 
-void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const QString &title)
+void printNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString &title)
 {
     QPrintDialog dialog(&printer, parent);
-    if (edit->textCursor().hasSelection())
+    if (!edit->model().selection().isEmpty())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     translatePagesChoice(dialog);
     if (dialog.exec() == QDialog::Accepted) {
@@ -182,7 +185,7 @@ void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const Q
     }
 }
 
-void previewNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const QString &title)
+void previewNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString &title)
 {
     QPrintPreviewDialog preview(&printer, parent);
     PrintJob job = printJobOf(edit, false);

@@ -4,12 +4,13 @@
 #include <QString>
 #include <memory>
 
-class QPlainTextEdit;
 class QPrintDialog;
 class QPrinter;
 class QWidget;
 
 namespace vorlane {
+
+class GridEdit;
 
 // What goes on paper: the note's text (line breaks of any kind), the view font, the view's tab
 // stop distance in its own pixels, and the title the footer names (the file name; empty: "無題").
@@ -22,7 +23,7 @@ struct PrintJob
 };
 
 // The job for the edit's whole text, or for its selection.
-PrintJob printJobOf(const QPlainTextEdit *edit, bool selectionOnly);
+PrintJob printJobOf(const GridEdit *edit, bool selectionOnly);
 
 // The view's face at its point size (a pixel-sized view font is taken at 96 pixels an inch), so
 // that it prints as large as it shows.
@@ -44,8 +45,8 @@ std::unique_ptr<QPrinter> newNotePrinter();
 
 // Printing the note with Qt's print dialog, preview and page set-up; `printer` keeps the choices
 // between the commands; `title` is the file name for the footer.
-void printNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const QString &title);
-void previewNote(QWidget *parent, QPrinter &printer, QPlainTextEdit *edit, const QString &title);
+void printNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString &title);
+void previewNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString &title);
 void pageSetup(QWidget *parent, QPrinter &printer);
 
 // "vorlaneのバージョン情報".

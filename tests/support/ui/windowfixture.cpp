@@ -4,8 +4,9 @@
 #include "core/vorlaneview.h"
 #include "ui/dialogs/guidialoghost.h"
 #include "ui/dialogs/tooldialog.h"
+#include "ui/grid/gridedit.h"
+#include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
-#include "ui/window/qteditsurface.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -40,7 +41,7 @@ WindowFixture::WindowFixture(const WindowOptions &options)
 
 WindowFixture::~WindowFixture() = default;
 
-QtEditSurface &WindowFixture::surface() const
+GridSurface &WindowFixture::surface() const
 {
     return frame->surface();
 }
@@ -50,7 +51,7 @@ CVorlaneView &WindowFixture::view() const
     return frame->view();
 }
 
-NoteEdit *WindowFixture::edit() const
+GridEdit *WindowFixture::edit() const
 {
     return frame->edit();
 }

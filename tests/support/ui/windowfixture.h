@@ -20,8 +20,8 @@ namespace vorlane {
 class CMainFrame;
 class CVorlaneDoc;
 class CVorlaneView;
-class NoteEdit;
-class QtEditSurface;
+class GridEdit;
+class GridSurface;
 class ToolDialog;
 
 // How a test window is made.
@@ -48,9 +48,9 @@ public:
     DialogHost::Choice answer = DialogHost::Choice::No;
     int questions = 0;
 
-    QtEditSurface &surface() const;
+    GridSurface &surface() const;
     CVorlaneView &view() const;
-    NoteEdit *edit() const;
+    GridEdit *edit() const;
     CVorlaneDoc &doc() const;
 
     // Resizes (when `size` is valid), shows and waits until the window is exposed.
