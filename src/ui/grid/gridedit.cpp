@@ -380,6 +380,13 @@ GridEdit::ScreenRow GridEdit::screenRow(int displayRow, int y) const
             lineStart + to};
 }
 
+int GridEdit::lineX(int offset) const
+{
+    offset = std::clamp(offset, 0, m_model.length());
+    const int line = m_model.lineFromOffset(offset);
+    return geometry(line).x(offset - m_model.lineStart(line));
+}
+
 int GridEdit::textLeft() const
 {
     return kMargin - (m_wrap ? 0 : horizontalScrollBar()->value());

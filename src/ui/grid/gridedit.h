@@ -105,6 +105,9 @@ public:
     int xOf(const ScreenRow &row, int offset) const;
     // The viewport x where the lines begin (scrolled out of view to the left: negative).
     int textLeft() const;
+    // The x of the caret before model offset `offset`, counted from the start of its line
+    // (unwrapped): a lookup in the line's geometry, whatever the line's length.
+    int lineX(int offset) const;
 
     // Whether an input method is composing text here.
     bool isComposing() const { return m_composing; }

@@ -631,10 +631,14 @@ void CMainFrame::updateStatus()
     const ViewSettings &s = m_view->settings();
     const int unit = (s.columnCharacter == 1 || s.columnCharacter == 2) ? s.columnCharacter : 0;
     const FontMeasurer &m = *m_measurer;
-    const ColumnMeasure columns(m, s.tabStop);
-    m_linePane->setText(lineColumnText(
-        text, sel.caret(), unit, s.columnBaseZero,
-        [&columns](QStringView l) { return columns.MeasureTextWidth(l); }, m.referenceWidth()));
+    // The caret's line as the view measured it: a prefix of a long line costs a lookup.
+    const GridEdit &edit = *m_edit;
+    auto prefixWidth = [&text, &edit](QStringView l) {
+        const int from = int(l.data() - text.constData());
+        return edit.lineX(from + int(l.size())) - edit.lineX(from);
+    };
+    m_linePane->setText(
+        lineColumnText(text, sel.caret(), unit, s.columnBaseZero, prefixWidth, m.referenceWidth()));
     m_indicatorPane->setText(indicatorText(
         text, sel.start, sel.end, m_counting, [&m](QStringView r) { return m.width(r); },
         &m_edit->unitCounts()));
