@@ -9,6 +9,7 @@
 #include "ui/window/cellgrid.h"
 
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
 #include <ctime>
@@ -177,6 +178,87 @@ private slots:
         QCOMPARE(edit.model().selection().caret(), edit.model().length());
         QVERIFY(edit.model().undo());
         QCOMPARE(edit.model().text(), QStringLiteral("abcdef\r\nxy\r\n12345"));
+    }
+
+    // Word moves stop at the start of words, step over line breaks, and take words away.
+    void wordMoves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expectedCaret");
+        QTest::addColumn<QString>("expectedText");
+        const int ctrl = Qt::ControlModifier;
+        const QString t = QStringLiteral("foo bar  baz\r\nqux");
+        QTest::newRow("right to the next word") << t << 0 << int(Qt::Key_Right) << ctrl << 4 << t;
+        QTest::newRow("right over blanks") << t << 7 << int(Qt::Key_Right) << ctrl << 9 << t;
+        QTest::newRow("right over the break") << t << 12 << int(Qt::Key_Right) << ctrl << 14 << t;
+        QTest::newRow("left to the word's start") << t << 6 << int(Qt::Key_Left) << ctrl << 4 << t;
+        QTest::newRow("left over blanks") << t << 9 << int(Qt::Key_Left) << ctrl << 4 << t;
+        QTest::newRow("left over the break") << t << 14 << int(Qt::Key_Left) << ctrl << 12 << t;
+        QTest::newRow("katakana is one word")
+            << QStringLiteral("カタカナabc") << 0 << int(Qt::Key_Right) << ctrl << 4
+            << QStringLiteral("カタカナabc");
+        QTest::newRow("ctrl+backspace takes the word")
+            << t << 7 << int(Qt::Key_Backspace) << ctrl << 4 << QStringLiteral("foo   baz\r\nqux");
+    }
+    void wordMoves()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expectedCaret);
+        QFETCH(QString, expectedText);
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.model().load(text);
+        edit.select(caret, caret);
+        QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(edit.model().selection().caret(), expectedCaret);
+        QCOMPARE(edit.model().text(), expectedText);
+    }
+
+    // Tab is typed into the text, never a move to the next widget.
+    void tabStaysInTheView()
+    {
+        QWidget host;
+        auto *edit = new GridEdit(viewFont(), &host);
+        auto *other = new QLineEdit(&host);
+        other->move(0, 250);
+        host.resize(400, 300);
+        edit->resize(400, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->model().text(), QStringLiteral("\t"));
+    }
+
+    // What an input method composes stands at the caret, in the row: the rest of the row moves
+    // right to make room for it.
+    void compositionInTheRow()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.show();
+        edit.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.model().load(QStringLiteral("abcdef"));
+        edit.select(1, 1);
+        const int end = edit.caretRectAt(6).x();
+        QInputMethodEvent compose(QStringLiteral("にほんご"), {});
+        QApplication::sendEvent(&edit, &compose);
+        const QImage img = edit.viewport()->grab().toImage();
+        int ink = 0;
+        for (int x = end + 2; x < end + 40; ++x) {
+            for (int y = 2; y < edit.rowHeight() - 2; ++y)
+                ink += img.pixelColor(x, y).lightness() < 128;
+        }
+        QVERIFY2(ink > 10, "the characters after the caret are drawn past the composition");
+        QCOMPARE(edit.model().text(), QStringLiteral("abcdef"));
     }
 
     // An input method's composition changes nothing until it commits; the commit is typing.

@@ -146,6 +146,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Tab is a character here (or the block indent), never a move to the next widget.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     struct LineFacts
@@ -185,6 +187,8 @@ private:
     int movedCaret(QKeyEvent *event, bool &select);
     void moveCaret(int caret, bool select, bool keepGoal = false, bool atRowEnd = false);
     void restartBlink();
+    // Where a word move from `offset` stops (forward: the start of the next word).
+    int wordStop(int offset, bool forward) const;
     // The widget's own handling of a key: caret moves and edits.
     void editKey(QKeyEvent *event);
     // The notepad's handling of a key in front of it; true when the key is done with.
@@ -247,6 +251,7 @@ private:
     bool m_caretShown = true;
     QBasicTimer m_blink;
     QString m_preedit;
+    int m_preeditCursor = 0; // where the input method puts the caret inside its composition
 
     KeyRouter *m_keys = nullptr;
     CVorlaneView *m_view = nullptr;

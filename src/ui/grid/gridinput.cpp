@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <algorithm>
 
@@ -70,6 +71,8 @@ bool movesCaret(const QKeyEvent *e)
         QKeySequence::MoveToEndOfDocument,   QKeySequence::SelectEndOfDocument,
         QKeySequence::MoveToNextPage,        QKeySequence::SelectNextPage,
         QKeySequence::MoveToPreviousPage,    QKeySequence::SelectPreviousPage,
+        QKeySequence::MoveToNextWord,        QKeySequence::SelectNextWord,
+        QKeySequence::MoveToPreviousWord,    QKeySequence::SelectPreviousWord,
     };
     return std::any_of(std::begin(keys), std::end(keys), [e](auto k) { return e->matches(k); });
 }
@@ -109,7 +112,9 @@ bool GridEdit::event(QEvent *e)
             return true;
         }
         if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Delete)
-            || typed(key->text()) || movesCaret(key)) {
+            || key->matches(QKeySequence::DeleteStartOfWord)
+            || key->matches(QKeySequence::DeleteEndOfWord) || typed(key->text())
+            || movesCaret(key)) {
             e->accept();
             return true;
         }
@@ -227,6 +232,45 @@ void GridEdit::dropEvent(QDropEvent *e)
         Qt::QueuedConnection);
 }
 
+int GridEdit::wordStop(int offset, bool forward) const
+{
+    const int line = m_model.lineFromOffset(offset);
+    const int lineStart = m_model.lineStart(line);
+    const int length = m_model.lineLength(line);
+    const int p = offset - lineStart;
+    // Over a line break to the next or the previous line.
+    if (forward && p >= length)
+        return line + 1 < m_model.lineCount() ? offset + 2 : offset;
+    if (!forward && p <= 0)
+        return line > 0 ? offset - 2 : offset;
+    // The word boundaries near the caret only: a long line is not searched whole.
+    constexpr int kReach = 256;
+    const QString all = m_model.text();
+    const int from = forward ? p : std::max(0, p - kReach);
+    const int to = forward ? std::min(length, p + kReach) : p;
+    const QStringView piece = QStringView(all).sliced(lineStart + from, to - from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, piece.data(), piece.size());
+    auto blank = [&piece](qsizetype i) { return piece[i].isSpace(); };
+    qsizetype at;
+    if (forward) {
+        // To the start of the next word: past this word, then past the blanks after it.
+        at = finder.toNextBoundary();
+        while (at > 0 && at < piece.size() && blank(at))
+            at = finder.toNextBoundary();
+        if (at < 0)
+            at = piece.size();
+    } else {
+        // To the start of this word, or of the one before the blanks before the caret.
+        finder.toEnd();
+        at = finder.toPreviousBoundary();
+        while (at > 0 && blank(at))
+            at = finder.toPreviousBoundary();
+        if (at < 0)
+            at = 0;
+    }
+    return lineStart + from + int(at);
+}
+
 int GridEdit::movedCaret(QKeyEvent *e, bool &select)
 {
     enum Kind {
@@ -239,7 +283,9 @@ int GridEdit::movedCaret(QKeyEvent *e, bool &select)
         Start,
         End,
         NextPage,
-        PrevPage
+        PrevPage,
+        NextWord,
+        PrevWord
     };
     struct Move
     {
@@ -257,6 +303,8 @@ int GridEdit::movedCaret(QKeyEvent *e, bool &select)
         {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, End},
         {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, NextPage},
         {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PrevPage},
+        {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, NextWord},
+        {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, PrevWord},
     };
     const Selection sel = m_model.selection();
     const int caret = sel.caret();
@@ -289,6 +337,10 @@ int GridEdit::movedCaret(QKeyEvent *e, bool &select)
             return 0;
         case End:
             return m_model.length();
+        case NextWord:
+            return wordStop(caret, true);
+        case PrevWord:
+            return wordStop(caret, false);
         case NextLine:
         case PrevLine:
         case NextPage:
@@ -361,6 +413,15 @@ void GridEdit::editKey(QKeyEvent *e)
         }
         return;
     }
+    if (e->matches(QKeySequence::DeleteStartOfWord) || e->matches(QKeySequence::DeleteEndOfWord)) {
+        if (!sel.isEmpty()) {
+            replace(sel.start, sel.end, QString(), true);
+        } else {
+            const int to = wordStop(sel.start, e->matches(QKeySequence::DeleteEndOfWord));
+            replace(std::min(to, sel.start), std::max(to, sel.start), QString(), true);
+        }
+        return;
+    }
     if (e->matches(QKeySequence::Delete)) {
         if (!sel.isEmpty()) {
             replace(sel.start, sel.end, QString(), true);
@@ -403,6 +464,11 @@ void GridEdit::inputMethodEvent(QInputMethodEvent *e)
         replace(start, end, e->commitString(), true);
     }
     m_preedit = e->preeditString();
+    m_preeditCursor = int(m_preedit.size());
+    for (const QInputMethodEvent::Attribute &a : e->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor)
+            m_preeditCursor = a.start;
+    }
     viewport()->update();
     e->accept();
     // Input methods on the desktop report no open or closed state, only the text they compose: a

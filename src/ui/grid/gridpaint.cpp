@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace vorlane {
@@ -113,64 +114,76 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
     }
 
     const qreal baseline = y + m_ascent;
+    const int lineEnd = lineStart + g.length();
+    const int caret = sel.caret();
+    const bool caretHere =
+        caret >= lineStart && caret <= lineEnd && placeOf(caret, m_caretAtRowEnd).row == place.row;
+    const int cp = caret - lineStart;
+    // What an input method is composing stands at the caret and pushes the rest of the row right.
+    std::unique_ptr<QTextLayout> composing;
+    int shift = 0;
+    if (caretHere && !m_preedit.isEmpty()) {
+        composing = std::make_unique<QTextLayout>(m_preedit, m_font);
+        composing->beginLayout();
+        QTextLine cl = composing->createLine();
+        cl.setLineWidth(1e7);
+        composing->endLayout();
+        shift = qCeil(cl.naturalTextWidth());
+    }
+    const int x0 = kMargin - left - scroll;
+    auto xOf = [&](int u) { return x0 + g.x(u) + (shift > 0 && u >= cp ? shift : 0); };
+
     for (int piece = from; piece < to;) {
+        // A piece ends at a tab, and at the caret while something is being composed there.
         int pieceEnd = piece;
-        while (pieceEnd < to && text[lineStart + pieceEnd] != u'\t')
+        while (pieceEnd < to && text[lineStart + pieceEnd] != u'\t'
+               && !(shift > 0 && pieceEnd == cp && pieceEnd > piece))
             ++pieceEnd;
         if (pieceEnd > piece) {
             const QStringView units = QStringView(text).sliced(lineStart + piece, pieceEnd - piece);
             const QTextLayout &layout = pieceLayout(lineStart + piece, units);
-            const qreal x0 = kMargin - left - scroll;
             // Highlights under the text, from the line's geometry.
             for (const auto &m : matches) {
                 const int a = std::max(m.first, piece), b = std::min(m.second, pieceEnd);
                 if (a < b)
-                    p.fillRect(QRectF(x0 + g.x(a), y, g.x(b) - g.x(a), m_rowHeight), marked);
+                    p.fillRect(QRect(xOf(a), y, xOf(b) - xOf(a), m_rowHeight), marked);
             }
             QList<QTextLayout::FormatRange> overlay;
             addRange(overlay, sel.start - lineStart, sel.end - lineStart, piece, pieceEnd,
                      selected);
             const QTextLine line = layout.lineAt(0);
-            layout.draw(&p, QPointF(x0 + g.x(piece), baseline - line.ascent()), overlay);
+            layout.draw(&p, QPointF(xOf(piece), baseline - line.ascent()), overlay);
         }
-        // A tab: its room, selected or marked as the characters around it.
-        if (pieceEnd < to) {
+        if (pieceEnd < to && text[lineStart + pieceEnd] == u'\t') {
+            // A tab: its room, selected as the characters around it.
             const int t = lineStart + pieceEnd;
-            const QRect room(kMargin + g.x(pieceEnd) - left - scroll, y,
-                             g.x(pieceEnd + 1) - g.x(pieceEnd), m_rowHeight);
             if (t >= sel.start && t < sel.end)
-                p.fillRect(room, palette().highlight());
+                p.fillRect(QRect(xOf(pieceEnd), y, xOf(pieceEnd + 1) - xOf(pieceEnd), m_rowHeight),
+                           palette().highlight());
+            piece = pieceEnd + 1;
+        } else {
+            piece = pieceEnd;
         }
-        piece = pieceEnd + 1;
     }
     // A selection that goes on past the line's end shows one column of it there.
-    const int lineEnd = lineStart + g.length();
     if (place.row == g.rowCount() - 1 && sel.start <= lineEnd && sel.end > lineEnd) {
-        p.fillRect(QRect(kMargin + g.x(g.length()) - left - scroll, y, m_measurer->referenceWidth(),
-                         m_rowHeight),
+        p.fillRect(QRect(xOf(g.length()), y, m_measurer->referenceWidth(), m_rowHeight),
                    palette().highlight());
     }
 
-    // The caret, and what an input method is composing in front of it.
-    const int caret = sel.caret();
-    if (caret < lineStart || caret > lineEnd)
+    if (!caretHere)
         return;
-    if (placeOf(caret, m_caretAtRowEnd).row != place.row)
-        return;
-    const int cx = kMargin + g.x(caret - lineStart) - left - scroll;
-    if (!m_preedit.isEmpty()) {
-        QTextLayout composing(m_preedit, m_font);
-        composing.beginLayout();
-        QTextLine cl = composing.createLine();
-        cl.setLineWidth(1e7);
-        composing.endLayout();
-        const QRectF box(cx, y, cl.naturalTextWidth(), m_rowHeight);
-        p.fillRect(box, palette().base());
-        composing.draw(&p, QPointF(cx, baseline - cl.ascent()));
-        p.drawLine(box.bottomLeft() - QPointF(0, 1), box.bottomRight() - QPointF(0, 1));
+    const int cx = x0 + g.x(cp);
+    int caretX = cx;
+    if (composing) {
+        const QTextLine cl = composing->lineAt(0);
+        composing->draw(&p, QPointF(cx, baseline - cl.ascent()));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawLine(cx, y + m_rowHeight - 1, cx + shift, y + m_rowHeight - 1);
+        caretX = cx + qRound(cl.cursorToX(std::clamp(m_preeditCursor, 0, int(m_preedit.size()))));
     }
     if (m_caretShown && hasFocus())
-        p.fillRect(QRect(cx, y, 1, m_rowHeight), palette().text());
+        p.fillRect(QRect(caretX, y, 1, m_rowHeight), palette().text());
 }
 
 } // namespace vorlane
