@@ -72,6 +72,7 @@ private slots:
     void everyKeyIsUniqueAndParses();
     void doubleClickSelectsAndCopiesWord();
     void ctrlDoubleClickCutsWord();
+    void unicodeMenuInsertsControlCharacters();
     void rightDoubleClickPastes_data();
     void rightDoubleClickPastes();
     void shrinkWindowNeverEnlarges();
@@ -368,6 +369,29 @@ void TestMainFrame::ctrlDoubleClickCutsWord()
     QCOMPARE(w.surface().text(), QStringLiteral(" bar"));
     QCOMPARE(w.clipboard.text(), QStringLiteral("foo"));
     QCOMPARE(w.view().doubleClickCopy.end, 0); // the cut, as any change, empties it
+}
+
+// With the Unicode menu on, a right click shows the view's own edit menu: the edit commands as
+// the window has them, and the control characters typed at the caret.
+void TestMainFrame::unicodeMenuInsertsControlCharacters()
+{
+    Window w(QString(), {{"unicodeMenu", 1}});
+    w.load(QStringLiteral("ab"), 1, 1);
+    std::unique_ptr<QMenu> menu(w.edit()->createEditMenu());
+    QMenu *controls = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->menu())
+            controls = a->menu();
+    }
+    QVERIFY(controls);
+    QCOMPARE(controls->actions().size(), 14);
+    QVERIFY(!menu->actions().at(3)->isEnabled()); // copy: nothing selected
+    controls->actions().first()->trigger();
+    QCOMPARE(w.surface().text(), QStringLiteral("a\u200Eb"));
+    w.surface().setSelection(0, 1);
+    menu.reset(w.edit()->createEditMenu());
+    menu->actions().at(3)->trigger();
+    QCOMPARE(w.clipboard.text(), QStringLiteral("a"));
 }
 
 void TestMainFrame::rightDoubleClickPastes_data()

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QMenu;
 class QTextLayout;
 
 namespace vorlane {
@@ -108,6 +109,10 @@ public:
     // The x of the caret before model offset `offset`, counted from the start of its line
     // (unwrapped): a lookup in the line's geometry, whatever the line's length.
     int lineX(int offset) const;
+
+    // The view's own edit menu (the edit commands, the Unicode control characters), which a right
+    // click shows when the settings ask for it; the caller owns it.
+    QMenu *createEditMenu();
 
     // Whether an input method is composing text here.
     bool isComposing() const { return m_composing; }

@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -608,6 +609,12 @@ void GridEdit::contextMenuEvent(QContextMenuEvent *e)
 {
     if (e->reason() == QContextMenuEvent::Mouse && rightButtonPastes(e->pos()))
         return;
+    if (m_view && m_view->settings().unicodeMenu) {
+        QMenu *menu = createEditMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+        return;
+    }
     emit contextMenuWanted(e->globalPos());
 }
 
