@@ -8,8 +8,10 @@
 #include "ui/grid/linegeometry.h"
 #include "ui/window/cellgrid.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QtTest>
 #include <ctime>
@@ -261,6 +263,34 @@ private slots:
         QCOMPARE(edit.model().text(), QStringLiteral("abcdef"));
     }
 
+    // Accessibility tools read the view as an editable text: its text, caret and selection, where
+    // a character stands, and edits.
+    void accessibleText()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.model().load(QStringLiteral("ab\r\n日本"));
+        edit.select(1, 3);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&edit);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::EditableText);
+        QAccessibleTextInterface *t = a->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->characterCount(), 6);
+        QCOMPARE(t->text(4, 6), QStringLiteral("日本"));
+        QCOMPARE(t->cursorPosition(), 3);
+        int start = -1, end = -1;
+        t->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 3);
+        const QRect second = t->characterRect(5);
+        QCOMPARE(t->offsetAtPoint(second.topLeft() + QPoint(1, second.height() / 2)), 5);
+        a->editableTextInterface()->insertText(0, QStringLiteral(">"));
+        QCOMPARE(edit.model().text(), QStringLiteral(">ab\r\n日本"));
+    }
+
     // An input method's composition changes nothing until it commits; the commit is typing.
     void inputMethod()
     {
@@ -293,6 +323,32 @@ private slots:
         QTest::mouseClick(edit.viewport(), Qt::LeftButton, {},
                           QPoint(4 + 2 * column + 1, edit.rowHeight() + 2));
         QCOMPARE(edit.model().selection().caret(), 10);
+    }
+
+    // A drag held below the text goes on scrolling it and selecting.
+    void dragBelowScrolls()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(300, 120);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QStringList lines;
+        for (int i = 0; i < 100; ++i)
+            lines << QString::number(i);
+        edit.model().load(lines.join(QStringLiteral("\r\n")));
+        QWidget *v = edit.viewport();
+        QTest::mousePress(v, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, v->height() + 20),
+                         v->mapToGlobal(QPointF(5, v->height() + 20)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(v, &move);
+        QTRY_VERIFY(edit.topRow() > 3);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(5, v->height() - 2));
+        const int top = edit.topRow();
+        QTest::qWait(150);
+        QCOMPARE(edit.topRow(), top); // stopped with the button
+        QCOMPARE(edit.model().selection().start, 0);
+        QVERIFY(edit.model().selection().end > 10);
     }
 
     // A line of a million units: wrapped or not, End, typing and a page down answer within a

@@ -1,10 +1,12 @@
 #include "gridedit.h"
 
 #include "core/columns.h"
+#include "gridaccessible.h"
 #include "gridcolumns.h"
 #include "ui/window/fontmeasurer.h"
 #include "ui/window/placeholders.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -30,6 +32,18 @@ bool insideBreak(QStringView text, int offset)
 
 } // namespace
 
+namespace {
+// The desktop's accessibility tools learn of the view once, when the first one is made.
+void announceAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(gridEditAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+} // namespace
+
 GridEdit::GridEdit(const QFont &font, QWidget *parent)
     : QAbstractScrollArea(parent),
       m_font(font),
@@ -50,6 +64,13 @@ GridEdit::GridEdit(const QFont &font, QWidget *parent)
     viewport()->setAcceptDrops(true);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    announceAccessible();
+    connect(this, &GridEdit::selectionChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent moved(this, m_model.selection().caret());
+            QAccessible::updateAccessibility(&moved);
+        }
+    });
     m_model.setChangeHandler([this] { onModelChanged(); });
     remeasureAll();
 }
@@ -417,6 +438,21 @@ void GridEdit::restartBlink()
 
 void GridEdit::timerEvent(QTimerEvent *e)
 {
+    if (e->timerId() == m_dragScroll.timerId()) {
+        if (m_mouse != MouseState::Dragging) {
+            m_dragScroll.stop();
+            return;
+        }
+        // One row (or column) a tick towards the mouse, the selection following it.
+        const QRect r = viewport()->rect();
+        QPoint at = m_dragPos;
+        if (at.y() < r.top())
+            at.ry() = r.top() - m_rowHeight;
+        else if (at.y() > r.bottom())
+            at.ry() = r.bottom() + m_rowHeight;
+        dragTo(at);
+        return;
+    }
     if (e->timerId() != m_blink.timerId())
         return QAbstractScrollArea::timerEvent(e);
     m_caretShown = !m_caretShown;

@@ -64,6 +64,8 @@ public:
     QRect caretRect() const;
     // Where a caret at model offset `offset` would be drawn.
     QRect caretRectAt(int offset) const;
+    // The model offset nearest a point of the viewport.
+    int offsetAtViewport(const QPoint &pos) const { return offsetAt(pos); }
     // Scrolls so the caret is on screen.
     void ensureCaretVisible();
 
@@ -200,6 +202,8 @@ private:
     bool notepadKey(QKeyEvent *event);
     bool wouldPassCapacity(const QString &typed) const;
     bool rightButtonPastes(const QPoint &pos) const;
+    // Extends the selection to the point of a drag.
+    void dragTo(const QPoint &pos);
     void leftPress(QMouseEvent *event, bool pasteOnClick);
 
     void paintRow(QPainter &p, const ScreenRow &row) const;
@@ -261,6 +265,8 @@ private:
     KeyRouter *m_keys = nullptr;
     CVorlaneView *m_view = nullptr;
     enum class MouseState { Idle, Pressed, Dragging } m_mouse = MouseState::Idle;
+    QPoint m_dragPos;
+    QBasicTimer m_dragScroll;
     TextRange m_preClick;
     bool m_composing = false;
 };

@@ -558,15 +558,28 @@ void GridEdit::mouseMoveEvent(QMouseEvent *e)
     if (m_view)
         m_view->startSelectionCheck();
     m_mouse = MouseState::Dragging;
+    m_dragPos = e->position().toPoint();
+    dragTo(m_dragPos);
+    // Held outside the text, the drag goes on scrolling the text towards the mouse.
+    if (viewport()->rect().contains(m_dragPos))
+        m_dragScroll.stop();
+    else if (!m_dragScroll.isActive())
+        m_dragScroll.start(50, this);
+}
+
+void GridEdit::dragTo(const QPoint &pos)
+{
     bool atRowEnd = false;
-    const int at = offsetAt(e->position().toPoint(), &atRowEnd);
+    const int at = offsetAt(pos, &atRowEnd);
     moveCaret(at, true, false, atRowEnd);
 }
 
 void GridEdit::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton) {
         m_mouse = MouseState::Idle;
+        m_dragScroll.stop();
+    }
     emit inputHandled();
 }
 
