@@ -282,6 +282,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                     *ok &= takeSubmenuShot(frame, 1, QStringLiteral("◆並べ替え(&O)"), dir,
                                            QStringLiteral("menu-sort.png"));
                     *ok &= takeSaveAsFiltersShot(frame, dir);
+                    *ok &= takeEditMenuShot(frame, dir);
                     *ok &= takeToolDialogShots(frame, dir);
                     takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;

@@ -30,5 +30,7 @@ bool takeSubmenuShot(CMainFrame &frame, int popupIndex, const QString &submenuTi
 bool takeToolPaletteShot(CMainFrame &frame, const QString &dir);
 // The save-as dialog with its list of filters open ("save-as-filters.png").
 bool takeSaveAsFiltersShot(CMainFrame &frame, const QString &dir);
+// The view's own edit menu (the Unicode menu option) with its control characters open.
+bool takeEditMenuShot(CMainFrame &frame, const QString &dir);
 
 } // namespace vorlane

@@ -1,8 +1,10 @@
-// Pictures of a submenu open beside its popup, and of the save-as dialog's list of filters.
+// Pictures of a submenu open beside its popup, of the view's own edit menu, and of the save-as
+// dialog's list of filters.
 #include "screenshots.h"
 
 #include "shotpictures.h"
 #include "ui/dialogs/filepickers.h"
+#include "ui/grid/gridedit.h"
 #include "ui/window/mainframe.h"
 
 #include <QAbstractItemView>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <memory>
 
 namespace vorlane {
 
@@ -36,6 +39,30 @@ bool takeSubmenuShot(CMainFrame &frame, int popupIndex, const QString &submenuTi
         composed(frame.grab(), frame.mapToGlobal(QPoint(0, 0)), {top, entry->menu()}), dir, name);
     entry->menu()->hide();
     top->hide();
+    return ok;
+}
+
+bool takeEditMenuShot(CMainFrame &frame, const QString &dir)
+{
+    std::unique_ptr<QMenu> menu(frame.edit()->createEditMenu());
+    QAction *entry = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->menu())
+            entry = a;
+    }
+    if (!entry)
+        return false;
+    QWidget *view = frame.edit()->viewport();
+    menu->popup(view->mapToGlobal(QPoint(60, 40)));
+    waitFor(100);
+    menu->setActiveAction(entry);
+    entry->menu()->popup(menu->mapToGlobal(menu->actionGeometry(entry).topRight()));
+    waitFor(200);
+    const bool ok = savePicture(
+        composed(frame.grab(), frame.mapToGlobal(QPoint(0, 0)), {menu.get(), entry->menu()}), dir,
+        QStringLiteral("edit-menu-unicode.png"));
+    entry->menu()->hide();
+    menu->hide();
     return ok;
 }
 
