@@ -49,30 +49,17 @@ unsigned char GridColumns::facts(char16_t u) const
         const QChar shown = placeholderFor(QChar(u));
         int columns = -1; // a cluster's start or part
         if (!shown.isNull())
-            columns = clusterColumns(QStringView(&shown, 1));
+            columns = m_grid->cells(QStringView(&shown, 1)).columns;
         else if (QChar::isSurrogate(u) || continues(u) || u == u'\t')
             columns = -1;
         else if (m_grid->onGrid(QChar(u)))
             columns = int(std::lround(m_metrics.horizontalAdvance(QChar(u)) / m_column));
         else
-            columns = clusterColumns(QStringView(&u, 1));
+            columns = m_grid->cells(QStringView(&u, 1)).columns;
         known = (columns < 0 ? kClusterPath : (unsigned char)(std::clamp(columns, 0, 60) + 1))
                 | (continues(u) ? kContinues : 0);
     }
     return known;
-}
-
-int GridColumns::clusterColumns(QStringView cluster) const
-{
-    const QString key = cluster.toString();
-    const auto it = m_clusters.constFind(key);
-    if (it != m_clusters.constEnd())
-        return it.value();
-    // The glyphs' advance (fallback faces included), in whole columns as the cell grid pads it.
-    const qreal w = m_metrics.horizontalAdvance(key);
-    const int columns = std::max(0, int(std::ceil(w / m_column - 1.0 / 64)));
-    m_clusters.insert(key, columns);
-    return columns;
 }
 
 void GridColumns::positions(QStringView line, int tabStop, std::vector<int> &out) const
@@ -103,8 +90,8 @@ void GridColumns::positions(QStringView line, int tabStop, std::vector<int> &out
         if (end <= i)
             end = i + 1;
         const QStringView cluster = line.sliced(i, end - i);
-        column +=
-            clusterColumns(hasPlaceholders(cluster) ? QStringView(shownText(cluster)) : cluster);
+        const QString shown = hasPlaceholders(cluster) ? shownText(cluster) : QString();
+        column += m_grid->cells(shown.isNull() ? cluster : QStringView(shown)).columns;
         for (++i; i <= end; ++i)
             out[size_t(i)] = x();
         i = end;

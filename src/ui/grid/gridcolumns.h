@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -38,14 +37,12 @@ private:
     static constexpr unsigned char kColumns = 0x3F;
     static constexpr unsigned char kClusterPath = 0x3F;
     unsigned char facts(char16_t u) const;
-    int clusterColumns(QStringView cluster) const;
 
     QFontMetricsF m_metrics;
     std::shared_ptr<const CellGrid> m_grid;
     int m_column;
     // Per BMP unit: 0 not yet known, else its facts.
     mutable std::unique_ptr<std::array<unsigned char, 0x10000>> m_units;
-    mutable QHash<QString, int> m_clusters;
 };
 
 } // namespace vorlane

@@ -59,7 +59,7 @@ QList<CellGrid::PaddedCluster> CellGrid::paddedClusters(QStringView text) const
         qsizetype end = finder.toNextBoundary();
         if (end <= i)
             end = i + 1;
-        const qreal room = roomAfter(text.sliced(start, end - start));
+        const qreal room = cells(text.sliced(start, end - start)).room;
         if (room > 0)
             out.append({start, end - start, room});
         i = nextOffGrid(text, end);
@@ -67,18 +67,18 @@ QList<CellGrid::PaddedCluster> CellGrid::paddedClusters(QStringView text) const
     return out;
 }
 
-qreal CellGrid::roomAfter(QStringView cluster) const
+CellGrid::Cells CellGrid::cells(QStringView cluster) const
 {
     const QString key = cluster.toString();
-    const auto it = m_room.constFind(key);
-    if (it != m_room.constEnd())
+    const auto it = m_cells.constFind(key);
+    if (it != m_cells.constEnd())
         return it.value();
     const qreal w = m_metrics.horizontalAdvance(key);
     // A glyph a hair wider than whole columns (rounding of scaled metrics) stays in them.
-    const qreal columns = std::ceil(w / m_column - 1.0 / 64);
-    const qreal room = std::max<qreal>(0, columns * m_column - w);
-    m_room.insert(key, room);
-    return room;
+    const int columns = std::max(0, int(std::ceil(w / m_column - 1.0 / 64)));
+    const Cells c{columns, std::max<qreal>(0, columns * m_column - w)};
+    m_cells.insert(key, c);
+    return c;
 }
 
 } // namespace vorlane

@@ -40,11 +40,18 @@ public:
     // Every cluster of `text` (as drawn: placeholders in place) that needs room, in order.
     QList<PaddedCluster> paddedClusters(QStringView text) const;
 
+    // The whole columns a cluster's glyphs fill (fallback faces included), and the room after
+    // its glyphs that brings it to them; found once a cluster.
+    struct Cells
+    {
+        int columns;
+        qreal room;
+    };
+    Cells cells(QStringView cluster) const;
+
 private:
     // The first unit at or after `from` that is off the grid, or text.size().
     qsizetype nextOffGrid(QStringView text, qsizetype from) const;
-    // The room that brings the cluster's advance to the next whole column.
-    qreal roomAfter(QStringView cluster) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
@@ -52,7 +59,7 @@ private:
     int m_column;
     // Per BMP unit: 0 not yet known, 1 on the grid, 2 off it.
     mutable std::unique_ptr<std::array<unsigned char, 0x10000>> m_known;
-    mutable QHash<QString, qreal> m_room;
+    mutable QHash<QString, Cells> m_cells;
 };
 
 } // namespace vorlane
