@@ -52,8 +52,9 @@ GridEdit::GridEdit(const QFont &font, QWidget *parent)
       m_grid(m_measurer->grid()),
       m_columns(std::make_unique<GridColumns>(font, m_grid))
 {
-    m_drawFont.setStyleStrategy(
-        QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    // Drawn as measured: no kerning between characters. Shaped all the same, so that a cluster
+    // (an emoji sequence, a flag, a letter with its marks) shows as one, as it is measured.
+    m_drawFont.setKerning(false);
     m_rowHeight = std::max(1, m_measurer->lineHeight());
     const QFontMetrics metrics(font);
     m_ascent = metrics.ascent() + (m_rowHeight - metrics.height()) / 2;

@@ -215,7 +215,7 @@ private:
 
     MemoryEditSurface m_model;
     QFont m_font;
-    QFont m_drawFont; // the font without shaping: each character its own glyph
+    QFont m_drawFont; // the font as the text is drawn: without kerning
     std::unique_ptr<FontMeasurer> m_measurer;
     std::shared_ptr<const CellGrid> m_grid;
     std::unique_ptr<GridColumns> m_columns;
