@@ -325,6 +325,22 @@ private slots:
         QCOMPARE(edit.model().selection().caret(), 10);
     }
 
+    // A third click soon after a double-click selects the whole line, without its line break.
+    void tripleClickSelectsLine()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(400, 200);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.model().load(QStringLiteral("one two\r\nthree four five\r\nsix"));
+        const QPoint at = edit.caretRectAt(15).center();
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(edit.model().selection().start, 9);
+        QCOMPARE(edit.model().selection().end, 24);
+    }
+
     // A drag held below the text goes on scrolling it and selecting.
     void dragBelowScrolls()
     {

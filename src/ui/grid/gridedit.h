@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QStringList>
 #include <functional>
@@ -266,6 +267,8 @@ private:
     CVorlaneView *m_view = nullptr;
     enum class MouseState { Idle, Pressed, Dragging } m_mouse = MouseState::Idle;
     QPoint m_dragPos;
+    QElapsedTimer m_doubleClicked; // since the last double-click, for a third click
+    QPoint m_doubleClickPos;
     QBasicTimer m_dragScroll;
     TextRange m_preClick;
     bool m_composing = false;

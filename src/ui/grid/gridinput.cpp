@@ -13,12 +13,14 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBoundaryFinder>
 #include <QUrl>
 #include <algorithm>
@@ -520,6 +522,19 @@ void GridEdit::mousePressEvent(QMouseEvent *e)
         return; // consumed: no context menu while pasting on the right button
     if (e->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(e);
+    // A third click soon after a double-click, where it was: the whole line.
+    const QPoint at = e->position().toPoint();
+    if (m_doubleClicked.isValid()
+        && m_doubleClicked.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
+        && (at - m_doubleClickPos).manhattanLength()
+               < QGuiApplication::styleHints()->startDragDistance()) {
+        m_doubleClicked.invalidate();
+        const int line = m_model.lineFromOffset(offsetAt(at));
+        const int start = m_model.lineStart(line);
+        select(start, start + m_model.lineLength(line));
+        emit inputHandled();
+        return;
+    }
     leftPress(e, false);
     emit inputHandled();
 }
@@ -593,6 +608,8 @@ void GridEdit::mouseDoubleClickEvent(QMouseEvent *e)
     }
     if (e->button() != Qt::LeftButton)
         return;
+    m_doubleClicked.start();
+    m_doubleClickPos = e->position().toPoint();
     const QString text = m_model.text();
     if (text.isEmpty())
         return;
