@@ -25,6 +25,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,7 @@ private slots:
     void initTestCase() { registerFontSubstitutions(); }
     void prefixWidthsMatchWholeRuns_data();
     void prefixWidthsMatchWholeRuns();
+    void longRunWithClusterInOnePass();
     void caretColumnUsesViewFontAndCaretSide_data();
     void caretColumnUsesViewFontAndCaretSide();
     void nSpaceDialog();
@@ -112,6 +114,21 @@ void TestColumnsWindow::prefixWidthsMatchWholeRuns()
             continue;
         QCOMPARE(out[size_t(i)], m.width(QStringView(run).first(i + 1)));
     }
+}
+
+// A long run that does not add up (an emoji sequence, a mark, right-to-left letters in it) is
+// still measured in one pass: every prefix at once costs about as much as the whole run.
+void TestColumnsWindow::longRunWithClusterInOnePass()
+{
+    const FontMeasurer m(viewFont());
+    const QString run = QStringLiteral("text 表示 ").repeated(30'000)
+                        + QStringLiteral("👍🏽e\u0301\u05D0") + QStringLiteral("x");
+    std::vector<int> out(size_t(run.size()));
+    const std::clock_t start = std::clock();
+    m.prefixWidths(run, out);
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    QVERIFY2(seconds < 1.0, qPrintable(QString::number(seconds)));
+    QCOMPARE(out.back(), m.width(run));
 }
 
 void TestColumnsWindow::caretColumnUsesViewFontAndCaretSide_data()

@@ -1,9 +1,10 @@
 #include "fontmeasurer.h"
 
+#include "core/columns.h"
 #include "placeholders.h"
+#include "ui/grid/gridcolumns.h"
 
 #include <QRawFont>
-#include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -139,6 +140,7 @@ FontMeasurer::FontMeasurer(const QFont &font)
       m_metrics(font),
       m_metricsF(font),
       m_grid(std::make_shared<CellGrid>(font)),
+      m_columns(std::make_unique<GridColumns>(font, m_grid)),
       m_facts(std::make_unique<UnitFacts>()),
       m_reference(std::max(1, m_metrics.horizontalAdvance(QStringLiteral("m")))),
       m_height(std::max(1, m_metrics.lineSpacing())) // the height of one row as the widget draws it
@@ -185,8 +187,14 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
     run = run.first(n);
     const QString shownCopy = anyUnit(run, UnitFacts::Placeholder) ? shownText(run) : QString();
     const QStringView shown = shownCopy.isNull() ? run : QStringView(shownCopy);
-    if (anyUnit(shown, UnitFacts::Reorders)) {
-        TextMeasurer::prefixWidths(run, out.first(size_t(n)));
+    if (anyUnit(shown, UnitFacts::Reorders)
+        || !(m_advancesAdd && allUnits(shown, UnitFacts::Simple))) {
+        // The view's own measure, as it draws: one pass, whole columns a cluster. (Shaping the run
+        // and asking for the x after each unit costs the square of the run's length.)
+        std::vector<int> x;
+        m_columns->positions(run, kDefaultTabStop, x);
+        for (qsizetype i = 0; i < n; ++i)
+            out[size_t(i)] = x[size_t(i) + 1];
         return;
     }
     // A padded cluster's room counts from its first unit on.
@@ -198,26 +206,11 @@ void FontMeasurer::prefixWidths(QStringView run, std::span<int> out) const
             room += padded[next++].room;
         return room;
     };
-    if (m_advancesAdd && allUnits(shown, UnitFacts::Simple)) {
-        qreal w = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            w += advance(shown[i].unicode());
-            out[size_t(i)] = qRound(w + roomThrough(i));
-        }
-        return;
+    qreal w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        w += advance(shown[i].unicode());
+        out[size_t(i)] = qRound(w + roomThrough(i));
     }
-    // One shaping pass: the caret's x after each unit (inside a cluster, at its end).
-    QTextLayout layout(shown.toString(), m_font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e9);
-    layout.endLayout();
-    for (qsizetype i = 0; i < n; ++i)
-        out[size_t(i)] = qRound(line.cursorToX(int(i + 1)) + roomThrough(i));
 }
 
 } // namespace vorlane

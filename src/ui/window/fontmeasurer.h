@@ -10,6 +10,8 @@
 
 namespace vorlane {
 
+class GridColumns;
+
 // Widths in the view font as the view draws them: the reference width is that of "m", the line
 // height that of one row. A unit the view shows as a placeholder is measured as its placeholder,
 // and a cluster off the column grid as the whole columns the view gives it (cellgrid.h).
@@ -22,7 +24,8 @@ public:
     int lineHeight() const override { return m_height; }
     int width(QStringView run) const override;
     // One pass over the run instead of one measurement per prefix: the sum of the characters'
-    // advances where the font neither kerns nor joins them, otherwise one shaping pass.
+    // advances where the font neither kerns nor joins them, otherwise the view's own measure
+    // (whole columns a cluster, as the view draws it).
     void prefixWidths(QStringView run, std::span<int> out) const override;
 
     // The grid the view draws on.
@@ -41,6 +44,7 @@ private:
     QFontMetrics m_metrics;
     QFontMetricsF m_metricsF;
     std::shared_ptr<const CellGrid> m_grid;
+    std::unique_ptr<GridColumns> m_columns; // the view's measure, for runs that do not add up
     std::unique_ptr<UnitFacts> m_facts;
     bool m_advancesAdd = false; // the font has no kerning, positioning or default ligatures
     int m_reference;
