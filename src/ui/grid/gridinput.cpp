@@ -60,24 +60,46 @@ bool isCaretKey(int key)
     }
 }
 
+// The caret moves: the key that moves the caret, the one that extends the selection, and where.
+enum class MoveKind {
+    NextChar,
+    PrevChar,
+    NextLine,
+    PrevLine,
+    RowStart,
+    RowEnd,
+    Start,
+    End,
+    NextPage,
+    PrevPage,
+    NextWord,
+    PrevWord
+};
+struct Move
+{
+    QKeySequence::StandardKey move, extend;
+    MoveKind kind;
+};
+constexpr Move kMoves[] = {
+    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, MoveKind::NextChar},
+    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, MoveKind::PrevChar},
+    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, MoveKind::NextLine},
+    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, MoveKind::PrevLine},
+    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, MoveKind::RowStart},
+    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, MoveKind::RowEnd},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, MoveKind::Start},
+    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, MoveKind::End},
+    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, MoveKind::NextPage},
+    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, MoveKind::PrevPage},
+    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, MoveKind::NextWord},
+    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, MoveKind::PrevWord},
+};
+
 // Whether the key moves the caret (or extends the selection) in the view.
 bool movesCaret(const QKeyEvent *e)
 {
-    static const QKeySequence::StandardKey keys[] = {
-        QKeySequence::MoveToNextChar,        QKeySequence::SelectNextChar,
-        QKeySequence::MoveToPreviousChar,    QKeySequence::SelectPreviousChar,
-        QKeySequence::MoveToNextLine,        QKeySequence::SelectNextLine,
-        QKeySequence::MoveToPreviousLine,    QKeySequence::SelectPreviousLine,
-        QKeySequence::MoveToStartOfLine,     QKeySequence::SelectStartOfLine,
-        QKeySequence::MoveToEndOfLine,       QKeySequence::SelectEndOfLine,
-        QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
-        QKeySequence::MoveToEndOfDocument,   QKeySequence::SelectEndOfDocument,
-        QKeySequence::MoveToNextPage,        QKeySequence::SelectNextPage,
-        QKeySequence::MoveToPreviousPage,    QKeySequence::SelectPreviousPage,
-        QKeySequence::MoveToNextWord,        QKeySequence::SelectNextWord,
-        QKeySequence::MoveToPreviousWord,    QKeySequence::SelectPreviousWord,
-    };
-    return std::any_of(std::begin(keys), std::end(keys), [e](auto k) { return e->matches(k); });
+    return std::any_of(std::begin(kMoves), std::end(kMoves),
+                       [e](const Move &m) { return e->matches(m.move) || e->matches(m.extend); });
 }
 
 // The local files of a drop, in the order given.
@@ -276,42 +298,10 @@ int GridEdit::wordStop(int offset, bool forward) const
 
 int GridEdit::movedCaret(QKeyEvent *e, bool &select)
 {
-    enum Kind {
-        NextChar,
-        PrevChar,
-        NextLine,
-        PrevLine,
-        RowStart,
-        RowEnd,
-        Start,
-        End,
-        NextPage,
-        PrevPage,
-        NextWord,
-        PrevWord
-    };
-    struct Move
-    {
-        QKeySequence::StandardKey move, extend;
-        Kind kind;
-    };
-    static const Move moves[] = {
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, NextChar},
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, PrevChar},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, NextLine},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, PrevLine},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, RowStart},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, RowEnd},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Start},
-        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, End},
-        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, NextPage},
-        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PrevPage},
-        {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, NextWord},
-        {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, PrevWord},
-    };
     const Selection sel = m_model.selection();
     const int caret = sel.caret();
-    for (const Move &m : moves) {
+    using enum MoveKind;
+    for (const Move &m : kMoves) {
         select = e->matches(m.extend);
         if (!select && !e->matches(m.move))
             continue;
