@@ -20,15 +20,19 @@ struct Selection
     int anchor() const { return caretAtStart ? end : start; } // the end the caret is not at
 };
 
+// Whether `offset` stands between a CR and the LF after it (inside a line break).
+inline bool insideLineBreak(QStringView text, qsizetype offset)
+{
+    return offset > 0 && offset < text.size() && text[offset - 1] == u'\r' && text[offset] == u'\n';
+}
+
 // Where the caret stands after an edit that leaves it at `caret`: never between a CR and the LF
 // after it. An edit that joins a lone CR and a lone LF into a line break (deleting what stood
 // between them, inserting a CR before a lone LF) puts the caret after the new pair, so that what
 // is typed next goes after the line break instead of splitting it again.
 inline int caretAfterEdit(QStringView text, int caret)
 {
-    return caret > 0 && caret < text.size() && text[caret - 1] == u'\r' && text[caret] == u'\n'
-               ? caret + 1
-               : caret;
+    return insideLineBreak(text, caret) ? caret + 1 : caret;
 }
 
 // The text the tools work on: UTF-16, offsets in code units, CR LF line breaks (lone CR, lone LF,

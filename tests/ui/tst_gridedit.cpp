@@ -381,7 +381,6 @@ private slots:
         GridEdit edit(viewFont());
         edit.resize(800, 500);
         edit.setWrapping(wrap);
-        edit.setHighlights({QStringLiteral("apple"), QStringLiteral("日本語")});
         edit.show();
         edit.setFocus();
         const QString line = QStringLiteral("apple banana 日本語 ").repeated(1'000'000 / 17);

@@ -74,7 +74,7 @@ public:
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        return edit()->offsetAtViewport(edit()->viewport()->mapFromGlobal(point));
+        return edit()->offsetAt(edit()->viewport()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override
     {

@@ -25,14 +25,6 @@ constexpr int kMargin = 4;
 // Lines whose geometry stays kept at most; more are measured again when asked.
 constexpr size_t kKeptGeometries = 256;
 
-bool insideBreak(QStringView text, int offset)
-{
-    return offset > 0 && offset < text.size() && text[offset - 1] == u'\r' && text[offset] == u'\n';
-}
-
-} // namespace
-
-namespace {
 // The desktop's accessibility tools learn of the view once, when the first one is made.
 void announceAccessible()
 {
@@ -49,8 +41,7 @@ GridEdit::GridEdit(const QFont &font, QWidget *parent)
       m_font(font),
       m_drawFont(font),
       m_measurer(std::make_unique<FontMeasurer>(font)),
-      m_grid(m_measurer->grid()),
-      m_columns(std::make_unique<GridColumns>(font, m_grid))
+      m_grid(m_measurer->grid())
 {
     // Drawn as measured: no kerning between characters. Shaped all the same, so that a cluster
     // (an emoji sequence, a flag, a letter with its marks) shows as one, as it is measured.
@@ -100,16 +91,6 @@ int GridEdit::tabStopDistance() const
     return m_tabStop * m_measurer->referenceWidth();
 }
 
-void GridEdit::setHighlights(const QStringList &strings)
-{
-    m_highlights.clear();
-    for (const QString &s : strings) {
-        if (!s.isEmpty())
-            m_highlights.append(s);
-    }
-    viewport()->update();
-}
-
 QString GridEdit::lineText(int line) const
 {
     return m_model.text().mid(m_model.lineStart(line), m_model.lineLength(line));
@@ -129,7 +110,7 @@ const LineGeometry &GridEdit::geometry(int line) const
         m_geometry.clear();
     const QString text = lineText(line);
     std::vector<int> x;
-    m_columns->positions(text, m_tabStop, x);
+    m_measurer->columns().positions(text, m_tabStop, x);
     auto made = std::make_unique<LineGeometry>(text, std::move(x), wrapWidth());
     return *m_geometry.emplace(line, std::move(made)).first->second;
 }
@@ -269,16 +250,22 @@ void GridEdit::ensureCaretVisible()
 
 bool GridEdit::replace(int start, int end, const QString &text, bool typing)
 {
-    const QString before = m_model.text();
-    start = std::clamp(start, 0, int(before.size()));
-    end = std::clamp(end, start, int(before.size()));
-    const int first = m_model.lineFromOffset(start);
-    int last = m_model.lineFromOffset(end);
-    // An edit at a CR LF's middle joins or splits the lines on both sides of it.
-    if (insideBreak(before, start) || insideBreak(before, end))
-        last = std::min(last + 1, m_model.lineCount() - 1);
     UnitCounts counts = m_counts;
-    counts -= countUnits(QStringView(before).sliced(start, end - start));
+    int first = 0;
+    int last = 0;
+    {
+        // Read before the edit, and let go of before it: a copy still held would make the model
+        // copy the whole text to change it.
+        const QString before = m_model.text();
+        start = std::clamp(start, 0, int(before.size()));
+        end = std::clamp(end, start, int(before.size()));
+        first = m_model.lineFromOffset(start);
+        last = m_model.lineFromOffset(end);
+        // An edit at a CR LF's middle joins or splits the lines on both sides of it.
+        if (insideLineBreak(before, start) || insideLineBreak(before, end))
+            last = std::min(last + 1, m_model.lineCount() - 1);
+        counts -= countUnits(QStringView(before).sliced(start, end - start));
+    }
     counts += countUnits(text);
     m_pending = {true, first, last, m_model.lineCount(), counts};
     m_model.setSelection(start, end);

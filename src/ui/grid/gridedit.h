@@ -23,7 +23,6 @@ namespace vorlane {
 class CellGrid;
 class CVorlaneView;
 class KeyRouter;
-class GridColumns;
 class FontMeasurer;
 
 // The note's text drawn on the view font's column grid by the program itself, for text with lines
@@ -46,6 +45,9 @@ public:
     // window's commands through `keys`.
     void attach(KeyRouter &keys, CVorlaneView &view);
 
+    // What the view measures with: the column tools and the status bar measure alike.
+    FontMeasurer &measurer() const { return *m_measurer; }
+
     MemoryEditSurface &model() { return m_model; }
     const MemoryEditSurface &model() const { return m_model; }
 
@@ -54,8 +56,6 @@ public:
     void setTabStop(int columns);
     // The distance between tab stops in pixels.
     int tabStopDistance() const;
-    // Strings whose every occurrence is drawn on a highlight background.
-    void setHighlights(const QStringList &strings);
 
     int rowHeight() const { return m_rowHeight; }
     // Display rows of the whole text, and the first one on screen.
@@ -65,8 +65,9 @@ public:
     QRect caretRect() const;
     // Where a caret at model offset `offset` would be drawn.
     QRect caretRectAt(int offset) const;
-    // The model offset nearest a point of the viewport.
-    int offsetAtViewport(const QPoint &pos) const { return offsetAt(pos); }
+    // The model offset under a point of the viewport; `atRowEnd` tells whether it is the break at
+    // the end of a wrapped row (the caret then stands at the end of that row).
+    int offsetAt(const QPoint &viewportPos, bool *atRowEnd = nullptr) const;
     // Scrolls so the caret is on screen.
     void ensureCaretVisible();
 
@@ -183,9 +184,6 @@ private:
     };
     RowPlace placeOf(int offset, bool atRowEnd) const;
     RowPlace placeOfRow(int displayRow) const;
-    // The model offset under a point of the viewport; `atRowEnd` tells whether it is the break at
-    // the end of a wrapped row (the caret then stands at the end of that row).
-    int offsetAt(const QPoint &viewportPos, bool *atRowEnd = nullptr) const;
     int displayRow(const RowPlace &place) const
     {
         return m_rowsBefore[size_t(place.line)] + place.row;
@@ -219,12 +217,10 @@ private:
     QFont m_drawFont; // the font as the text is drawn: without kerning
     std::unique_ptr<FontMeasurer> m_measurer;
     std::shared_ptr<const CellGrid> m_grid;
-    std::unique_ptr<GridColumns> m_columns;
     int m_rowHeight = 16;
     int m_ascent = 12;
     int m_tabStop = 8;
     bool m_wrap = false;
-    QStringList m_highlights;
     UnitCounts m_counts;
 
     std::vector<LineFacts> m_lines;

@@ -29,11 +29,6 @@ namespace vorlane {
 
 namespace {
 
-bool insideBreak(QStringView text, int offset)
-{
-    return offset > 0 && offset < text.size() && text[offset - 1] == u'\r' && text[offset] == u'\n';
-}
-
 // Whether `text` is something typed: printable characters or a tab.
 bool typed(const QString &text)
 {
@@ -388,7 +383,7 @@ void GridEdit::editKey(QKeyEvent *e)
         return;
     }
     const Selection sel = m_model.selection();
-    const QString text = m_model.text();
+    const int length = m_model.length();
     if (e->matches(QKeySequence::SelectAll)) {
         this->select(0, -1);
         return;
@@ -397,11 +392,15 @@ void GridEdit::editKey(QKeyEvent *e)
         if (!sel.isEmpty()) {
             replace(sel.start, sel.end, QString(), true);
         } else if (sel.start > 0) {
+            // One character back: a line break or a surrogate pair whole.
             int from = sel.start - 1;
-            if (insideBreak(text, from)
-                || (QChar::isLowSurrogate(text[from].unicode()) && from > 0
-                    && QChar::isHighSurrogate(text[from - 1].unicode())))
-                --from;
+            {
+                const QString text = m_model.text();
+                if (insideLineBreak(text, from)
+                    || (text[from].isLowSurrogate() && from > 0
+                        && text[from - 1].isHighSurrogate()))
+                    --from;
+            }
             replace(from, sel.start, QString(), true);
         }
         return;
@@ -418,13 +417,13 @@ void GridEdit::editKey(QKeyEvent *e)
     if (e->matches(QKeySequence::Delete)) {
         if (!sel.isEmpty()) {
             replace(sel.start, sel.end, QString(), true);
-        } else if (sel.start < text.size()) {
+        } else if (sel.start < length) {
             const int line = m_model.lineFromOffset(sel.start);
             const int lineStart = m_model.lineStart(line);
             const LineGeometry &g = geometry(line);
             const int p = sel.start - lineStart;
             const int to = p < g.length() ? lineStart + g.nextStop(p) : sel.start + 2;
-            replace(sel.start, std::min<int>(to, text.size()), QString(), true);
+            replace(sel.start, std::min(to, length), QString(), true);
         }
         return;
     }

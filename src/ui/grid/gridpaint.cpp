@@ -100,18 +100,6 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
     QTextCharFormat selected;
     selected.setBackground(palette().highlight());
     selected.setForeground(palette().highlightedText());
-    const QColor marked(255, 230, 120);
-
-    // Highlight matches that reach into the drawn units, as ranges of the line.
-    QList<QPair<int, int>> matches;
-    for (const QString &h : m_highlights) {
-        const int lookFrom = std::max(0, from - int(h.size()) + 1);
-        const int lookTo = std::min(g.length(), to + int(h.size()) - 1);
-        const QStringView window =
-            QStringView(text).sliced(lineStart + lookFrom, lookTo - lookFrom);
-        for (qsizetype at = window.indexOf(h); at >= 0; at = window.indexOf(h, at + 1))
-            matches.append({lookFrom + int(at), lookFrom + int(at + h.size())});
-    }
 
     const qreal baseline = y + m_ascent;
     const int lineEnd = lineStart + g.length();
@@ -142,12 +130,6 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
         if (pieceEnd > piece) {
             const QStringView units = QStringView(text).sliced(lineStart + piece, pieceEnd - piece);
             const QTextLayout &layout = pieceLayout(lineStart + piece, units);
-            // Highlights under the text, from the line's geometry.
-            for (const auto &m : matches) {
-                const int a = std::max(m.first, piece), b = std::min(m.second, pieceEnd);
-                if (a < b)
-                    p.fillRect(QRect(xOf(a), y, xOf(b) - xOf(a), m_rowHeight), marked);
-            }
             QList<QTextLayout::FormatRange> overlay;
             addRange(overlay, sel.start - lineStart, sel.end - lineStart, piece, pieceEnd,
                      selected);

@@ -30,6 +30,8 @@ public:
 
     // The grid the view draws on.
     std::shared_ptr<const CellGrid> grid() const { return m_grid; }
+    // The view's column measure on that grid.
+    const GridColumns &columns() const { return *m_columns; }
 
 private:
     struct UnitFacts;

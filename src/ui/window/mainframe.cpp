@@ -95,8 +95,9 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
 {
     setObjectName(QStringLiteral("CMainFrame"));
     const QFont font = viewFont();
-    m_measurer = std::make_unique<FontMeasurer>(font);
     m_edit = new GridEdit(font, this);
+    // The view's measurer: the column tools and the status bar measure as the view draws.
+    m_measurer = &m_edit->measurer();
     m_edit->setObjectName(QStringLiteral("view"));
     m_surface = std::make_unique<GridSurface>(m_edit);
     m_dialogs = std::make_unique<GuiDialogHost>(this);

@@ -154,7 +154,7 @@ private:
     CVorlaneDoc m_doc;
     GridEdit *m_edit;
     std::unique_ptr<GridSurface> m_surface;
-    std::unique_ptr<FontMeasurer> m_measurer;
+    FontMeasurer *m_measurer = nullptr; // the view's
     std::unique_ptr<GuiDialogHost> m_dialogs;
     QtTimerHost *m_timers;
     FrameWindowPort *m_window;
