@@ -1,74 +1,105 @@
 #include "clibatch.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vorlane {
 
 namespace {
 
-// Where each file's result goes; an error when two files would end in the same place.
-QString targetsOf(const CliOptions &o, QStringList &targets)
+QByteArray nameOf(const QByteArray &path)
 {
-    if (!o.inPlace && !QFileInfo(o.outDir).isDir())
+    QByteArray p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    return p.mid(p.lastIndexOf('/') + 1);
+}
+
+// Where each file's result goes. Two names of one file (the same path twice, or hard links) run
+// once: the later name is skipped. Two files whose results would land on one name in the output
+// folder are an error.
+QString jobsOf(const CliOptions &o, QList<BatchJob> &jobs)
+{
+    struct stat st
+    {
+    };
+    if (!o.inPlace && (::stat(o.nativeOutDir.constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
         return QStringLiteral("'%1' is not a folder").arg(o.outDir);
-    QSet<QString> seen;
-    for (const QString &path : o.files) {
-        const QString target =
-            o.inPlace ? path : QDir(o.outDir).filePath(QFileInfo(path).fileName());
-        const QFileInfo info(target);
-        const QString key = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-        if (seen.contains(key))
-            return QStringLiteral("'%1' would be written twice").arg(target);
-        seen.insert(key);
-        targets << target;
+    QHash<QPair<quint64, quint64>, QString> files;
+    QSet<QByteArray> targets;
+    for (qsizetype i = 0; i < o.nativeFiles.size(); ++i) {
+        BatchJob job;
+        job.source = o.nativeFiles[i];
+        job.shown = o.files[i];
+        job.target = o.inPlace ? job.source : o.nativeOutDir + '/' + nameOf(job.source);
+        if (::stat(job.source.constData(), &st) == 0) {
+            const QPair<quint64, quint64> key{quint64(st.st_dev), quint64(st.st_ino)};
+            job.sameAs = files.value(key);
+            if (job.sameAs.isEmpty())
+                files.insert(key, job.shown);
+        }
+        if (!o.inPlace && job.sameAs.isEmpty()) {
+            if (targets.contains(nameOf(job.source)))
+                return QStringLiteral("'%1' would be written twice").arg(shownFileName(job.target));
+            targets.insert(nameOf(job.source));
+        }
+        jobs.append(job);
     }
     return {};
+}
+
+int worse(int a, int b)
+{
+    auto rank = [](int s) {
+        return s == kCliUsage ? 3 : s == kCliRefused ? 2 : s == kCliSkipped ? 1 : 0;
+    };
+    return rank(b) > rank(a) ? b : a;
 }
 
 } // namespace
 
 int runBatch(const CliOptions &o, const CliStreams &io,
-             const std::function<int(const CliOptions &one, const CliStreams &fileIo)> &runOne)
+             const std::function<BatchFileResult(const BatchJob &job)> &runOne)
 {
-    QStringList targets;
-    if (const QString clash = targetsOf(o, targets); !clash.isEmpty()) {
+    QList<BatchJob> jobs;
+    if (const QString clash = jobsOf(o, jobs); !clash.isEmpty()) {
         io.writeError(clash);
         return kCliUsage;
     }
-    const int total = int(o.files.size());
-    std::vector<int> statuses(total, kCliOk);
-    std::vector<QStringList> messages(total);
+    const int total = int(jobs.size());
+    std::vector<BatchFileResult> results(total);
+    std::vector<char> finished(total, 0);
+    int printed = 0; // files whose messages are out, in the order given
+    int done = 0;
     std::atomic<int> next{0};
-    std::atomic<int> done{0};
-    QMutex progressLock;
+    QMutex lock;
     auto work = [&] {
         for (int i = next++; i < total; i = next++) {
-            CliOptions one = o;
-            one.inPlace = false;
-            one.outDir.clear();
-            one.files.clear();
-            one.inPath = o.files[i];
-            one.savePath = targets[i];
-            CliStreams fileIo;
-            fileIo.readInput = [](QByteArray &) { return false; };
-            fileIo.writeOutput = [](QByteArrayView) { return true; };
-            fileIo.finishOutput = [] { return true; };
-            fileIo.writeError = [&, i](const QString &line) {
-                messages[i] << QStringLiteral("%1: %2").arg(o.files[i], line);
-            };
-            statuses[i] = runOne(one, fileIo);
-            const int finished = ++done;
-            if (io.progress) {
-                QMutexLocker lock(&progressLock);
-                io.progress(finished, total);
+            const BatchJob &job = jobs[i];
+            BatchFileResult r;
+            if (!job.sameAs.isEmpty()) {
+                r.status = kCliSkipped;
+                r.messages << QStringLiteral("skipped: the same file as '%1'").arg(job.sameAs);
+            } else {
+                r = runOne(job);
             }
+            QMutexLocker locked(&lock);
+            results[i] = std::move(r);
+            finished[i] = 1;
+            ++done;
+            while (printed < total && finished[printed]) {
+                for (const QString &m : results[printed].messages)
+                    io.writeError(QStringLiteral("%1: %2").arg(jobs[printed].shown, m));
+                ++printed;
+            }
+            if (io.progress)
+                io.progress(done, total);
         }
     };
     const int workers = std::max(1, std::min(total, QThread::idealThreadCount()));
@@ -82,12 +113,8 @@ int runBatch(const CliOptions &o, const CliStreams &io,
         pool.waitForDone();
     }
     int status = kCliOk;
-    for (int i = 0; i < total; ++i) {
-        for (const QString &m : messages[i])
-            io.writeError(m);
-        if (statuses[i] == kCliUsage || (statuses[i] == kCliRefused && status == kCliOk))
-            status = statuses[i];
-    }
+    for (const BatchFileResult &r : results)
+        status = worse(status, r.status);
     return status;
 }
 

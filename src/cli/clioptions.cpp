@@ -1,7 +1,9 @@
 #include "clioptions.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace vorlane {
 
@@ -42,15 +44,57 @@ QString cliUsage()
         "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
         "                   [--now YYYY-MM-DDTHH:MM:SS] (COMMAND | --key KEY)...\n"
         "       vorlane-cli --recipe FILE [options] [--in FILE] [--save FILE]\n"
-        "       vorlane-cli --recipe FILE [options] (--in-place | --out-dir DIR) FILE...\n");
+        "       vorlane-cli --recipe FILE [options] [--write-read-only]\n"
+        "                   (--in-place | --out-dir DIR) [--] FILE...\n");
 }
 
-std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
+QString shownFileName(const QByteArray &native)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(native);
+    if (!utf8.hasError())
+        return decoded;
+    // Byte by byte: a valid sequence as its character, any other byte escaped.
+    QString shown;
+    for (qsizetype i = 0; i < native.size();) {
+        qsizetype n = 1;
+        const uchar b = uchar(native[i]);
+        if (b >= 0xC2 && b <= 0xF4)
+            n = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString c = n <= native.size() - i ? one.decode(native.mid(i, n)) : QString();
+        if (b < 0x80 || (!one.hasError() && !c.isEmpty())) {
+            shown += b < 0x80 ? QString(QChar(b)) : c;
+            i += b < 0x80 ? 1 : n;
+        } else {
+            shown +=
+                QStringLiteral("\\x") + QString::number(b, 16).toUpper().rightJustified(2, u'0');
+            ++i;
+        }
+    }
+    return shown;
+}
+
+std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error,
+                                          const QList<QByteArray> *native)
 {
     CliOptions o;
     bool clipboardGiven = false;
+    bool optionsEnded = false;
+    auto nativeOf = [&](qsizetype i) {
+        return native && i < native->size() ? native->at(i) : QFile::encodeName(args[i]);
+    };
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
+        if (optionsEnded) {
+            if (o.batch()) {
+                o.nativeFiles.append(nativeOf(i));
+                o.files.append(shownFileName(o.nativeFiles.last()));
+            } else {
+                o.steps.append({CliStep::Kind::Command, a});
+            }
+            continue;
+        }
         auto value = [&](QString &out) {
             if (i + 1 >= args.size()) {
                 error = a + QStringLiteral(" needs a value");
@@ -60,7 +104,9 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
             return true;
         };
         QString v;
-        if (a == u"--help" || a == u"-h") {
+        if (a == u"--") {
+            optionsEnded = true;
+        } else if (a == u"--help" || a == u"-h") {
             o.help = true;
         } else if (a == u"--version") {
             o.version = true;
@@ -154,17 +200,22 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         } else if (a == u"--recipe" || a == u"--out-dir") {
             if (!value(a == u"--recipe" ? o.recipePath : o.outDir))
                 return std::nullopt;
+            if (a == u"--out-dir")
+                o.nativeOutDir = nativeOf(i);
             if ((a == u"--recipe" ? o.recipePath : o.outDir).isEmpty()) {
                 error = a + QStringLiteral(" needs a file name");
                 return std::nullopt;
             }
         } else if (a == u"--in-place") {
             o.inPlace = true;
+        } else if (a == u"--write-read-only") {
+            o.writeReadOnly = true;
         } else if (a.startsWith(u"--")) {
             error = QStringLiteral("unknown option '%1'").arg(a);
             return std::nullopt;
         } else if (o.batch()) {
-            o.files.append(a);
+            o.nativeFiles.append(nativeOf(i));
+            o.files.append(shownFileName(o.nativeFiles.last()));
         } else {
             o.steps.append({CliStep::Kind::Command, a});
         }

@@ -50,13 +50,22 @@ struct CliOptions
     // file's own name.
     bool inPlace = false;
     QString outDir;
-    QStringList files;
+    QStringList files;             // as shown in messages
+    QList<QByteArray> nativeFiles; // as the file system names them
+    QByteArray nativeOutDir;
+    bool writeReadOnly = false; // --write-read-only: a batch may replace read-only files
     bool batch() const { return inPlace || !outDir.isEmpty(); }
 };
 
 // Parses the arguments after the program name (reading no file); on bad usage returns nothing and
-// sets `error`.
-std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error);
+// sets `error`. `native` holds the same arguments as bytes, for the file names of a batch;
+// without it they are encoded from `args`. After "--" every argument is a file name (a batch) or
+// a command.
+std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error,
+                                          const QList<QByteArray> *native = nullptr);
+
+// A file name for messages: as it is when it is UTF-8, its other bytes as \xNN.
+QString shownFileName(const QByteArray &native);
 
 QString cliUsage();
 

@@ -2,6 +2,7 @@
 // file, with the exit statuses scripts rely on.
 #include "clirunner.h"
 
+#include "batchfile.h"
 #include "clibatch.h"
 #include "clioptions.h"
 #include "compose/allcommands.h"
@@ -22,15 +23,19 @@
 #include "display/caretposition.h"
 #include "display/statusindicator.h"
 #include "display/statustext.h"
+#include "document/filereplace.h"
+#include "document/regularfile.h"
 #include "document/textcodec.h"
 #include "document/textfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +115,27 @@ QString helpText(const CommandHandlers &handlers)
     return h;
 }
 
+// Why a file named on the command line could not be read; nothing when it was.
+std::optional<Failure> readFailure(const QString &path, const RegularRead &read)
+{
+    switch (read.status) {
+    case RegularRead::Status::Read:
+        return std::nullopt;
+    case RegularRead::Status::Folder:
+        return Failure{kCliUsage, QStringLiteral("'%1' is a folder").arg(path)};
+    case RegularRead::Status::NotRegular:
+        return Failure{
+            kCliUsage,
+            QStringLiteral("'%1' is not a regular file (a FIFO, a device or a socket)").arg(path)};
+    case RegularRead::Status::TooLarge:
+        return Failure{kCliUsage, QStringLiteral("'%1' is too large for the note").arg(path)};
+    case RegularRead::Status::Failed:
+        break;
+    }
+    return Failure{kCliUsage, QStringLiteral("cannot read '%1': %2")
+                                  .arg(path, QString::fromLocal8Bit(std::strerror(read.error)))};
+}
+
 // Reads the note: a file as the window opens one, raw UTF-16LE with --utf16, standard input as
 // UTF-8. Every input is read with the same byte limit and the same UTF-8 decoder.
 std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QString &text,
@@ -132,15 +158,10 @@ std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QStri
         if (!io.readInput(input))
             return usage(QStringLiteral("cannot read standard input"));
     } else {
-        QFile f(o.inPath);
-        if (QFileInfo(o.inPath).isDir())
-            return usage(QStringLiteral("'%1' is a folder").arg(o.inPath));
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return usage(QStringLiteral("cannot read '%1'").arg(o.inPath));
-        if (f.size() > kLargestInputBytes || readAtMost(f, input) == ReadOutcome::TooLarge)
-            return usage(QStringLiteral("'%1' is too large for the note").arg(o.inPath));
-        if (f.error() != QFileDevice::NoError)
-            return usage(QStringLiteral("cannot read '%1'").arg(o.inPath));
+        RegularRead read = readRegularFile(QFile::encodeName(o.inPath), kLargestInputBytes);
+        if (auto failure = readFailure(o.inPath, read))
+            return failure;
+        input = std::move(read.bytes);
     }
     if (input.size() > kLargestInputBytes)
         return usage(QStringLiteral("the input is too large for the note"));
@@ -258,16 +279,43 @@ std::optional<Failure> planSteps(const CliOptions &o, const CommandHandlers &ava
     return std::nullopt;
 }
 
+// A recipe is a small text file; anything larger is not one.
+constexpr qint64 kLargestRecipeBytes = 1 << 20;
+
+// The line (1-based) holding the first byte that is not part of valid UTF-8; 0 when all is valid.
+int lineOfInvalidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    int line = 1;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n')
+            continue;
+        const QString line_ = utf8.decode(QByteArrayView(bytes).sliced(from, i - from));
+        if (utf8.hasError())
+            return line;
+        ++line;
+        from = i + 1;
+    }
+    return 0;
+}
+
 // Reads, parses and checks the recipe of --recipe.
 std::optional<Failure> readRecipe(const QString &path, const CommandHandlers &available, Plan &plan)
 {
-    QFile f(path);
-    QByteArray bytes;
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || readAtMost(f, bytes) != ReadOutcome::Read)
+    const RegularRead read = readRegularFile(QFile::encodeName(path), kLargestRecipeBytes);
+    if (read.status == RegularRead::Status::TooLarge)
+        return Failure{kCliUsage, QStringLiteral("the recipe '%1' is too large (at most %2 bytes)")
+                                      .arg(path)
+                                      .arg(kLargestRecipeBytes)};
+    if (!read.ok())
         return Failure{kCliUsage, QStringLiteral("cannot read the recipe '%1'").arg(path)};
     RecipeError error;
-    auto recipe = parseRecipe(decodeUtf8(bytes).text, error);
+    std::optional<Recipe> recipe;
+    if (const int line = lineOfInvalidUtf8(read.bytes))
+        error = RecipeError{line, QStringLiteral("not valid UTF-8")};
+    else
+        recipe = parseRecipe(decodeUtf8(read.bytes).text, error);
     if (recipe) {
         if (auto refused = checkRecipe(*recipe, available))
             error = *refused;
@@ -290,15 +338,14 @@ struct Inputs
 
 std::optional<Failure> readClipboardFile(const QString &path, QString &out)
 {
-    QFile f(path);
-    QByteArray bytes;
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Failure{kCliUsage, QStringLiteral("cannot read '%1'").arg(path)};
-    if (f.size() > kLargestInputBytes || readAtMost(f, bytes) != ReadOutcome::Read)
+    const RegularRead read = readRegularFile(QFile::encodeName(path), kLargestInputBytes);
+    if (read.status == RegularRead::Status::TooLarge)
         return Failure{kCliUsage, QStringLiteral("cannot read '%1' whole: at most %2 bytes fit")
                                       .arg(path)
                                       .arg(kLargestInputBytes)};
-    out = decodeUtf8(bytes).text;
+    if (auto failure = readFailure(path, read))
+        return failure;
+    out = decodeUtf8(read.bytes).text;
     return std::nullopt;
 }
 
@@ -473,11 +520,28 @@ int writeResult(const CliOptions &o, const FileShape &shape, const HeadlessNote 
         const bool bom = (o.bom && !result.startsWith(QChar(0xFEFF)))
                          || (shape.bom && encoding == TextEncoding::Utf8);
         const SaveForm form{encoding, bom, shape.lfBreaks};
-        const QString failure = writeTextFile(o.savePath, result, form, [&](qsizetype at) {
+        QByteArray bytes;
+        const auto position = [&](qsizetype at) {
             return caretPositionText(result, int(at), note.view->settings(), note.measurer);
-        });
-        if (!failure.isEmpty()) {
-            io.writeError(QString(failure).replace(u'\n', QStringLiteral("; ")));
+        };
+        const QString refusal = encodeForSave(result, form, position, bytes);
+        if (!refusal.isEmpty()) {
+            io.writeError(QString(refusal).replace(u'\n', QStringLiteral("; ")));
+            return kCliUsage;
+        }
+        const ReplaceOutcome saved =
+            replaceFile(QFile::encodeName(o.savePath), bytes, ReplaceOptions{o.writeReadOnly});
+        if (!saved.ok()) {
+            QString m =
+                saved.readOnly
+                    ? QStringLiteral("'%1' is read-only; not saved (--write-read-only "
+                                     "replaces it)")
+                          .arg(o.savePath)
+                    : QStringLiteral("cannot save '%1': %2")
+                          .arg(o.savePath, QString::fromLocal8Bit(std::strerror(saved.error)));
+            if (!saved.keptCopy.isEmpty())
+                m += QStringLiteral("; the new text is in '%1'").arg(saved.keptCopy);
+            io.writeError(m);
             return kCliUsage;
         }
     }
@@ -487,7 +551,7 @@ int writeResult(const CliOptions &o, const FileShape &shape, const HeadlessNote 
             return status;
         const bool written = o.utf16 ? io.writeOutput(QByteArrayView(
                                  reinterpret_cast<const char *>(result.utf16()), result.size() * 2))
-                                     : io.writeOutput(result.toUtf8());
+                                     : io.writeOutput(encodeUtf8Units(result, false));
         return written && io.finishOutput() ? status : outputFailed();
     }
     return io.writeOutput(jsonResult(note, outcome)) && io.finishOutput() ? status : outputFailed();
@@ -545,8 +609,33 @@ int runNote(const CliOptions &o, const Plan &plan, CommandHandlers handlers, con
     return writeResult(o, in.shape, *note, outcome, io);
 }
 
+// The recipe on one note of a run over many: the text in, the result out.
+int runRecipeOn(const CliOptions &o, const Plan &plan, const CommandHandlers &handlers,
+                QString &text, QStringList &messages)
+{
+    Inputs in;
+    in.clipboard = o.clipboard;
+    in.text = std::move(text);
+    CliStreams noteIo;
+    noteIo.writeError = [&messages](const QString &line) { messages << line; };
+    std::unique_ptr<HeadlessNote> note;
+    std::optional<Failure> failure = setUpNote(o, in, handlers, note);
+    RunOutcome outcome;
+    if (!failure)
+        failure = replaySteps(*plan.recipe, *note, noteIo, outcome);
+    if (failure) {
+        if (!failure->message.isEmpty())
+            messages << failure->message;
+        return failure->status;
+    }
+    if (outcome.refused)
+        return kCliRefused;
+    text = note->surface.text();
+    return kCliOk;
+}
+
 // parse → plan → read → run → write; the families are registered once.
-int run(const QStringList &args, const CliStreams &io)
+int run(const QStringList &args, const CliStreams &io, const QList<QByteArray> *native)
 {
     auto fail = [&io](const Failure &f) {
         if (!f.message.isEmpty())
@@ -554,7 +643,7 @@ int run(const QStringList &args, const CliStreams &io)
         return f.status;
     };
     QString error;
-    const auto parsed = parseCliOptions(args, error);
+    const auto parsed = parseCliOptions(args, error, native);
     if (!parsed)
         return fail({kCliUsage, error});
     const CliOptions &o = *parsed;
@@ -573,12 +662,6 @@ int run(const QStringList &args, const CliStreams &io)
         return fail(*failure);
     if (!o.batch())
         return runNote(o, plan, std::move(handlers), io);
-    for (const RecipeStep &step : plan.recipe->steps) {
-        if (step.command == QLatin1String("ID_LAUNCH_EDITOR"))
-            return fail({kCliUsage, QStringLiteral("recipe line %1: ID_LAUNCH_EDITOR does not run "
-                                                   "on many files")
-                                        .arg(step.line)});
-    }
 
     CliOptions shared = o; // the clipboard's file is read once for every file
     if (o.clipboardFile) {
@@ -588,16 +671,18 @@ int run(const QStringList &args, const CliStreams &io)
         shared.clipboard = std::move(text);
         shared.clipboardFile.reset();
     }
-    return runBatch(shared, io, [&](const CliOptions &one, const CliStreams &fileIo) {
-        return runNote(one, plan, handlers, fileIo);
+    return runBatch(shared, io, [&](const BatchJob &job) {
+        return runBatchFile(job, shared, [&](QString &text, QStringList &messages) {
+            return runRecipeOn(shared, plan, handlers, text, messages);
+        });
     });
 }
 
 } // namespace
 
-int runHeadless(const QStringList &args, const CliStreams &streams)
+int runHeadless(const QStringList &args, const CliStreams &streams, const QList<QByteArray> *native)
 {
-    return run(args, streams);
+    return run(args, streams, native);
 }
 
 CliStreams standardStreams()

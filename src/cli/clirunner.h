@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,10 +31,14 @@ enum CliExit : int {
     kCliOk = 0,
     kCliUsage = 2,   // bad usage, unreadable input, a failed save or write
     kCliRefused = 3, // a command was refused (its result would not fit the note)
+    kCliSkipped = 4, // a run over many files left some as they were (not text, special, ...)
 };
 
-// Runs vorlane-cli on the arguments after the program name and returns its exit status.
-int runHeadless(const QStringList &args, const CliStreams &streams);
+// Runs vorlane-cli on the arguments after the program name and returns its exit status. `native`,
+// when given, holds the same arguments as the bytes the program was given: file names are taken
+// from there, so that a name that is not valid text still names its file.
+int runHeadless(const QStringList &args, const CliStreams &streams,
+                const QList<QByteArray> *native = nullptr);
 
 // The process's own standard streams.
 CliStreams standardStreams();

@@ -1,9 +1,13 @@
 #include "recipe.h"
 
 #include "commandhandlers.h"
+#include "commandids.h"
 #include "commandtable.h"
 #include "dialogvalues.h"
 #include "settingsstore.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace vorlane {
 
@@ -241,6 +245,35 @@ QString shellQuoted(const QString &arg)
 
 } // namespace
 
+// A recipe is someone else's data. It may shape the note's text, but never choose a program to
+// start, a folder, or the window itself, nor run a command that starts a program or chooses
+// such settings (the options dialog sets them all).
+// clang-format off
+constexpr const char *kSettingsOutsideTheNote[] = {
+    "editorEditExe", "editorEditFolder", "editorLineOption", // the editor F8 starts
+    "wndWidth", "wndHeight",                                 // the window
+};
+constexpr int kCommandsOutsideTheNote[] = {
+    ID_LAUNCH_EDITOR, // starts a program
+    ID_OPTIONS,       // sets the editor, its folder and the rest
+};
+// clang-format on
+
+bool recipeMaySet(QStringView key)
+{
+    for (const char *outside : kSettingsOutsideTheNote) {
+        if (key == QLatin1String(outside))
+            return false;
+    }
+    return true;
+}
+
+bool recipeMayRun(int id)
+{
+    return std::find(std::begin(kCommandsOutsideTheNote), std::end(kCommandsOutsideTheNote), id)
+           == std::end(kCommandsOutsideTheNote);
+}
+
 QList<QPair<QString, QString>> RecipeStep::answerPairs() const
 {
     QList<QPair<QString, QString>> out;
@@ -335,6 +368,10 @@ std::optional<RecipeError> checkRecipe(const Recipe &recipe, const CommandHandle
         QString error;
         if (!writeSettingText(store, s.key, s.value, error))
             return RecipeError{s.line, error};
+        if (!recipeMaySet(s.key))
+            return RecipeError{s.line, QStringLiteral("a recipe may not set '%1': it chooses a "
+                                                      "program, a folder or the window")
+                                           .arg(s.key)};
     }
     for (const RecipeStep &step : recipe.steps) {
         const CommandInfo *c = findCommand(step.command);
@@ -343,6 +380,11 @@ std::optional<RecipeError> checkRecipe(const Recipe &recipe, const CommandHandle
         if (!handlers.contains(c->id) || c->owner != Owner::View)
             return RecipeError{
                 step.line, QStringLiteral("command '%1' cannot run in a recipe").arg(step.command)};
+        if (!recipeMayRun(c->id))
+            return RecipeError{step.line, QStringLiteral("command '%1' starts a program or "
+                                                         "changes what lies outside the note: "
+                                                         "not in a recipe")
+                                              .arg(step.command)};
         if (auto error = checkAnswers(step, c->id, handlers))
             return error;
     }

@@ -75,6 +75,11 @@ QString recipeText(const Recipe &recipe, const QString &title = QString());
 // and well formed.
 std::optional<RecipeError> checkRecipe(const Recipe &recipe, const CommandHandlers &handlers);
 
+// Whether a recipe may set the setting `key` or run the command `id`: never what starts a
+// program, touches files or chooses them, or changes the window.
+bool recipeMaySet(QStringView key);
+bool recipeMayRun(int id);
+
 // A value as the recipe writes it: as it is, or quoted when blanks at its ends, a quote at its
 // start or control characters need it.
 QString recipeValueText(const QString &value);

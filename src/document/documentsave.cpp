@@ -98,6 +98,11 @@ QString changedOnDiskNotice()
     return QStringLiteral("ファイルが他のプログラムで変更されました。");
 }
 
+QString overwriteReadOnlyQuestion(const QString &path)
+{
+    return QStringLiteral("%1 は読み取り専用です。上書きしますか?").arg(path);
+}
+
 QString overwriteChangedQuestion()
 {
     return QStringLiteral("ファイルが他のプログラムで変更されています。上書きしますか?");

@@ -71,6 +71,8 @@ QString overwriteLegacyQuestion(TextEncoding read);
 // The status pane's notice when another program changed or removed the open file, and the
 // question before a save over it.
 QString changedOnDiskNotice();
+// The question before a save over a read-only file.
+QString overwriteReadOnlyQuestion(const QString &path);
 QString overwriteChangedQuestion();
 
 } // namespace vorlane

@@ -131,6 +131,15 @@ DecodedText decodeEucJp(QByteArrayView bytes)
     // JIS X 0208 (8F A2 B7, FC FB), which keep them.
     for (qsizetype i = 0; i < d.text.size(); ++i) {
         const char16_t u = d.text[i].unicode();
+        const qsizetype from = offsets[size_t(i)];
+        // 8E introduces a half-width katakana, A1 to DF, and nothing else; ICU reads some other
+        // pairs (8E E0 as ¢) that no other decoder takes.
+        if (u != 0xFFFD && from >= 0 && from < bytes.size() && uchar(bytes[from]) == 0x8E
+            && !standardCode(bytes.sliced(from, std::min<qsizetype>(2, bytes.size() - from)))) {
+            d.text[i] = QChar(0xFFFD);
+            ++d.invalidBytes;
+            continue;
+        }
         if (u != 0x2225 && (u < 0xFF0D || u == 0xFFFD))
             continue;
         for (const auto &f : kJisForms) {

@@ -30,6 +30,7 @@ struct SaveForm
     TextEncoding encoding = TextEncoding::Utf8;
     bool bom = false;
     bool lfBreaks = false;
+    bool replaceReadOnly = false; // the user agreed to write over a read-only file
 };
 
 // The encoded text with every CR LF written as LF. UTF-8, Shift_JIS and EUC-JP never use the

@@ -1,6 +1,7 @@
 #include "recoverystore.h"
 
 #include "core/editsurface.h"
+#include "document/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,9 @@ constexpr qsizetype kHeaderSize = 4 + 4 + 8;
 constexpr quint32 kLongestPath = 65536;
 // Units of the text read for a listing.
 constexpr qint64 kStartUnits = 64;
+
+// Left copies held at once.
+constexpr qsizetype kMostHeld = 200;
 
 const QString kDataSuffix = QStringLiteral(".note");
 const QString kLockSuffix = QStringLiteral(".lock");
@@ -181,6 +185,14 @@ void RecoveryStore::remove()
 
 namespace {
 
+// Opens a recovery file for reading: a regular file of the folder itself, never what a link in
+// the folder names, and never a FIFO or a device, which could block the start for good.
+bool openCopy(const QString &fileName, QFile &f)
+{
+    const int fd = openRegularFile(QFile::encodeName(fileName), false);
+    return fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
 // Reads `n` bytes exactly.
 bool readExactly(QFile &f, qint64 n, QByteArray &out)
 {
@@ -193,8 +205,8 @@ bool readExactly(QFile &f, qint64 n, QByteArray &out)
 // add up to the file's size.
 bool readHead(const QString &fileName, LeftNote &note)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openCopy(fileName, f))
         return false;
     const qint64 size = f.size();
     QByteArray bytes;
@@ -229,10 +241,10 @@ std::optional<RecoveryNote> LeftNote::read() const
 {
     if (broken || tooLarge())
         return std::nullopt;
-    QFile f(fileName);
+    QFile f;
     // The head said how large the file is; a file that grew since is not read whole.
     const qint64 expected = kHeaderSize + 8 + 2 * (qint64(path.size()) + length);
-    if (!f.open(QIODevice::ReadOnly) || f.size() != expected)
+    if (!openCopy(fileName, f) || f.size() != expected)
         return std::nullopt;
     return decodeRecoveryNote(f.read(expected));
 }
@@ -252,6 +264,10 @@ QList<LeftNote> takeLeftNotes(const QString &folder)
     const QStringList names =
         dir.entryList({QLatin1Char('*') + kDataSuffix}, QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
+        // Each copy held keeps its lock file open: past this many, the rest wait for a later
+        // start rather than use up the process's open files.
+        if (notes.size() >= kMostHeld)
+            break;
         const QString path = dir.filePath(name);
         std::shared_ptr<QLockFile> hold = holdLeftFile(path);
         if (!hold)

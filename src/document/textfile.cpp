@@ -5,6 +5,9 @@
 #include "document/textcodec.h"
 
 #include "document/filereplace.h"
+#include "document/regularfile.h"
+
+#include <cerrno>
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,32 +111,26 @@ ReadOutcome readAtMost(QIODevice &device, QByteArray &out)
 
 namespace {
 
-// Reads the whole file for a load; false with `r.status` and `r.error` set when it cannot be.
+// Reads the whole file for a load; false with `r.status` and `r.error` set when it cannot be. A
+// FIFO, a device or a socket is never opened: it could block or never end.
 bool readWholeFile(const QString &path, LoadResult &r, QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    RegularRead read = readRegularFile(QFile::encodeName(path), kLargestInputBytes);
+    switch (read.status) {
+    case RegularRead::Status::Read:
+        bytes = std::move(read.bytes);
+        return true;
+    case RegularRead::Status::Folder:
         r.status = LoadResult::Status::Folder;
         return false;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        r.error = cannotOpenMessage(path);
-        return false;
-    }
-    if (f.size() > kLargestInputBytes) {
+    case RegularRead::Status::TooLarge:
         r.error = fileTooLargeMessage();
         return false;
-    }
-    // A file that grows or lies about its size (a pipe, /proc) is still read only up to the limit.
-    switch (readAtMost(f, bytes)) {
-    case ReadOutcome::Read:
-        return true;
-    case ReadOutcome::TooLarge:
-        r.error = fileTooLargeMessage();
+    case RegularRead::Status::NotRegular:
+        r.error = cannotOpenMessage(path) + u'\n' + fileErrorText(ENXIO);
         return false;
-    case ReadOutcome::Failed:
-        r.error = cannotOpenMessage(path);
+    case RegularRead::Status::Failed:
+        r.error = cannotOpenMessage(path) + u'\n' + fileErrorText(read.error);
         return false;
     }
     return false;
@@ -218,10 +215,9 @@ QString writeEncodedText(const QString &path, QStringView text, TextEncoding enc
     return writeTextFile(path, text, SaveForm{encoding, withBom, false}, position);
 }
 
-QString writeTextFile(const QString &path, QStringView text, const SaveForm &form,
-                      const std::function<QString(qsizetype)> &position)
+QString encodeForSave(QStringView text, const SaveForm &form,
+                      const std::function<QString(qsizetype)> &position, QByteArray &bytes)
 {
-    QByteArray bytes;
     if (form.encoding == TextEncoding::Utf8) {
         bytes = encodeUtf8Units(text, form.bom);
     } else {
@@ -232,7 +228,16 @@ QString writeTextFile(const QString &path, QStringView text, const SaveForm &for
     }
     if (form.lfBreaks)
         bytes = narrowLineBreaks(std::move(bytes));
-    return replaceFileContents(path, bytes);
+    return {};
+}
+
+QString writeTextFile(const QString &path, QStringView text, const SaveForm &form,
+                      const std::function<QString(qsizetype)> &position)
+{
+    QByteArray bytes;
+    if (QString refusal = encodeForSave(text, form, position, bytes); !refusal.isEmpty())
+        return refusal;
+    return replaceFileContents(path, bytes, ReplaceOptions{form.replaceReadOnly});
 }
 
 QString unrepresentableMessage(QStringView text, const EncodedText &encoded, TextEncoding encoding,

@@ -92,6 +92,10 @@ QString writeUtf8Text(const QString &path, QStringView text, bool withBom);
 // count.
 QString writeTextFile(const QString &path, QStringView text, const SaveForm &form,
                       const std::function<QString(qsizetype)> &position);
+// The bytes writeTextFile() writes: an empty string, or the refusal message when the encoding
+// cannot hold some characters (then `bytes` is not set).
+QString encodeForSave(QStringView text, const SaveForm &form,
+                      const std::function<QString(qsizetype)> &position, QByteArray &bytes);
 // writeTextFile with the note's CR LF as they stand.
 QString writeEncodedText(const QString &path, QStringView text, TextEncoding encoding, bool withBom,
                          const std::function<QString(qsizetype)> &position);

@@ -5,8 +5,10 @@
 #include "core/viewsettings.h"
 #include "core/vorlaneview.h"
 #include "document/documentsave.h"
+#include "document/filereplace.h"
 #include "documentio.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace vorlane {
@@ -94,7 +96,9 @@ bool CVorlaneDoc::confirmReread(TextEncoding encoding, DialogHost &dialogs) cons
 QString CVorlaneDoc::OnSaveDocument(const QString &file, const QString &text, const DocumentIo &io,
                                     const std::function<QString(qsizetype)> &position)
 {
-    const SaveForm form{saveEncoding, bom && saveEncoding == TextEncoding::Utf8, lfBreaks};
+    const SaveForm form{saveEncoding, bom && saveEncoding == TextEncoding::Utf8, lfBreaks,
+                        overwriteReadOnly};
+    overwriteReadOnly = false;
     const QString failure = io.save ? io.save(file, text, form, position) : file;
     if (!failure.isEmpty())
         return failure;
@@ -113,6 +117,12 @@ bool CVorlaneDoc::changedOnDisk() const
 
 bool CVorlaneDoc::confirmOverwrite(const QString &file, DialogHost &dialogs)
 {
+    overwriteReadOnly = false;
+    if (isReadOnlyFile(QFile::encodeName(file))) {
+        if (!dialogs.ask(overwriteReadOnlyQuestion(file)))
+            return false;
+        overwriteReadOnly = true;
+    }
     if (file != path)
         return true;
     if (changedOnDisk() && !dialogs.ask(overwriteChangedQuestion()))

@@ -39,6 +39,8 @@ public:
     bool guessedUtf16 = false;
     // The encoding saves write in: UTF-8 unless the save-as dialog chose another for this note.
     TextEncoding saveEncoding = TextEncoding::Utf8;
+    // The user agreed to write over the read-only file of the save under way.
+    bool overwriteReadOnly = false;
     // Which reader made the text of the last load, and an encoding to offer a re-read in.
     QString reader;
     std::optional<TextEncoding> suggestedEncoding;
@@ -75,7 +77,7 @@ public:
     // Before writing over the document's own file: asks whether to overwrite a file another
     // program changed, one read as UTF-16 only by guess, and in which encoding to write a file
     // read as Shift_JIS or EUC-JP (the answer holds until the file is read again or saved under
-    // another name). True to go on.
+    // another name); before writing over any read-only file, whether to. True to go on.
     bool confirmOverwrite(const QString &file, DialogHost &dialogs);
 
     // The save-as dialog, opened showing `bom`, was accepted with filter `index`: the second and

@@ -86,7 +86,22 @@ void TestCliRecipe::badRecipeChangesNothing_data()
                                    << "line 3: the dialog of ID_ADD_EMPTY_LINES refuses";
     QTest::newRow("unknown setting")
         << QByteArray("ID_TO_UPPER\nset nope=1\n") << "line 2: unknown setting 'nope'";
-    QTest::newRow("not UTF-8 text") << QByteArray("ID_TO_UPPER\n\x82\xA0=1\n") << "line 2:";
+    QTest::newRow("not UTF-8 text") << QByteArray("ID_TO_UPPER\nID_ADD_TO_LINES\nstring=\x82\xA0\n")
+                                    << "line 3: not valid UTF-8";
+    // A recipe is someone else's data: nothing that starts a program or chooses one.
+    QTest::newRow("the editor's program")
+        << QByteArray("set editorEditExe=/bin/sh\nID_EDIT_SELECT_ALL\n")
+        << "line 1: a recipe may not set 'editorEditExe'";
+    QTest::newRow("the editor's folder") << QByteArray("ID_TO_UPPER\nset editorEditFolder=/tmp\n")
+                                         << "line 2: a recipe may not set 'editorEditFolder'";
+    QTest::newRow("the window's size")
+        << QByteArray("set wndWidth=10\nID_TO_UPPER\n") << "line 1: a recipe may not set";
+    QTest::newRow("starting the editor") << QByteArray("ID_EDIT_SELECT_ALL\nID_LAUNCH_EDITOR\n")
+                                         << "line 2: command 'ID_LAUNCH_EDITOR' starts a program";
+    QTest::newRow("the options dialog")
+        << QByteArray("ID_OPTIONS\neditorEditExe=/bin/sh\n") << "line 1: command 'ID_OPTIONS'";
+    QTest::newRow("too large") << QByteArray("# ") + QByteArray(1 << 20, 'x') + "\nID_TO_UPPER\n"
+                               << "is too large";
 }
 
 void TestCliRecipe::badRecipeChangesNothing()
@@ -125,7 +140,9 @@ void TestCliRecipe::manyFilesInPlace()
         runCli({"--recipe", dir.filePath("r.vrecipe"), "--in-place", lf, sjis, bom, big, empty});
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(readAll(lf), QByteArray("AA\nBAA\n"));
-    QCOMPARE(readAll(sjis), QString("あいうえお かきくけこ AA\n").toUtf8());
+    // Each file keeps its own encoding.
+    QCOMPARE(readAll(sjis), QByteArray("\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8 \x82\xA9\x82\xAB"
+                                       "\x82\xAD\x82\xAF\x82\xB1 AA\n"));
     QCOMPARE(readAll(bom), QByteArray("\xEF\xBB\xBF"
                                       "AA\r\n"));
     QCOMPARE(readAll(big), QByteArray(600000, 'a'));
@@ -172,8 +189,8 @@ void TestCliRecipe::batchUsage_data()
         << QStringList{"--recipe", "R", "ID_TO_UPPER"} << "come from the recipe";
     QTest::newRow("--json") << QStringList{"--recipe", "R", "--json", "--in-place", "a"}
                             << "no --in, --save, --json";
-    QTest::newRow("same file twice")
-        << QStringList{"--recipe", "R", "--in-place", "N", "./N"} << "written twice";
+    QTest::newRow("one name twice in the output folder")
+        << QStringList{"--recipe", "R", "--out-dir", ".", "N", "sub/N"} << "written twice";
     QTest::newRow("out-dir not a folder")
         << QStringList{"--recipe", "R", "--out-dir", "N", "N"} << "not a folder";
 }

@@ -87,6 +87,11 @@ void TestNamedEncodings::rereadGivesOriginal_data()
     // Read in the wrong encoding, the damage shows and nothing is dropped.
     QTest::newRow("EUC-JP read as UTF-8") << iconvFromUtf8("EUC-JP", QStringLiteral("a漢b"))
                                           << TextEncoding::Utf8 << QStringLiteral("a\uFFFD\uFFFDb");
+    // 8E takes a half-width katakana only; other decoders refuse 8E E0 too.
+    QTest::newRow("EUC-JP, 8E before a byte that is no katakana")
+        << QByteArray("a\x8E\xE0"
+                      "b\x8E\xB1")
+        << TextEncoding::EucJp << QStringLiteral("a\uFFFDb\uFF71");
 }
 
 void TestNamedEncodings::rereadGivesOriginal()

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace vorlane;
 
@@ -59,6 +60,8 @@ private slots:
     void damagedFilesAreOfferedForDeletion_data();
     void damagedFilesAreOfferedForDeletion();
     void unwritableFolderFails();
+    void specialFilesAreNeverOpened();
+    void manyCopiesDoNotUseUpOpenFiles();
 };
 
 void TestRecoveryStore::roundTrip_data()
@@ -273,6 +276,41 @@ void TestRecoveryStore::unwritableFolderFails()
     QVERIFY(!store.write({{}, QStringLiteral("x"), {}}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(takeLeftNotes(dir.filePath("recovery")).isEmpty());
+}
+
+// A FIFO among the copies, or a link to one, would block the start for good: neither is opened,
+// both are offered for deletion like a damaged copy.
+void TestRecoveryStore::specialFilesAreNeverOpened()
+{
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.note"))).constData(), 0600),
+        0);
+    QVERIFY(QFile::link(QFile::decodeName(fifo), dir.filePath(QStringLiteral("link.note"))));
+    QList<LeftNote> left = takeLeftNotes(dir.path());
+    for (const LeftNote &note : left) {
+        QVERIFY(note.broken);
+        QVERIFY(!note.read());
+    }
+}
+
+// Each copy held keeps a lock open: a folder of more copies than a process may open files is
+// offered a part at a time.
+void TestRecoveryStore::manyCopiesDoNotUseUpOpenFiles()
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = encodeRecoveryNote({{}, QStringLiteral("x"), {}});
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(!leaveFile(dir.path(), QStringLiteral("n%1").arg(i), bytes).isEmpty());
+    const qsizetype before = QDir(QStringLiteral("/proc/self/fd")).count();
+    QList<LeftNote> left = takeLeftNotes(dir.path());
+    QVERIFY(!left.isEmpty());
+    QVERIFY(left.size() < 300);
+    QVERIFY(QDir(QStringLiteral("/proc/self/fd")).count() - before <= left.size() + 4);
+    left.clear(); // let go: they are offered again
+    QVERIFY(!takeLeftNotes(dir.path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStore)

@@ -3,6 +3,7 @@
 // and the question before overwriting a file another program changed.
 #include "core/commandids.h"
 #include "document/documentsave.h"
+#include "document/filereplace.h"
 #include "document/namedencodings.h"
 #include "support/shapecases.h"
 #include "support/testfiles.h"
@@ -13,7 +14,9 @@
 #include "ui/window/mainframe.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStatusBar>
 #include <QtTest>
@@ -53,6 +56,7 @@ private slots:
     void emptyFileIsPlainUtf8();
     void newNoteUsesBomSetting();
     void changedOnDiskIsAsked();
+    void readOnlyFileIsAsked();
 };
 
 void TestSaveWindow::saveKeepsShape_data()
@@ -241,6 +245,34 @@ void TestSaveWindow::changedOnDiskIsAsked()
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QCOMPARE(w.asked().size(), 3);
     QVERIFY(!QFile::exists(path));
+}
+
+// A read-only file is written over only when the user says so; its mode stays. A save that fails
+// says why.
+void TestSaveWindow::readOnlyFileIsAsked()
+{
+    QTemporaryDir dir;
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("ro.txt")), "old\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    Window w;
+    QVERIFY(w.frame->startUp({path}));
+    w.surface().setSelection(0, 3);
+    QVERIFY(w.surface().replaceSelection(QStringLiteral("new")));
+    w.answer = DialogHost::Choice::No;
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(w.asked(), QStringList{overwriteReadOnlyQuestion(path)});
+    QCOMPARE(readFileBytes(path), QByteArray("old\n"));
+    w.answer = DialogHost::Choice::Yes;
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), QByteArray("new\n"));
+    QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteUser),
+             QFileDevice::Permissions());
+
+    // A folder where the file should be: the message names the reason.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QCOMPARE(replaceFileContents(dir.filePath(QStringLiteral("sub")), "x"),
+             dir.filePath(QStringLiteral("sub")) + QStringLiteral(" に保存できませんでした。\n")
+                 + QStringLiteral("フォルダーです。"));
 }
 
 QTEST_MAIN(TestSaveWindow)

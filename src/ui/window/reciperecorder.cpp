@@ -40,8 +40,10 @@ void RecipeRecorder::beforeCommand(int id)
     m_pending.reset();
     const CommandInfo *c = findCommand(id);
     // What a replay can run: the view's own commands (the frame's, such as opening a file or
-    // these, are not recorded).
-    if (!m_recording || !c || c->owner != Owner::View || !m_view.handlers().find(id))
+    // these, are not recorded, nor those that start a program or choose settings beyond the
+    // note).
+    if (!m_recording || !c || c->owner != Owner::View || !recipeMayRun(id)
+        || !m_view.handlers().find(id))
         return;
     m_pending = RecipeStep{0, QString::fromLatin1(c->name), {}};
     m_pendingId = id;
