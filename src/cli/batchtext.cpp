@@ -3,6 +3,8 @@
 #include "document/encodingdetect.h"
 #include "document/textfile.h"
 
+#include <QtEndian>
+
 namespace vorlane {
 
 namespace {
@@ -42,14 +44,13 @@ qsizetype firstDifference(const QByteArray &a, const QByteArray &b)
 
 QByteArray rawUtf16(QStringView text, bool withBom)
 {
-    QByteArray out;
-    out.reserve(2 * text.size() + 2);
-    if (withBom)
-        out.append("\xFF\xFE", 2);
-    for (const QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
+    const qsizetype mark = withBom ? 2 : 0;
+    QByteArray out(mark + 2 * text.size(), Qt::Uninitialized);
+    if (withBom) {
+        out[0] = char(0xFF);
+        out[1] = char(0xFE);
     }
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), out.data() + mark);
     return out;
 }
 

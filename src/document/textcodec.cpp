@@ -243,38 +243,46 @@ QString widenLineFeeds(const QString &text)
 
 QByteArray encodeUtf8Units(QStringView text, bool withBom)
 {
-    QByteArray out;
-    out.reserve(text.size() * 3 + 3);
-    if (withBom)
-        out.append("\xEF\xBB\xBF");
+    // Written through a pointer into room for the longest result: appending byte by byte cost
+    // more than all the rest of a save.
+    QByteArray out(text.size() * 3 + 3, Qt::Uninitialized);
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    const auto *begin = o;
+    if (withBom) {
+        *o++ = 0xEF;
+        *o++ = 0xBB;
+        *o++ = 0xBF;
+    }
+    const char16_t *p = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t u = text[i].unicode();
+        char32_t u = p[i];
         if (u < 0x80) {
-            out.append(char(u));
+            *o++ = uchar(u);
             continue;
         }
         if (u < 0x800) {
-            out.append(char(0xC0 | (u >> 6)));
-            out.append(char(0x80 | (u & 0x3F)));
+            *o++ = uchar(0xC0 | (u >> 6));
+            *o++ = uchar(0x80 | (u & 0x3F));
             continue;
         }
         if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 1 < n && text[i + 1].isLowSurrogate()) {
-                const char32_t cp = QChar::surrogateToUcs4(char16_t(u), text[i + 1].unicode());
+            if (i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                const char32_t cp = QChar::surrogateToUcs4(char16_t(u), p[i + 1]);
                 ++i;
-                out.append(char(0xF0 | (cp >> 18)));
-                out.append(char(0x80 | ((cp >> 12) & 0x3F)));
-                out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-                out.append(char(0x80 | (cp & 0x3F)));
+                *o++ = uchar(0xF0 | (cp >> 18));
+                *o++ = uchar(0x80 | ((cp >> 12) & 0x3F));
+                *o++ = uchar(0x80 | ((cp >> 6) & 0x3F));
+                *o++ = uchar(0x80 | (cp & 0x3F));
                 continue;
             }
             u = kReplacement;
         }
-        out.append(char(0xE0 | (u >> 12)));
-        out.append(char(0x80 | ((u >> 6) & 0x3F)));
-        out.append(char(0x80 | (u & 0x3F)));
+        *o++ = uchar(0xE0 | (u >> 12));
+        *o++ = uchar(0x80 | ((u >> 6) & 0x3F));
+        *o++ = uchar(0x80 | (u & 0x3F));
     }
+    out.truncate(o - begin);
     return out;
 }
 
