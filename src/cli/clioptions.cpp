@@ -42,7 +42,8 @@ QString cliUsage()
         "                   [--clipboard TEXT | --clipboard-file FILE] [--json]\n"
         "                   [--now YYYY-MM-DDTHH:MM:SS] (COMMAND | --key KEY)...\n"
         "       vorlane-cli --recipe FILE [options] [--in FILE] [--save FILE]\n"
-        "       vorlane-cli --recipe FILE [options] (--in-place | --out-dir DIR) FILE...\n");
+        "       vorlane-cli --recipe FILE [options] (--in-place | --out-dir DIR) FILE...\n"
+        "       vorlane-cli --find WORDS...\n");
 }
 
 std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &error)
@@ -62,6 +63,9 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
         QString v;
         if (a == u"--help" || a == u"-h") {
             o.help = true;
+        } else if (a == u"--find") {
+            o.find = args.mid(i + 1).join(u' ');
+            break;
         } else if (a == u"--version") {
             o.version = true;
         } else if (a == u"--utf16") {
