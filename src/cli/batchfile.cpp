@@ -87,7 +87,8 @@ BatchFileResult runBatchFile(const BatchJob &job, const CliOptions &o, const Not
         return skipped(note.refusal);
     const QString before = note.text;
     BatchFileResult result;
-    result.status = recipe(note.text, result.messages);
+    bool newFileLf = true;
+    result.status = recipe(note.text, result.messages, newFileLf);
     if (result.status != kCliOk)
         return result; // refused or failed: nothing is written
     if (note.text == before && !o.saveEncoding) {
@@ -100,6 +101,8 @@ BatchFileResult runBatchFile(const BatchJob &job, const CliOptions &o, const Not
         return result;
     }
     FileShape shape = note.shape;
+    if (!holdsLineBreak(before)) // nothing to follow: the line ends of a new file
+        shape.lfBreaks = newFileLf;
     TextEncoding encoding = note.encoding;
     if (o.saveEncoding) {
         encoding = *o.saveEncoding;

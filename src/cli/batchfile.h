@@ -9,8 +9,8 @@
 namespace vorlane {
 
 // Runs the recipe on a note: the text in, the result out; kCliOk, kCliRefused or kCliUsage, with
-// its messages.
-using NoteRecipe = std::function<int(QString &text, QStringList &messages)>;
+// its messages, and whether the run's settings give a new file LF line ends.
+using NoteRecipe = std::function<int(QString &text, QStringList &messages, bool &newFileLf)>;
 
 // One file of a run over many. It is written only when the run changed its text, it was read
 // without loss, and it can be written back in its own encoding (or --save-encoding) and line

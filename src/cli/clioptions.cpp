@@ -45,7 +45,8 @@ QString cliUsage()
         "                   [--now YYYY-MM-DDTHH:MM:SS] (COMMAND | --key KEY)...\n"
         "       vorlane-cli --recipe FILE [options] [--in FILE] [--save FILE]\n"
         "       vorlane-cli --recipe FILE [options] [--write-read-only]\n"
-        "                   (--in-place | --out-dir DIR) [--] FILE...\n");
+        "                   (--in-place | --out-dir DIR) [--] FILE...\n"
+        "       vorlane-cli --find WORDS...\n");
 }
 
 QString shownFileName(const QByteArray &native)
@@ -108,6 +109,9 @@ std::optional<CliOptions> parseCliOptions(const QStringList &args, QString &erro
             optionsEnded = true;
         } else if (a == u"--help" || a == u"-h") {
             o.help = true;
+        } else if (a == u"--find") {
+            o.find = args.mid(i + 1).join(u' ');
+            break;
         } else if (a == u"--version") {
             o.version = true;
         } else if (a == u"--utf16") {

@@ -44,6 +44,7 @@ struct CliOptions
     bool json = false;
     bool help = false;
     bool version = false;
+    std::optional<QString> find; // --find WORDS: the rest of the arguments, a tool search
     QList<CliStep> steps;
     QString recipePath; // --recipe: the steps come from this file
     // Many files at once: --in-place rewrites each, --out-dir writes each result there under the

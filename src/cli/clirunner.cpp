@@ -4,6 +4,7 @@
 
 #include "batchfile.h"
 #include "clibatch.h"
+#include "clifind.h"
 #include "clioptions.h"
 #include "compose/allcommands.h"
 #include "compose/answeringdialoghost.h"
@@ -64,7 +65,8 @@ QString helpText(const CommandHandlers &handlers)
         "mark; --save-encoding Shift_JIS or EUC-JP: in that encoding, refused when a\n"
         "character has no code there); a failed save leaves the old file as it was.\n"
         "After --in FILE the save keeps that file's shape: LF line breaks when it had\n"
-        "only those, a byte-order mark when it had one.\n"
+        "only those, a byte-order mark when it had one. Input without a line break (and\n"
+        "standard input with LF) is saved with LF; --set newFileCrLf=1 gives CR LF.\n"
         "--select A:B selects units A to B (B < A puts the caret at the start);\n"
         "--set changes a setting for this run only; --answer fills the next dialog. A\n"
         "field that no dialog of the commands given has is an error; answers left over\n"
@@ -82,6 +84,8 @@ QString helpText(const CommandHandlers &handlers)
         "read and saved as with --in FILE --save FILE (or DIR/name), on every core; a\n"
         "file whose result is refused is left as it was.\n"
         "Each --answer goes to the dialog of the first command after it that has one.\n"
+        "--find WORDS... lists the commands the window's tool search finds for WORDS,\n"
+        "one a line: identifier, label and keys (exit status 1 when none matches).\n"
         "Columns are measured at a fixed pitch: 8 pixels for a narrow character, 16 for\n"
         "a wide one, 0 for a mark. The window measures in its font as it draws, so the\n"
         "column tools can differ from it where a character is drawn at another width.\n"
@@ -333,7 +337,8 @@ struct Inputs
     std::optional<QString> clipboard;
     QString text;
     bool guessedUtf16 = false;
-    FileShape shape; // a file's line breaks and mark, which a save keeps
+    FileShape shape;       // a file's line breaks and mark, which a save keeps
+    bool noBreaks = false; // nothing to follow: a save writes a new file's line ends
 };
 
 std::optional<Failure> readClipboardFile(const QString &path, QString &out)
@@ -360,6 +365,9 @@ std::optional<Failure> readInputs(const CliOptions &o, const CliStreams &io, Inp
     }
     if (auto failure = readNote(o, io, in.text, in.guessedUtf16, in.shape))
         return failure;
+    if (o.inPath.isEmpty()) // kept as given: a save follows its breaks
+        in.shape.lfBreaks = breaksWithLoneLineFeeds(in.text);
+    in.noBreaks = !holdsLineBreak(in.text);
     if (in.text.size() > kCapacity)
         return Failure{kCliUsage, QStringLiteral("the note holds %1 units; at most %2 fit")
                                       .arg(in.text.size())
@@ -606,12 +614,14 @@ int runNote(const CliOptions &o, const Plan &plan, CommandHandlers handlers, con
                                : runSteps(o, plan, *note, io, outcome);
     if (failure)
         return fail(*failure);
+    if (in.noBreaks) // the settings of the run, recipe's included
+        in.shape.lfBreaks = newFileLfBreaks(note->view->store());
     return writeResult(o, in.shape, *note, outcome, io);
 }
 
 // The recipe on one note of a run over many: the text in, the result out.
 int runRecipeOn(const CliOptions &o, const Plan &plan, const CommandHandlers &handlers,
-                QString &text, QStringList &messages)
+                QString &text, QStringList &messages, bool &newFileLf)
 {
     Inputs in;
     in.clipboard = o.clipboard;
@@ -630,6 +640,7 @@ int runRecipeOn(const CliOptions &o, const Plan &plan, const CommandHandlers &ha
     }
     if (outcome.refused)
         return kCliRefused;
+    newFileLf = newFileLfBreaks(note->view->store());
     text = note->surface.text();
     return kCliOk;
 }
@@ -647,6 +658,8 @@ int run(const QStringList &args, const CliStreams &io, const QList<QByteArray> *
     if (!parsed)
         return fail({kCliUsage, error});
     const CliOptions &o = *parsed;
+    if (o.find && !o.help)
+        return runFind(*o.find, io);
 
     CommandHandlers handlers;
     registerAllCommands(handlers);
@@ -672,8 +685,8 @@ int run(const QStringList &args, const CliStreams &io, const QList<QByteArray> *
         shared.clipboardFile.reset();
     }
     return runBatch(shared, io, [&](const BatchJob &job) {
-        return runBatchFile(job, shared, [&](QString &text, QStringList &messages) {
-            return runRecipeOn(shared, plan, handlers, text, messages);
+        return runBatchFile(job, shared, [&](QString &text, QStringList &messages, bool &lf) {
+            return runRecipeOn(shared, plan, handlers, text, messages, lf);
         });
     });
 }

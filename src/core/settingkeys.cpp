@@ -40,6 +40,7 @@ constexpr SettingKey kOptionKeys[] = {
     {"Options", "columnCharacter", SettingType::Int, 0, nullptr},
     {"Options", "columnBaseZero", SettingType::Flag, 0, nullptr},
     {"Options", "bom", SettingType::Flag, 1, nullptr},
+    {"Options", "newFileCrLf", SettingType::Flag, 0, nullptr},
     {"Options", "currentTime", SettingType::String, 0, ""},
     {"Options", "stringPrevious", SettingType::String, 0, ""},
     {"Options", "stringAfter", SettingType::String, 0, ""},

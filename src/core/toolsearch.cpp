@@ -1,6 +1,7 @@
 #include "toolsearch.h"
 
 #include "commandtable.h"
+#include "commandwords.h"
 #include "menutree.h"
 
 #include <algorithm>
@@ -134,41 +135,79 @@ QString menuKeyText(QStringView itemText)
 std::vector<ToolRow> menuToolRows(int except)
 {
     std::vector<ToolRow> rows;
+    auto add = [&rows](const CommandInfo &c, const QString &text) {
+        const CommandWords *w = findCommandWords(c.name);
+        rows.push_back({c.id, menuLabel(text), menuKeyText(text), QString::fromLatin1(c.name),
+                        QString::fromLatin1(c.keys), w ? QString::fromUtf8(w->reading) : QString(),
+                        w ? QString::fromUtf8(w->english) : QString()});
+    };
     for (const CommandInfo &c : commandTable()) {
         if (!c.inMenu() || c.id == except)
             continue;
         QString text = c.itemText();
         if (c.id == ID_CALCULATE_LINE)
             text = fixedCalculateLineText(text);
-        rows.push_back({c.id, menuLabel(text), menuKeyText(text), QString::fromLatin1(c.name),
-                        QString::fromLatin1(c.keys)});
+        add(c, text);
+    }
+    // Commands only keys reach, listed with the label their words give and the menu's key text.
+    for (const CommandInfo &c : commandTable()) {
+        const CommandWords *w = findCommandWords(c.name);
+        if (c.inMenu() || c.id == except || !w || !w->label)
+            continue;
+        add(c, QString::fromUtf8(w->label) + u'\t' + c.keyList().join(QStringLiteral(", ")));
     }
     return rows;
 }
 
-// The label, the key texts and the identifier's words of one row.
+// The fields of one row (label, key texts, identifier's words, reading, English words), and its
+// keys and identifier whole, for a query that is one of them.
 struct ToolSearch::Folded
 {
-    std::array<Field, 3> fields;
+    std::array<Field, 5> fields;
+    QStringList keys;
 };
+
+namespace {
+
+// Every key the command has, as the menu writes it and as the table does ("Ctrl+Enter",
+// "Ctrl+Return"); a typed character has no name to match.
+QStringList keyNames(const ToolRow &r)
+{
+    QStringList keys;
+    for (const QString &k : r.keyText.split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        keys << k;
+    for (const QString &k : r.keys.split(u'|', Qt::SkipEmptyParts)) {
+        if (!k.startsWith(QLatin1String("Char+")) && !keys.contains(k, Qt::CaseInsensitive))
+            keys << k;
+    }
+    return keys;
+}
+
+} // namespace
 
 ToolSearch::ToolSearch(std::vector<ToolRow> rows) : m_rows(std::move(rows))
 {
     m_folded.reserve(m_rows.size());
     for (const ToolRow &r : m_rows) {
-        // Every key the command has, as the menu writes it and as the table does ("Ctrl+Enter",
-        // "Ctrl+Return"); a typed character has no name to match.
-        QString keys = r.keyText;
-        for (const QString &k : r.keys.split(u'|', Qt::SkipEmptyParts)) {
-            if (!k.startsWith(QLatin1String("Char+")) && !keys.contains(k, Qt::CaseInsensitive))
-                keys += u' ' + k;
-        }
+        const QStringList keys = keyNames(r);
         QString words = r.name;
         if (words.startsWith(QLatin1String("ID_")))
             words.remove(0, 3);
         words.replace(u'_', u' ');
-        m_folded.push_back({{foldField(r.label), foldField(keys), foldField(words)}});
+        Folded f{{foldField(r.label), foldField(keys.join(u' ')), foldField(words),
+                  foldField(r.reading), foldField(r.english)},
+                 {}};
+        for (const QString &k : keys)
+            f.keys << foldForSearch(k);
+        f.keys << foldForSearch(words); // the identifier typed whole, "ID_FILE_SAVE"
+        m_folded.push_back(std::move(f));
     }
+}
+
+void ToolSearch::setLabel(int row, const QString &label)
+{
+    m_rows[size_t(row)].label = label;
+    m_folded[size_t(row)].fields[0] = foldField(label);
 }
 
 ToolSearch::~ToolSearch() = default;
@@ -183,8 +222,10 @@ std::vector<int> ToolSearch::find(QStringView query, const QStringList &recent) 
     if (q.startsWith(QLatin1String("id ")))
         q.remove(0, 3);
     const QStringList words = q.split(u' ', Qt::SkipEmptyParts);
+    const QString whole = words.join(u' ');
 
-    constexpr int kRecent = -1;
+    constexpr int kKey = -1;
+    constexpr int kRecent = -2;
     std::vector<std::pair<int, int>> ranked; // (rank, row)
     for (int row = 0; row < int(m_rows.size()); ++row) {
         const Folded &f = m_folded[size_t(row)];
@@ -203,6 +244,8 @@ std::vector<int> ToolSearch::find(QStringView query, const QStringList &recent) 
         if (!all)
             continue;
         int rank = first == Prefix ? Prefix : worst == Inside ? Inside : WordStart;
+        if (f.keys.contains(whole))
+            rank = kKey;
         if (const qsizetype r = recent.indexOf(m_rows[size_t(row)].name); r >= 0)
             rank = kRecent - int(recent.size() - r);
         ranked.emplace_back(rank, row);

@@ -85,7 +85,7 @@ ViewSettings loadViewSettings(SettingsStore &store, const LetterShapeDefaults &d
     s.alarmColor = readIntSetting(store, "alarmColor");
     s.secondFocus = flag("secondFocus");
 
-    if (s.posLine < 2 || s.posLine > 200)
+    if (s.posLine < kGuideMinColumn || s.posLine > kGuideMaxColumn)
         s.posLine = 72; // not written back
     s.tabStop = saneTabStop(s.tabStop);
     return s;

@@ -21,6 +21,11 @@ struct KeywordSetting
 };
 
 // The settings the view reads once when it is created.
+// The guide line's columns, one range for the dialog, Shift+F1 and a stored value: wide enough
+// for long lines, so that a guide set at the caret is never refused later.
+constexpr int kGuideMinColumn = 2;
+constexpr int kGuideMaxColumn = 999;
+
 struct ViewSettings
 {
     int tabStop = 8;
@@ -33,7 +38,7 @@ struct ViewSettings
     bool showLineNumber = true;
     bool wordWrap = false;
     bool showLine = false;
-    int posLine = 72;
+    int posLine = 72; // kGuideMinColumn to kGuideMaxColumn
     bool distinguish = false;
     bool separate = false;
     bool searchHighlight = true;

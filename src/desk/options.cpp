@@ -32,6 +32,7 @@ const FieldTable<OptionValues> &OptionValues::fields()
         flagField<V>("unicodeMenu", &V::unicodeMenu),
         flagField<V>("hex0x", &V::hex0x),
         flagField<V>("caretXor", &V::caretXor),
+        flagField<V>("newFileCrLf", &V::newFileCrLf),
         flagField<V>("letterShapeHeavy1", &V::heavy1),
         flagField<V>("letterShapeHeavy2", &V::heavy2),
         textField<V>("letterShapeFont1", &V::font1),
@@ -119,6 +120,7 @@ void runOptions(CVorlaneView &view)
     v.unicodeMenu = s.unicodeMenu;
     v.hex0x = s.hex0x;
     v.caretXor = s.caretXor;
+    v.newFileCrLf = readIntSetting(store, "newFileCrLf") != 0;
     v.font1 = s.letterShapeFont1;
     v.font2 = s.letterShapeFont2;
     v.heavy1 = s.letterShapeHeavy1;
@@ -166,6 +168,7 @@ void runOptions(CVorlaneView &view)
     flag("unicodeMenu", s.unicodeMenu);
     flag("hex0x", s.hex0x);
     flag("caretXor", s.caretXor);
+    flag("newFileCrLf", v.newFileCrLf);
     store.writeString(kOptions, QStringLiteral("letterShapeFont1"), s.letterShapeFont1);
     store.writeString(kOptions, QStringLiteral("letterShapeFont2"), s.letterShapeFont2);
     flag("letterShapeHeavy1", s.letterShapeHeavy1);

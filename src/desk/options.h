@@ -10,9 +10,9 @@ class CVorlaneView;
 // The options dialog (COptionDlg): the general settings no other dialog owns.
 // Fields: "tabStop" (4, 8, 12, 16 or 20; reads as the stored width when that is none of them),
 // the flags "endLineStart", "noConfirm", "autoCopy", "autoPaste", "unicodeMenu", "hex0x",
-// "caretXor", "letterShapeHeavy1", "letterShapeHeavy2", the texts "letterShapeFont1",
-// "letterShapeFont2", "editorLineOption", "editorEditFolder", "editorEditExe", and "windowSize"
-// (0: the system's size, 1: the current size), which marks the size as changed.
+// "caretXor", "newFileCrLf", "letterShapeHeavy1", "letterShapeHeavy2", the texts
+// "letterShapeFont1", "letterShapeFont2", "editorLineOption", "editorEditFolder", "editorEditExe",
+// and "windowSize" (0: the system's size, 1: the current size), which marks the size as changed.
 class OptionValues : public DescribedValues<OptionValues>
 {
 public:
@@ -28,6 +28,7 @@ public:
     bool unicodeMenu = false;
     bool hex0x = true;
     bool caretXor = false;
+    bool newFileCrLf = false; // new files end their lines with CR LF instead of LF
     QString font1, font2;
     bool heavy1 = false, heavy2 = false;
     QString lineOption;

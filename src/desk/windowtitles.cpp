@@ -3,7 +3,9 @@
 #include "core/commandids.h"
 #include "core/vorlaneview.h"
 
+#include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 namespace vorlane {
 
@@ -31,6 +33,31 @@ QString withoutControls(const QString &text)
             out += c;
     }
     return out;
+}
+
+namespace {
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QString decodeTitleBytes(const QByteArray &bytes, TitleType type)
+{
+    if (type == TitleType::Utf8String)
+        return QString::fromUtf8(bytes);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; });
+    if (!ascii) {
+        if (const auto text = strictUtf8(bytes))
+            return *text;
+    }
+    return QString::fromLatin1(bytes);
 }
 
 QString titlesText(const QStringList &texts)

@@ -41,6 +41,14 @@ QString shownText(const WindowText &entry);
 // A window's text without control characters (C0 but tab and line breaks, DEL, C1): what a
 // program left in its title, such as an escape sequence, never reaches the note.
 QString withoutControls(const QString &text);
+// The X11 type a title property was written with.
+enum class TitleType { Utf8String, String, Other };
+// A title property's bytes as text. STRING is Latin-1 by definition, yet programs write UTF-8 into
+// it (xdotool set_window --name): bytes that are valid UTF-8 with a non-ASCII character are taken
+// as UTF-8, since Latin-1 text almost never forms valid UTF-8. An unnamed type is taken as UTF-8
+// where it is, else Latin-1. Control characters stay (see withoutControls).
+QString decodeTitleBytes(const QByteArray &bytes, TitleType type);
+
 // The texts in order, each ended by CR LF; line breaks inside them become CR LF too, and control
 // characters are left out.
 QString titlesText(const QStringList &texts);

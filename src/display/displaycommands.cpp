@@ -76,11 +76,13 @@ void onGuideAtCaret(CVorlaneView &view)
     if (s.length() == 0)
         return;
     const int column = roundedCaretColumn(s, viewColumns(view), s.selection().caret());
-    if (column == 0)
+    // Outside the guide's range (a line start included) nothing changes, as the dialog would
+    // refuse the column.
+    if (column < kGuideMinColumn || column > kGuideMaxColumn)
         return;
     ViewSettings &set = view.settings();
     set.showLine = true;
-    set.posLine = column; // beyond the dialog's range too; the next start puts it back to 72
+    set.posLine = column;
     view.store().writeInt(kOptions, QStringLiteral("showLine"), 1);
     view.store().writeInt(kOptions, QStringLiteral("posLine"), column);
     repaint(view);

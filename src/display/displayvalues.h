@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialoghost.h"
+#include "core/viewsettings.h"
 
 #include <array>
 
@@ -59,7 +60,8 @@ public:
 QString swatchPreview(const QString &text, int referenceWidth,
                       const std::function<int(QStringView)> &width);
 
-// The guide line dialog CLineDlg (131): shown or not, its half-width column (2 to 200) and its
+// The guide line dialog CLineDlg (131): shown or not, its half-width column (kGuideMinColumn to
+// kGuideMaxColumn) and its
 // colour; the caret's column is given for the "カーソル位置" button.
 class GuideLineValues : public DescribedValues<GuideLineValues>
 {
@@ -72,8 +74,8 @@ public:
     static constexpr int kColourButton = 1095;
     static constexpr int kColourResetButton = 1094;
     static constexpr int kSampleFrame = 1080;
-    static constexpr int kMinPosition = 2;
-    static constexpr int kMaxPosition = 200;
+    static constexpr int kMinPosition = kGuideMinColumn;
+    static constexpr int kMaxPosition = kGuideMaxColumn;
     static constexpr int kDefaultColour = 0xB4B4B4;
 
     static QString caption() { return QStringLiteral("行末基準線"); }

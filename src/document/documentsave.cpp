@@ -2,6 +2,7 @@
 
 #include "core/settingsstore.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace vorlane {
@@ -9,6 +10,16 @@ namespace vorlane {
 QString windowCaption(const QString &documentTitle)
 {
     return documentTitle + QStringLiteral(" - ") + DocumentStrings::windowTitle();
+}
+
+QString fileDialogFolder(const QString &notePath, const QString &lastFolder, const QString &home)
+{
+    for (const QString &folder :
+         {notePath.isEmpty() ? QString() : QFileInfo(notePath).absolutePath(), lastFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return home;
 }
 
 QString proposedSaveName(const QString &documentTitle)

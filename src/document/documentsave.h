@@ -30,6 +30,11 @@ QString windowCaption(const QString &documentTitle);
 // 256 characters, with ".txt" when it has no extension of its own.
 QString proposedSaveName(const QString &documentTitle);
 
+// Where the open and save-as dialogs start: the note's folder; for a note without a file the last
+// folder a note was opened from or saved to, else the home folder. A folder that is gone counts
+// as none, so a dialog never starts wherever a file dialog happened to be last.
+QString fileDialogFolder(const QString &notePath, const QString &lastFolder, const QString &home);
+
 // The filters of the save-as dialog ("description (pattern)" pairs): four UTF-8 ones, the first
 // showing the current byte-order-mark choice, then Shift_JIS and EUC-JP.
 struct SaveFilter

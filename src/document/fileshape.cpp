@@ -7,6 +7,16 @@ bool breaksWithLoneLineFeeds(QStringView decoded)
     return !decoded.contains(u'\r') && decoded.contains(u'\n');
 }
 
+bool holdsLineBreak(QStringView text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+bool newFileLfBreaks(const SettingsStore &store)
+{
+    return store.readInt(kOptions, QStringLiteral("newFileCrLf"), 0) == 0;
+}
+
 bool startsWithMark(QByteArrayView bytes, TextEncoding encoding)
 {
     switch (encoding) {

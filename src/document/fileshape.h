@@ -2,6 +2,8 @@
 
 #include "document/namedencodings.h"
 
+#include "core/settingsstore.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
@@ -18,6 +20,14 @@ struct FileShape
 
 // Whether a decoded text, before its line feeds were widened, broke its lines with lone LF only.
 bool breaksWithLoneLineFeeds(QStringView decoded);
+
+// Whether `text` holds a line break (a CR or an LF).
+bool holdsLineBreak(QStringView text);
+
+// The line ends of a file this program creates, or of a file that had no line break to follow
+// (an empty one included): LF, as Linux programs write them, unless the `newFileCrLf` setting
+// asks for CR LF.
+bool newFileLfBreaks(const SettingsStore &store);
 
 // Whether `bytes` begin with the byte-order mark of `encoding` (UTF-8 and the UTF-16 forms have
 // one).

@@ -1,11 +1,13 @@
 #include "vorlanedoc.h"
 
 #include "core/dialoghost.h"
+#include "core/editsurface.h"
 #include "core/settingsstore.h"
 #include "core/viewsettings.h"
 #include "core/vorlaneview.h"
 #include "document/documentsave.h"
 #include "document/filereplace.h"
+#include "document/fileshape.h"
 #include "documentio.h"
 
 #include <QFile>
@@ -25,6 +27,7 @@ QString CVorlaneDoc::caption() const
 
 void CVorlaneDoc::readSettings(const SettingsStore &store)
 {
+    settings = &store;
     noConfirm = readIntSetting(store, "noConfirm") != 0;
     newNoteBom = bomSetting(store);
     bom = newNoteBom;
@@ -32,12 +35,15 @@ void CVorlaneDoc::readSettings(const SettingsStore &store)
 
 namespace {
 
-// What a load or re-read tells the document about the file it came from.
-void takeFileNotes(CVorlaneDoc &doc, const LoadNotes &notes)
+// What a load or re-read tells the document about the file it came from. A file without a line
+// break tells nothing about them.
+void takeFileNotes(CVorlaneDoc &doc, const LoadNotes &notes, const EditSurface &surface)
 {
     doc.reader = notes.reader;
     doc.bom = notes.shape.bom;
     doc.lfBreaks = notes.shape.lfBreaks;
+    if (!notes.shape.lfBreaks && !holdsLineBreak(surface.text()))
+        doc.lfBreaks.reset();
     doc.unansweredEncoding = notes.legacyEncoding;
     doc.saveEncoding = TextEncoding::Utf8;
     doc.stamp = FileStamp::of(doc.path);
@@ -60,7 +66,7 @@ LoadResult::Status CVorlaneDoc::OnOpenDocument(const QString &file, CVorlaneView
         path = file;
         guessedUtf16 = notes.guessedUtf16;
         suggestedEncoding = notes.suggested;
-        takeFileNotes(*this, notes);
+        takeFileNotes(*this, notes, view.surface());
         view.RecheckWholeText();
     }
     return status;
@@ -79,7 +85,7 @@ LoadResult::Status CVorlaneDoc::Reread(TextEncoding encoding, CVorlaneView &view
     if (status == LoadResult::Status::Loaded) {
         guessedUtf16 = false; // the user named the encoding
         suggestedEncoding.reset();
-        takeFileNotes(*this, notes);
+        takeFileNotes(*this, notes, view.surface());
         view.RecheckWholeText();
     }
     return status;
@@ -96,7 +102,7 @@ bool CVorlaneDoc::confirmReread(TextEncoding encoding, DialogHost &dialogs) cons
 QString CVorlaneDoc::OnSaveDocument(const QString &file, const QString &text, const DocumentIo &io,
                                     const std::function<QString(qsizetype)> &position)
 {
-    const SaveForm form{saveEncoding, bom && saveEncoding == TextEncoding::Utf8, lfBreaks,
+    const SaveForm form{saveEncoding, bom && saveEncoding == TextEncoding::Utf8, savesWithLf(),
                         overwriteReadOnly};
     overwriteReadOnly = false;
     const QString failure = io.save ? io.save(file, text, form, position) : file;
@@ -169,13 +175,20 @@ bool CVorlaneDoc::SaveModified(DialogHost &dialogs, const std::function<bool()> 
     return false;
 }
 
+bool CVorlaneDoc::savesWithLf() const
+{
+    if (lfBreaks)
+        return *lfBreaks;
+    return settings ? newFileLfBreaks(*settings) : true;
+}
+
 void CVorlaneDoc::reset()
 {
     path.clear();
     modified = false;
     guessedUtf16 = false;
     bom = newNoteBom;
-    lfBreaks = false;
+    lfBreaks.reset();
     unansweredEncoding.reset();
     stamp = {};
     saveEncoding = TextEncoding::Utf8;

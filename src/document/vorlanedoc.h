@@ -27,8 +27,12 @@ public:
     // The byte-order-mark choice a note without a file starts with (the `bom` setting); an opened
     // file keeps its own until the save-as dialog chooses.
     bool newNoteBom = true;
-    // The file broke its lines with lone LF: saves write the note's CR LF as LF.
-    bool lfBreaks = false;
+    // How the file broke its lines: true for lone LF (saves write the note's CR LF as LF), false
+    // for CR LF. Unset for a note without a file and for a file without a line break: a save then
+    // writes the line ends of a new file (newFileLfBreaks), as the settings say at that moment.
+    std::optional<bool> lfBreaks;
+    // The settings readSettings was given; the source of the new-file line ends.
+    const SettingsStore *settings = nullptr;
     // The file was read as Shift_JIS or EUC-JP and the user has not yet said whether a save over
     // it writes UTF-8 or that encoding.
     std::optional<TextEncoding> unansweredEncoding;
@@ -48,7 +52,8 @@ public:
     QString title() const;   // the file name, or "無題"
     QString caption() const; // "<title> - vorlane"
 
-    // noConfirm, and the byte-order-mark choice the last save-as dialog left in the settings.
+    // noConfirm, and the byte-order-mark choice the last save-as dialog left in the settings; the
+    // store is kept for the line ends of a new file.
     void readSettings(const SettingsStore &store);
 
     // Opens `path` as the note through `io.open`; on success the document takes the path, is not
@@ -91,6 +96,9 @@ public:
 
     // A fresh untitled note.
     void reset();
+
+    // Whether a save writes LF: the file's own breaks, else the line ends of a new file.
+    bool savesWithLf() const;
 };
 
 } // namespace vorlane

@@ -12,4 +12,12 @@ namespace vorlane {
 std::optional<QString> commandLineAnswer(const QStringList &arguments, bool japanese,
                                          const QString &version);
 
+// Whether the environment names no display for a window: no QT_QPA_PLATFORM, DISPLAY or
+// WAYLAND_DISPLAY.
+bool noDisplayNamed(const QString &platform, const QString &display, const QString &waylandDisplay);
+// What the window program says (on standard error, exit status 2) when it cannot open a window.
+QString noDisplayMessage(bool japanese);
+// What it says when more than one path is given: each opens in a window of its own.
+QString ownWindowsMessage(const QStringList &paths, bool japanese);
+
 } // namespace vorlane

@@ -21,6 +21,8 @@ private slots:
     void optionsStillForce_data();
     void optionsStillForce();
     void longNameAndHardLink();
+    void newFileLineEnds_data();
+    void newFileLineEnds();
 };
 
 void TestCliSaveShape::saveKeepsShape_data()
@@ -95,6 +97,47 @@ void TestCliSaveShape::longNameAndHardLink()
     r = runCli({"--save", a}, "new\n");
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(readFileBytes(b), QByteArray("new\n"));
+}
+
+void TestCliSaveShape::newFileLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("fromFile"); // --in, else standard input
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("stdin without breaks")
+        << QByteArray("a\tb") << false << QStringList() << QByteArray("a\nb");
+    QTest::newRow("stdin without breaks, CR LF set")
+        << QByteArray("a\tb") << false << QStringList{"--set", "newFileCrLf=1"}
+        << QByteArray("a\r\nb");
+    QTest::newRow("stdin with LF")
+        << QByteArray("x\na\tb") << false << QStringList() << QByteArray("x\na\nb");
+    QTest::newRow("stdin with CR LF, as given")
+        << QByteArray("x\r\na\tb") << false << QStringList() << QByteArray("x\r\na\r\nb");
+    QTest::newRow("file without breaks")
+        << QByteArray("a\tb") << true << QStringList() << QByteArray("a\nb");
+    QTest::newRow("file with CR LF keeps them")
+        << QByteArray("x\r\na\tb") << true << QStringList{"--set", "newFileCrLf=0"}
+        << QByteArray("x\r\na\r\nb");
+}
+
+// Tabs become line breaks: what a save writes for them follows the input's breaks, and the
+// new-file line ends (LF, or CR LF with newFileCrLf) where it had none.
+void TestCliSaveShape::newFileLineEnds()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, fromFile);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    QStringList args = options + QStringList{"--save", out, "ID_TABS_TO_LINE_BREAKS"};
+    const CliRun r =
+        fromFile ? runCli(
+            QStringList{"--in", writeFileBytes(dir.filePath(QStringLiteral("in")), input)} + args)
+                 : runCli(args, input);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readFileBytes(out), saved);
 }
 
 QTEST_GUILESS_MAIN(TestCliSaveShape)

@@ -60,8 +60,9 @@ void TestSettings::posLineRange_data()
     QTest::addColumn<int>("shown");
     QTest::newRow("1 is out of range") << 1 << 72;
     QTest::newRow("2 is the least") << 2 << 2;
-    QTest::newRow("200 is the most") << 200 << 200;
-    QTest::newRow("201 is out of range") << 201 << 72;
+    QTest::newRow("250, as Shift+F1 sets it") << 250 << 250;
+    QTest::newRow("999 is the most") << 999 << 999;
+    QTest::newRow("1000 is out of range") << 1000 << 72;
 }
 
 void TestSettings::posLineRange()

@@ -133,6 +133,35 @@ void TestToolSearch::firstResult_data()
                                   << "ID_LETTER_SHAPE";
     QTest::newRow("yen in the calculation key") << "ctrl+¥"
                                                 << "ID_CALCULATE_LINE";
+    // Readings of the labels, English words, and the commands only keys reach.
+    QTest::newRow("reading さくじょ") << "さくじょ"
+                                      << "ID_BATCH_REPLACE";
+    QTest::newRow("reading くうぎょう") << "くうぎょう"
+                                        << "ID_DELETE_EMPTY_LINES";
+    QTest::newRow("reading, two words") << "くうぎょう ついか"
+                                        << "ID_ADD_EMPTY_LINES";
+    QTest::newRow("reading in katakana") << "ギョウバンゴウ"
+                                         << "ID_LINE_NUMBERS";
+    QTest::newRow("trim") << "trim"
+                          << "ID_DELETE_LEADING_SPACES";
+    QTest::newRow("trim trailing") << "trim trailing"
+                                   << "ID_DELETE_TRAILING_SPACES";
+    QTest::newRow("uppercase") << "uppercase"
+                               << "ID_TO_UPPER";
+    QTest::newRow("unique") << "unique"
+                            << "ID_DELETE_DUPLICATE_LINES";
+    QTest::newRow("remove empty") << "remove empty"
+                                  << "ID_DELETE_EMPTY_LINES";
+    QTest::newRow("delete blank lines") << "delete blank lines"
+                                        << "ID_DELETE_EMPTY_LINES";
+    QTest::newRow("ctrl+s is Save, not Ctrl+Shift+...") << "ctrl+s"
+                                                        << "ID_FILE_SAVE";
+    QTest::newRow("ctrl+o") << "ctrl+o"
+                            << "ID_FILE_OPEN";
+    QTest::newRow("ctrl+n") << "Ctrl+N"
+                            << "ID_FILE_NEW";
+    QTest::newRow("open") << "開く"
+                          << "ID_FILE_OPEN";
     QTest::newRow("nothing") << "zzzz"
                              << "";
     QTest::newRow("empty: the menu's order") << ""
@@ -152,9 +181,12 @@ void TestToolSearch::firstResult()
 void TestToolSearch::everyRowFindsItself()
 {
     const ToolSearch search(menuToolRows());
-    const auto inMenu = std::count_if(commandTable().begin(), commandTable().end(),
-                                      [](const CommandInfo &c) { return c.inMenu(); });
-    QCOMPARE(qsizetype(search.rows().size()), qsizetype(inMenu));
+    // Every command the menus or the keys reach, each with its reading and English words.
+    const auto reached =
+        std::count_if(commandTable().begin(), commandTable().end(), [](const CommandInfo &c) {
+            return c.inMenu() || !QByteArray(c.keys).isEmpty();
+        });
+    QCOMPARE(qsizetype(search.rows().size()), qsizetype(reached));
     for (int row = 0; row < int(search.rows().size()); ++row) {
         const ToolRow &r = search.rows()[size_t(row)];
         QVERIFY2(!r.label.contains(u'\t') && !r.label.contains(QLatin1String("(&")),
@@ -162,6 +194,8 @@ void TestToolSearch::everyRowFindsItself()
         QVERIFY2(!search.find(r.label).empty() && search.find(r.label).front() == row,
                  qPrintable(r.label));
         QVERIFY2(search.find(r.name).front() == row, qPrintable(r.name));
+        QVERIFY2(!r.reading.isEmpty() && !r.english.isEmpty(), qPrintable(r.name));
+        QVERIFY2(!search.find(r.reading).empty(), qPrintable(r.reading));
         if (!r.keyText.isEmpty()) {
             const std::vector<int> byKey = search.find(r.keyText);
             QVERIFY2(std::find(byKey.begin(), byKey.end(), row) != byKey.end(),
@@ -169,7 +203,7 @@ void TestToolSearch::everyRowFindsItself()
         }
     }
     const ToolSearch without(menuToolRows(ID_TOOL_PALETTE));
-    QCOMPARE(qsizetype(without.rows().size()), qsizetype(inMenu) - 1);
+    QCOMPARE(qsizetype(without.rows().size()), qsizetype(reached) - 1);
 }
 
 // Recently run, then the query at the beginning, then at a word's beginning, then anywhere; the

@@ -27,12 +27,40 @@ class TestWindowTitles : public QObject
     Q_OBJECT
 private slots:
     void sorting();
+    void titleBytes_data();
+    void titleBytes();
     void writeText_data();
     void writeText();
     void labelMode();
     void unavailable();
     void command();
 };
+
+void TestWindowTitles::titleBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    const int utf8 = int(TitleType::Utf8String), string = int(TitleType::String),
+              other = int(TitleType::Other);
+    QTest::newRow("UTF8_STRING") << QByteArray("端末") << utf8 << "端末";
+    QTest::newRow("STRING of ASCII") << QByteArray("xterm") << string << "xterm";
+    QTest::newRow("STRING of Latin-1") << QByteArray("caf\xe9 \xbd") << string << "café ½";
+    QTest::newRow("STRING holding UTF-8")
+        << QByteArray("メモ - caf\xc3\xa9") << string << "メモ - café";
+    QTest::newRow("STRING: broken UTF-8 is Latin-1")
+        << QByteArray("\xe3\x81") << string << "\u00e3\u0081";
+    QTest::newRow("other type, UTF-8") << QByteArray("端末") << other << "端末";
+    QTest::newRow("other type, Latin-1") << QByteArray("\xe9t\xe9") << other << "été";
+}
+
+void TestWindowTitles::titleBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QCOMPARE(decodeTitleBytes(bytes, TitleType(type)), text);
+}
 
 void TestWindowTitles::sorting()
 {

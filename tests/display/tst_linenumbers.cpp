@@ -142,7 +142,13 @@ void TestLineNumbers::guideAtCaret_data()
     QTest::newRow("caret side of a selection") << "abc\r\nabcdef" << 11 << 7 << true << 2;
     QTest::newRow("caret at a line start changes nothing") << "ab\r\ncd" << 4 << 4 << false << 72;
     QTest::newRow("empty text changes nothing") << "" << 0 << 0 << false << 72;
-    QTest::newRow("beyond the dialog's range") << QString(250, u'x') << 250 << 250 << true << 250;
+    QTest::newRow("column 250 within the guide's range")
+        << QString(250, u'x') << 250 << 250 << true << 250;
+    QTest::newRow("the last column of the range")
+        << QString(999, u'x') << 999 << 999 << true << 999;
+    QTest::newRow("beyond the range changes nothing")
+        << QString(1000, u'x') << 1000 << 1000 << false << 72;
+    QTest::newRow("column 1 is below the range") << "x" << 1 << 1 << false << 72;
 }
 
 void TestLineNumbers::guideAtCaret()
@@ -158,10 +164,12 @@ void TestLineNumbers::guideAtCaret()
     QCOMPARE(f.view->settings().showLine, shown);
     QCOMPARE(f.view->settings().posLine, posLine);
     QCOMPARE(f.store.readInt(kOptions, QStringLiteral("posLine"), 72), posLine);
-    if (posLine > 200) {
-        f.rebuild(); // the next start puts an out-of-range position back
-        QCOMPARE(f.view->settings().posLine, 72);
-    }
+    // One range: the dialog takes what Shift+F1 set, and so does the next start.
+    f.dialogs.answer({{QStringLiteral("posLine"), QString::number(posLine)}});
+    onGuideLine(*f.view);
+    QCOMPARE(f.view->settings().posLine, posLine);
+    f.rebuild();
+    QCOMPARE(f.view->settings().posLine, posLine);
 }
 
 void TestLineNumbers::guideLineDialog()
@@ -184,7 +192,7 @@ void TestLineNumbers::guideLineDialog()
     QCOMPARE(repaints, 1);
 
     // Out of range: refused, nothing changes.
-    f.dialogs.answer({{QStringLiteral("posLine"), QStringLiteral("201")}});
+    f.dialogs.answer({{QStringLiteral("posLine"), QStringLiteral("1000")}});
     onGuideLine(*f.view);
     QCOMPARE(s.posLine, 40);
     GuideLineValues v;

@@ -198,28 +198,46 @@ void TestInstall::programsTellTheirVersion()
     QCOMPARE(r.out, program + QStringLiteral(" " VORLANE_VERSION "\n"));
 }
 
+// --help answers without a display; a path without one is a clear message and status 2, not
+// the toolkit's abort (134) in English.
 void TestInstall::windowAnswersHelpWithoutADisplay_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::addColumn<QString>("usage");
-    QTest::newRow("English") << "C.UTF-8"
-                             << "Usage: vorlane [PATH]";
-    QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                              << "使い方: vorlane [パス]";
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("display"); // DISPLAY, or empty for none
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("begins"); // of standard output, or of standard error for status 2
+    QTest::newRow("help, English")
+        << "C.UTF-8" << QStringList{"--help"} << QString() << 0 << "Usage: vorlane [PATH...]";
+    QTest::newRow("help, Japanese")
+        << "ja_JP.UTF-8" << QStringList{"--help"} << QString() << 0 << "使い方: vorlane [パス...]";
+    QTest::newRow("a file, English") << "C.UTF-8" << QStringList{"note.txt"} << QString() << 2
+                                     << "vorlane: cannot open a window: no display";
+    QTest::newRow("a file, Japanese") << "ja_JP.UTF-8" << QStringList{"note.txt"} << QString() << 2
+                                      << "vorlane: ウィンドウを開けません。";
+    QTest::newRow("a display nobody serves") << "C.UTF-8" << QStringList{"note.txt"} << ":97" << 2
+                                             << "vorlane: cannot open a window: no display";
 }
 
 void TestInstall::windowAnswersHelpWithoutADisplay()
 {
     QFETCH(QString, lang);
-    QFETCH(QString, usage);
+    QFETCH(QStringList, args);
+    QFETCH(QString, display);
+    QFETCH(int, code);
+    QFETCH(QString, begins);
     QProcessEnvironment env = withoutDisplay();
     env.remove(QStringLiteral("LANGUAGE"));
     env.insert(QStringLiteral("LANG"), lang);
     env.insert(QStringLiteral("LC_ALL"), lang);
-    const Run r = run(path(QStringLiteral("usr/bin/vorlane")), {QStringLiteral("--help")}, env);
-    QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.startsWith(usage), qPrintable(r.out + r.err));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    const Run r = run(path(QStringLiteral("usr/bin/vorlane")), args, env);
+    QCOMPARE(r.code, code);
+    QVERIFY2((code == 0 ? r.out : r.err).startsWith(begins), qPrintable(r.out + r.err));
     QVERIFY(!r.out.contains(QStringLiteral("--screenshots")));
+    if (code != 0) // one message, none of the toolkit's
+        QCOMPARE(r.err.count(u'\n'), 2);
 }
 
 void TestInstall::manualPageNamesEveryOption()

@@ -19,8 +19,9 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QString>("startsWith"); // null: the window starts
     QTest::newRow("version") << QStringList{"--version"} << true << "vorlane 20.1\n";
     QTest::newRow("-v") << QStringList{"-v"} << false << "vorlane 20.1\n";
-    QTest::newRow("help in Japanese") << QStringList{"--help"} << true << "使い方: vorlane [パス]";
-    QTest::newRow("help in English") << QStringList{"-h"} << false << "Usage: vorlane [PATH]";
+    QTest::newRow("help in Japanese")
+        << QStringList{"--help"} << true << "使い方: vorlane [パス...]";
+    QTest::newRow("help in English") << QStringList{"-h"} << false << "Usage: vorlane [PATH...]";
     QTest::newRow("help after a path") << QStringList{"a.txt", "--help"} << false << "Usage:";
     QTest::newRow("a path named like an option")
         << QStringList{"--", "--help"} << false << QString();

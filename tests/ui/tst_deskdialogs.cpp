@@ -9,6 +9,7 @@
 #include "ui/dialogs/titlebarsdlg.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,10 +140,13 @@ void TestDeskDialogs::tones()
         crossings += (at(i - 1) < 0) != (at(i) < 0);
     QVERIFY2(qAbs(crossings - 277) <= 3, qPrintable(QString::number(crossings)));
     QCOMPARE(at(0), qint16(0)); // faded in: no click
-    // Wherever there is no sound device this does nothing and reports nothing.
-    QObject owner;
-    playAlarmTones(&owner);
-    QTest::qWait(50);
+    // Through the sound server where one runs, else the desktop's bell; never blocking the window
+    // for the tones' 600 ms.
+    QElapsedTimer clock;
+    clock.start();
+    const AlarmSound heard = playAlarmTones();
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(heard == AlarmSound::Tones || heard == AlarmSound::Bell);
 }
 
 QTEST_MAIN(TestDeskDialogs)

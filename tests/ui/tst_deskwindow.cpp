@@ -117,15 +117,17 @@ void TestDeskWindow::optionsRespaceTabs()
         control<QCheckBox>(d, 1097)->setChecked(false);
         QVERIFY(control<QCheckBox>(d, 1132)->isEnabled());
         control<QPushButton>(d, 1150)->click(); // the viewer's default second face
-        QCOMPARE(control<QLineEdit>(d, 1144)->text(), installedLetterShapeDefault(2).face);
+        // Shown as the font chooser lists it (IPA明朝 rather than IPAMincho in Japanese).
+        QCOMPARE(control<QLineEdit>(d, 1144)->text(),
+                 installedFamily(installedLetterShapeDefault(2).face));
         control<QRadioButton>(d, 1021)->click();
         control<QPushButton>(d, 1)->click();
     }));
     QCOMPARE(w.frame->edit()->tabStopDistance(), before / 8 * 12);
     QCOMPARE(w.store.readInt(kOptions, "tabStop", 0), 12);
     QVERIFY(!w.store.contains(kOptions, "wndWidth"));
-    QCOMPARE(w.store.readString(kOptions, "letterShapeFont2", {}),
-             installedLetterShapeDefault(2).face);
+    QCOMPARE(installedFamily(w.store.readString(kOptions, "letterShapeFont2", {})),
+             installedFamily(installedLetterShapeDefault(2).face));
 }
 
 void TestDeskWindow::editorPickerListsProgramsAndFolders_data()

@@ -87,7 +87,7 @@ void TestFileWindow::openDetectsShiftJisWithoutUndoStep()
     QVERIFY(!w.surface().canUndo());
     QVERIFY(!w.doc().modified);
     QCOMPARE(w.doc().path, path);
-    QCOMPARE(w.frame->windowTitle(), QStringLiteral("sjis.txt - vorlane"));
+    QCOMPARE(w.frame->windowTitle(), QStringLiteral("sjis.txt[*] - vorlane"));
 }
 
 void TestFileWindow::openRefusesTooLargeFile()
@@ -127,7 +127,7 @@ void TestFileWindow::saveWritesOrKeepsModified()
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QVERIFY(!w.doc().modified);
     QCOMPARE(readFileBytes(good), QByteArray("\xEF\xBB\xBFx\r\n\xEF\xBF\xBD"));
-    QCOMPARE(w.frame->windowTitle(), QStringLiteral("note.txt - vorlane"));
+    QCOMPARE(w.frame->windowTitle(), QStringLiteral("note.txt[*] - vorlane"));
 }
 
 // A file the detector could not tell is read as UTF-16: the status bar says so, and the first

@@ -91,7 +91,7 @@ void TestMainFrame::viewFontIsIpaGothic()
              qPrintable(QFontInfo(w.edit()->font()).family()));
     QCOMPARE(w.view().measurer().referenceWidth(), 8);
     QCOMPARE(w.view().measurer().width(QStringLiteral("\u3042")), 16);
-    QCOMPARE(w.frame->windowTitle(), QStringLiteral("無題 - vorlane"));
+    QCOMPARE(w.frame->windowTitle(), QStringLiteral("無題[*] - vorlane"));
 }
 
 void TestMainFrame::statusTextsAreReadableAtTheDefaultSize()

@@ -17,6 +17,8 @@ private slots:
     void stripColours_data();
     void stripColours();
     void darkStripInTheWindow();
+    void alarmTextReads_data();
+    void alarmTextReads();
 };
 
 namespace {
@@ -79,6 +81,34 @@ void TestPaletteColours::darkStripInTheWindow()
         for (int x = 0; x < shot.width(); ++x)
             light += qGray(shot.pixel(x, y)) > 150;
     QVERIFY(light > 10);
+}
+
+// The alarm colour (tomato by default) takes the text that reads on it at 4.5:1 or better, in a
+// light palette and a dark one alike.
+void TestPaletteColours::alarmTextReads_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("preferred");
+    QTest::addColumn<QColor>("text");
+    const QColor tomato(255, 99, 71), lightText(230, 230, 230);
+    QTest::newRow("tomato, dark palette: black") << tomato << lightText << QColor(Qt::black);
+    QTest::newRow("tomato, light palette: black")
+        << tomato << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("navy, light palette: white")
+        << QColor(0, 0, 128) << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("pale yellow keeps dark text")
+        << QColor(255, 255, 200) << QColor(40, 40, 40) << QColor(40, 40, 40);
+}
+
+void TestPaletteColours::alarmTextReads()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, preferred);
+    QFETCH(QColor, text);
+    const QColor chosen = textColourOn(background, preferred);
+    QCOMPARE(chosen, text);
+    QVERIFY(contrastRatio(background, chosen) >= 4.5);
+    QCOMPARE(qRound(contrastRatio(QColor(Qt::white), QColor(Qt::black))), 21);
 }
 
 QTEST_MAIN(TestPaletteColours)

@@ -2,6 +2,7 @@
 // recipe kept in a file and opened again, replayed as one undo step with the same bytes as the
 // runner gives on the same note.
 #include "core/commandids.h"
+#include "core/commandtable.h"
 #include "support/clirun.h"
 #include "support/ui/windowfixture.h"
 #include "ui/dialogs/guidialoghost.h"
@@ -24,6 +25,9 @@ class TestRecipeWindow : public QObject
 private slots:
     void recordSaveOpenReplayAsTheRunner();
     void refusedReplayLeavesTheNote();
+    void undoWhileRecording_data();
+    void undoWhileRecording();
+    void errorsInJapaneseAsWarnings();
 };
 
 namespace {
@@ -118,6 +122,65 @@ void TestRecipeWindow::refusedReplayLeavesTheNote()
     QVERIFY2(w.frame->dialogs().shownTexts.join(u'\n').contains(
                  QStringLiteral("ID_BATCH_REPLACE (2行目)")),
              qPrintable(w.frame->dialogs().shownTexts.join(u'\n')));
+    QCOMPARE(w.frame->dialogs().warningTexts.size(), 1);
+}
+
+// Ctrl+Z while recording takes back the recorded command it undoes (a second Ctrl+Z, which
+// re-applies it, puts it back); it never undoes typing's or a copy's step in the recipe.
+void TestRecipeWindow::undoWhileRecording_data()
+{
+    QTest::addColumn<QStringList>("actions"); // command names, or "type:TEXT"
+    QTest::addColumn<QStringList>("recorded");
+    QTest::newRow("the mistaken command dropped")
+        << QStringList{"ID_TO_UPPER", "ID_REVERSE_LINES", "ID_EDIT_UNDO"}
+        << QStringList{"ID_TO_UPPER"};
+    QTest::newRow("undo twice puts it back")
+        << QStringList{"ID_TO_UPPER", "ID_REVERSE_LINES", "ID_EDIT_UNDO", "ID_EDIT_UNDO"}
+        << QStringList{"ID_TO_UPPER", "ID_REVERSE_LINES"};
+    QTest::newRow("a copy in between is kept")
+        << QStringList{"ID_REVERSE_LINES", "ID_COPY_ALL", "ID_EDIT_UNDO"}
+        << QStringList{"ID_COPY_ALL"};
+    QTest::newRow("undoing typing keeps the commands")
+        << QStringList{"ID_REVERSE_LINES", "type:x", "ID_EDIT_UNDO"}
+        << QStringList{"ID_REVERSE_LINES"};
+}
+
+void TestRecipeWindow::undoWhileRecording()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, recorded);
+    Window w;
+    w.load(QStringLiteral("b\r\na"));
+    QVERIFY(w.frame->dispatch(ID_RECIPE_RECORD));
+    for (const QString &a : actions) {
+        if (a.startsWith(QLatin1String("type:")))
+            w.surface().typeText(a.mid(5));
+        else
+            QVERIFY2(w.frame->dispatch(findCommand(a)->id), qPrintable(a));
+    }
+    QVERIFY(w.frame->dispatch(ID_RECIPE_RECORD));
+    QStringList names;
+    for (const RecipeStep &s : w.frame->recipes().recipe().steps)
+        names << s.command;
+    QCOMPARE(names, recorded);
+}
+
+// A recipe that cannot run says why in Japanese, with the warning icon.
+void TestRecipeWindow::errorsInJapaneseAsWarnings()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.vrecipe");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("ID_TO_UPPER\nID_NO_SUCH\n");
+    f.close();
+    Window w;
+    w.frame->recipes().askOpenName = [&] { return path; };
+    QVERIFY(w.frame->dispatch(ID_RECIPE_OPEN));
+    const QStringList warned = w.frame->dialogs().warningTexts;
+    QCOMPARE(warned.size(), 1);
+    QVERIFY2(warned[0].endsWith(QStringLiteral("2行目: 不明なコマンド ID_NO_SUCH です。")),
+             qPrintable(warned[0]));
 }
 
 QTEST_MAIN(TestRecipeWindow)

@@ -54,7 +54,11 @@ private slots:
     void shellScriptStaysRunnable();
     void legacyEncodingIsAsked();
     void emptyFileIsPlainUtf8();
+    void newFileLineEnds_data();
+    void newFileLineEnds();
     void newNoteUsesBomSetting();
+    void dialogStartsInTheNotesFolder();
+    void titleShowsUnsavedChanges();
     void changedOnDiskIsAsked();
     void readOnlyFileIsAsked();
 };
@@ -173,7 +177,7 @@ void TestSaveWindow::legacyEncodingIsAsked()
 }
 
 // A file of no bytes is an empty UTF-8 note: no UTF-16 notice, no question, nothing but what was
-// typed written back.
+// typed written back, with LF as a new file.
 void TestSaveWindow::emptyFileIsPlainUtf8()
 {
     QTemporaryDir dir;
@@ -186,10 +190,55 @@ void TestSaveWindow::emptyFileIsPlainUtf8()
     w.surface().replaceSelection(QStringLiteral("a\r\nb"));
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QCOMPARE(w.asked(), QStringList());
-    QCOMPARE(readFileBytes(path), QByteArray("a\r\nb"));
+    QCOMPARE(readFileBytes(path), QByteArray("a\nb"));
 }
 
-// A note that never had a file writes the mark the bom setting chooses, with CR LF; after an
+// Files this program creates end their lines with LF, unless newFileCrLf asks for CR LF: a new
+// note, an empty file (`: > new.sh; vorlane new.sh`), a file of one line without a break. Files
+// with breaks keep theirs (saveKeepsShape).
+void TestSaveWindow::newFileLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: a new note
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray script("#!/bin/sh\necho hi\n");
+    const QByteArray crlfScript("#!/bin/sh\r\necho hi\r\n");
+    QTest::newRow("empty file") << QByteArray() << true << false << script;
+    QTest::newRow("empty file, CR LF set") << QByteArray() << true << true << crlfScript;
+    QTest::newRow("one line, no break")
+        << QByteArray("#x") << true << false << QByteArray("#x#!/bin/sh\necho hi\n");
+    const QByteArray bom("\xEF\xBB\xBF"); // the bom setting's default
+    QTest::newRow("new note") << QByteArray() << false << false << bom + script;
+    QTest::newRow("new note, CR LF set") << QByteArray() << false << true << bom + crlfScript;
+}
+
+void TestSaveWindow::newFileLineEnds()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, exists);
+    QFETCH(bool, crlf);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.sh"));
+    Window w;
+    if (exists) {
+        writeFileBytes(path, file);
+        QVERIFY(w.frame->startUp({path}));
+        w.surface().setSelection(int(file.size()), int(file.size()));
+    } else {
+        QVERIFY(w.frame->startUp({}));
+        w.surface().load(QString());
+        acceptSaveAsWith(path);
+    }
+    // Set after start-up: a save reads the setting when it writes.
+    w.store.writeInt(kOptions, QStringLiteral("newFileCrLf"), crlf ? 1 : 0);
+    w.surface().replaceSelection(QStringLiteral("#!/bin/sh\r\necho hi\r\n"));
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QCOMPARE(readFileBytes(path), saved);
+}
+
+// A note that never had a file writes the mark the bom setting chooses, with LF; after an
 // opened file without a mark, a new note goes back to the setting.
 void TestSaveWindow::newNoteUsesBomSetting()
 {
@@ -203,7 +252,51 @@ void TestSaveWindow::newNoteUsesBomSetting()
     const QString path = dir.filePath(QStringLiteral("new.txt"));
     acceptSaveAsWith(path);
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
-    QCOMPARE(readFileBytes(path), QByteArray("\xEF\xBB\xBFnew\r\nnote"));
+    QCOMPARE(readFileBytes(path), QByteArray("\xEF\xBB\xBFnew\nnote"));
+}
+
+// Save As starts in the note's folder, a new note in the last folder a note came from or went
+// to, a first note in the home folder; never where a file dialog happened to be last.
+void TestSaveWindow::dialogStartsInTheNotesFolder()
+{
+    QTemporaryDir dir;
+    const QString file = writeFileBytes(dir.filePath(QStringLiteral("a.txt")), "x\n");
+    QStringList seen;
+    auto cancelNextSaveAs = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            auto *dialog = qobject_cast<SaveAsDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen << dialog->directory().absolutePath();
+            dialog->reject();
+        });
+    };
+    Window w;
+    QVERIFY(w.frame->startUp({}));
+    cancelNextSaveAs();
+    w.frame->dispatch(ID_FILE_SAVE_AS);
+    QVERIFY(w.frame->startUp({file}));
+    cancelNextSaveAs();
+    w.frame->dispatch(ID_FILE_SAVE_AS);
+    QVERIFY(w.frame->dispatch(ID_FILE_NEW));
+    cancelNextSaveAs();
+    w.frame->dispatch(ID_FILE_SAVE_AS);
+    const QString folder = QFileInfo(file).absolutePath();
+    QCOMPARE(seen, (QStringList{QDir::homePath(), folder, folder}));
+}
+
+// The title carries the toolkit's modified flag while changes are unsaved.
+void TestSaveWindow::titleShowsUnsavedChanges()
+{
+    QTemporaryDir dir;
+    const QString file = writeFileBytes(dir.filePath(QStringLiteral("a.txt")), "x\n");
+    Window w;
+    QVERIFY(w.frame->startUp({file}));
+    QVERIFY(!w.frame->isWindowModified());
+    w.surface().replaceSelection(QStringLiteral("y"));
+    QVERIFY(w.frame->isWindowModified());
+    QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
+    QVERIFY(!w.frame->isWindowModified());
+    QCOMPARE(w.frame->windowTitle(), QStringLiteral("a.txt[*] - vorlane"));
 }
 
 // Another program changes the open file: the status bar says so once, and the next save asks;

@@ -62,6 +62,8 @@ private slots:
     void enterRunsTheDialogToo();
     void disabledRowsAreShownButNotRun();
     void recentlyRunComesFirst();
+    void saysWhenNothingMatches();
+    void rowsFollowTheMenusText();
 };
 
 // Ctrl+Shift+P and 編集 → "ツールを検索..." open it over the note, with the focus in the field.
@@ -233,6 +235,42 @@ void TestToolPalette::recentlyRunComesFirst()
     QCOMPARE(w.surface().text(), QStringLiteral("a\r\nb\r\n"));
     QCOMPARE(w.store.readString(kOptions, ToolPalette::recentKey(), {}),
              QStringLiteral("ID_SORT_ASCENDING,ID_SORT_DESCENDING"));
+}
+
+// A query nothing matches shows a line saying so instead of an empty list; Enter runs nothing.
+void TestToolPalette::saysWhenNothingMatches()
+{
+    Window w(QStringLiteral("abc"));
+    ToolPalette *p = w.open();
+    QVERIFY(p->noMatch()->isHidden());
+    Window::type(p, QStringLiteral("zzzz"));
+    QVERIFY(p->shownNames().isEmpty());
+    QVERIFY(!p->noMatch()->isHidden());
+    QVERIFY(p->list()->isHidden());
+    QCOMPARE(p->noMatch()->text(), QStringLiteral("一致するツールはありません"));
+    Window::key(p, Qt::Key_Return);
+    QCOMPARE(w.surface().text(), QStringLiteral("abc"));
+    Window::key(p, Qt::Key_Escape);
+    p = w.open();
+    Window::type(p, QStringLiteral("くうぎょう"));
+    QVERIFY(p->noMatch()->isHidden());
+    QCOMPARE(p->currentName(), QStringLiteral("ID_DELETE_EMPTY_LINES"));
+}
+
+// While recording, the record row says 記録終了 as its menu item does; Ctrl+S is in the list.
+void TestToolPalette::rowsFollowTheMenusText()
+{
+    Window w(QStringLiteral("abc"));
+    QVERIFY(w.frame->dispatch(ID_RECIPE_RECORD));
+    ToolPalette *p = w.open();
+    Window::type(p, QStringLiteral("ID_RECIPE_RECORD"));
+    QCOMPARE(p->list()->currentItem()->text(0), QStringLiteral("記録終了"));
+    Window::key(p, Qt::Key_Escape);
+    QVERIFY(w.frame->dispatch(ID_RECIPE_RECORD));
+    p = w.open();
+    Window::type(p, QStringLiteral("ctrl+s"));
+    QCOMPARE(p->currentName(), QStringLiteral("ID_FILE_SAVE"));
+    QCOMPARE(p->list()->currentItem()->text(0), QStringLiteral("上書き保存"));
 }
 
 QTEST_MAIN(TestToolPalette)

@@ -21,7 +21,8 @@ private slots:
 
 private:
     xcb_window_t open(const QByteArray &wmName, const QByteArray &netName, bool map,
-                      bool popup = false, const char *wmNameType = "STRING");
+                      bool popup = false, const char *wmNameType = "STRING",
+                      const char *netNameType = "UTF8_STRING");
     xcb_atom_t atom(const char *name);
     QProcess m_server;
     xcb_connection_t *m_conn = nullptr;
@@ -63,7 +64,7 @@ xcb_atom_t TestX11Windows::atom(const char *n)
 }
 
 xcb_window_t TestX11Windows::open(const QByteArray &wmName, const QByteArray &netName, bool map,
-                                  bool popup, const char *wmNameType)
+                                  bool popup, const char *wmNameType, const char *netNameType)
 {
     const xcb_window_t w = xcb_generate_id(m_conn);
     const uint32_t values[] = {popup ? 1u : 0u};
@@ -75,7 +76,7 @@ xcb_window_t TestX11Windows::open(const QByteArray &wmName, const QByteArray &ne
                             uint32_t(wmName.size()), wmName.constData());
     if (!netName.isNull()) {
         xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_NAME"),
-                            atom("UTF8_STRING"), 8, uint32_t(netName.size()), netName.constData());
+                            atom(netNameType), 8, uint32_t(netName.size()), netName.constData());
     }
     if (map)
         xcb_map_window(m_conn, w);
@@ -118,21 +119,32 @@ void TestX11Windows::legacyTitlesDecodedByType_data()
     QTest::addColumn<QByteArray>("wmName");
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QByteArray>("netName");
+    QTest::addColumn<QByteArray>("netType");
     QTest::addColumn<QString>("title");
     // "ターミナル β" as xterm -T sets it: JIS X 0208 katakana, then ASCII, then ISO 8859-7.
     const QByteArray compound("\x1b$(B%?!<%_%J%k\x1b(B \x1b-F\xe2");
-    QTest::newRow("COMPOUND_TEXT")
-        << compound << QByteArray("COMPOUND_TEXT") << QByteArray() << "ターミナル β";
-    QTest::newRow("STRING is Latin-1")
-        << QByteArray("caf\xe9 \xbd") << QByteArray("STRING") << QByteArray() << "café ½";
+    QTest::newRow("COMPOUND_TEXT") << compound << QByteArray("COMPOUND_TEXT") << QByteArray()
+                                   << QByteArray() << "ターミナル β";
+    QTest::newRow("STRING is Latin-1") << QByteArray("caf\xe9 \xbd") << QByteArray("STRING")
+                                       << QByteArray() << QByteArray() << "café ½";
     QTest::newRow("UTF8_STRING") << QByteArray("端末") << QByteArray("UTF8_STRING") << QByteArray()
-                                 << "端末";
+                                 << QByteArray() << "端末";
     QTest::newRow("_NET_WM_NAME first")
-        << compound << QByteArray("COMPOUND_TEXT") << QByteArray("ネット名") << "ネット名";
+        << compound << QByteArray("COMPOUND_TEXT") << QByteArray("ネット名")
+        << QByteArray("UTF8_STRING") << "ネット名";
     QTest::newRow("control characters left out")
         << QByteArray("a\x1b[31mb\x07"
                       "c\td")
-        << QByteArray("STRING") << QByteArray() << "a[31mbc\td";
+        << QByteArray("STRING") << QByteArray() << QByteArray() << "a[31mbc\td";
+    // xdotool set_window --name writes both names as STRING, with UTF-8 bytes.
+    QTest::newRow("_NET_WM_NAME of type STRING")
+        << QByteArray("old") << QByteArray("STRING") << QByteArray("メモ - 端末")
+        << QByteArray("STRING") << "メモ - 端末";
+    QTest::newRow("UTF-8 bytes in a STRING WM_NAME")
+        << QByteArray("メモ") << QByteArray("STRING") << QByteArray() << QByteArray() << "メモ";
+    QTest::newRow("an empty _NET_WM_NAME gives way")
+        << QByteArray("legacy") << QByteArray("STRING") << QByteArray("")
+        << QByteArray("UTF8_STRING") << "legacy";
 }
 
 void TestX11Windows::legacyTitlesDecodedByType()
@@ -140,8 +152,10 @@ void TestX11Windows::legacyTitlesDecodedByType()
     QFETCH(QByteArray, wmName);
     QFETCH(QByteArray, type);
     QFETCH(QByteArray, netName);
+    QFETCH(QByteArray, netType);
     QFETCH(QString, title);
-    const xcb_window_t w = open(wmName, netName, false, false, type.constData());
+    const xcb_window_t w = open(wmName, netName, false, false, type.constData(),
+                                netType.isEmpty() ? "UTF8_STRING" : netType.constData());
     free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
     X11WindowLister lister;
     QCOMPARE(lister.windowTitle(w), title);

@@ -1,11 +1,9 @@
 #include "alarmtones.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QApplication>
 #include <QtMath>
+#include <pulse/simple.h>
+#include <thread>
 
 namespace vorlane {
 
@@ -30,31 +28,26 @@ QByteArray toneSamples(int sampleRate, std::initializer_list<std::pair<int, int>
     return out;
 }
 
-void playAlarmTones(QObject *owner)
+AlarmSound playAlarmTones()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
-    auto *sink = new QAudioSink(device, format, owner);
-    auto *buffer = new QBuffer(sink);
-    buffer->setData(toneSamples(format.sampleRate(), {{554, 250}, {440, 350}}));
-    buffer->open(QIODevice::ReadOnly);
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-            sink->stop();
-            sink->deleteLater();
-        }
-    });
-    sink->start(buffer);
-    if (sink->error() != QAudio::NoError) {
-        sink->deleteLater();
+    constexpr int kRate = 44100;
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+    // Connecting is quick, and refused at once where no server runs; the writing blocks until the
+    // tones are played, so it goes on a thread of its own, which alone uses the stream then.
+    int error = 0;
+    pa_simple *stream = pa_simple_new(nullptr, "vorlane", PA_STREAM_PLAYBACK, nullptr, "alarm",
+                                      &spec, nullptr, nullptr, &error);
+    if (!stream) {
+        QApplication::beep();
+        return AlarmSound::Bell;
     }
+    std::thread([stream, samples = toneSamples(kRate, {{554, 250}, {440, 350}})] {
+        int failure = 0;
+        if (pa_simple_write(stream, samples.constData(), size_t(samples.size()), &failure) == 0)
+            pa_simple_drain(stream, &failure);
+        pa_simple_free(stream);
+    }).detach();
+    return AlarmSound::Tones;
 }
 
 } // namespace vorlane

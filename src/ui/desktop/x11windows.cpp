@@ -108,24 +108,23 @@ QString X11WindowLister::windowTitle(quint64 window)
                         QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
                                    xcb_get_property_value_length(r.get()))};
     };
-    // The window manager's UTF-8 title first; the legacy WM_NAME by the encoding its type names.
-    if (const auto name = read(netName, utf8))
-        return withoutControls(QString::fromUtf8(name->bytes));
-    const auto name = read(XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
-    if (!name)
-        return {};
-    QString text;
-    if (name->type == XCB_ATOM_STRING)
-        text = QString::fromLatin1(name->bytes); // ISO 8859-1 by definition
-    else if (name->type == utf8)
-        text = QString::fromUtf8(name->bytes);
-    else if (name->type == atom("COMPOUND_TEXT"))
-        text = decodeCompoundText(name->bytes);
-    else // an encoding Xlib does not name: taken as UTF-8 where it is, else Latin-1
-        text = QString::fromUtf8(name->bytes).contains(QChar::ReplacementCharacter)
-                   ? QString::fromLatin1(name->bytes)
-                   : QString::fromUtf8(name->bytes);
-    return withoutControls(text);
+    // The window manager's title first, then the legacy WM_NAME, each decoded by the type it was
+    // written with: a request for one type answers a property of another with no bytes, which
+    // would read as an empty title.
+    const auto decode = [this, utf8](const Property &p) {
+        if (p.type == utf8)
+            return decodeTitleBytes(p.bytes, TitleType::Utf8String);
+        if (p.type == XCB_ATOM_STRING)
+            return decodeTitleBytes(p.bytes, TitleType::String);
+        if (p.type == atom("COMPOUND_TEXT"))
+            return decodeCompoundText(p.bytes);
+        return decodeTitleBytes(p.bytes, TitleType::Other);
+    };
+    if (const auto name = read(netName, XCB_GET_PROPERTY_TYPE_ANY); name && !name->bytes.isEmpty())
+        return withoutControls(decode(*name));
+    if (const auto name = read(XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY))
+        return withoutControls(decode(*name));
+    return {};
 }
 
 quint32 X11WindowLister::windowPid(quint64 window)

@@ -10,10 +10,10 @@ struct _XDisplay;
 namespace vorlane {
 
 // The desktop's windows on X11: the window manager's client list (_NET_CLIENT_LIST), or the
-// root window's mapped children where no window manager keeps one; titles from _NET_WM_NAME
-// (UTF-8), else WM_NAME decoded by its type (STRING as Latin-1, COMPOUND_TEXT through Xlib),
-// without control characters. Under Wayland, or without an X display, it says that it cannot list
-// windows.
+// root window's mapped children where no window manager keeps one; titles from _NET_WM_NAME,
+// else WM_NAME, each decoded by its type (UTF8_STRING, STRING as decodeTitleBytes reads it,
+// COMPOUND_TEXT through Xlib), without control characters. Under Wayland, or without an X display,
+// it says that it cannot list windows.
 class X11WindowLister : public WindowLister
 {
 public:

@@ -54,8 +54,9 @@ QString CFolderDialog::pick(QWidget *owner, const QString &title, const QString 
     return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
 }
 
-SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &proposedName, bool withBom)
-    : QFileDialog(parent, DocumentStrings::saveAsTitle())
+SaveAsDialog::SaveAsDialog(QWidget *parent, const QString &proposedName, bool withBom,
+                           const QString &folder)
+    : QFileDialog(parent, DocumentStrings::saveAsTitle(), folder)
 {
     setObjectName(QStringLiteral("SaveAsDialog"));
     setAcceptMode(QFileDialog::AcceptSave);

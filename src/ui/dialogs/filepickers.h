@@ -36,7 +36,9 @@ class SaveAsDialog : public QFileDialog
 {
     Q_OBJECT
 public:
-    SaveAsDialog(QWidget *parent, const QString &proposedName, bool withBom);
+    // Starts in `folder` with `proposedName` in the name field.
+    SaveAsDialog(QWidget *parent, const QString &proposedName, bool withBom,
+                 const QString &folder = QString());
     SaveAsChoice choice() const;
 };
 

@@ -71,6 +71,7 @@ void GuiDialogHost::message(const QString &text)
 void GuiDialogHost::warning(const QString &text)
 {
     shownTexts << text;
+    warningTexts << text;
     if (autoAnswer) {
         autoAnswer(text);
         return;

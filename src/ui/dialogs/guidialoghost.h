@@ -88,6 +88,7 @@ public:
     // every text in `shownTexts`.
     std::function<Choice(const QString &text)> autoAnswer;
     QStringList shownTexts;
+    QStringList warningTexts; // those shown by warning(), with the warning icon
     // Runs each tool dialog instead of exec(): gets it filled from its values and says whether it
     // was accepted (tests and screenshots).
     std::function<bool(ToolDialog &)> autoRun;

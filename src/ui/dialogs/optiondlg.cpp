@@ -64,6 +64,14 @@ void PathDropEdit::dropEvent(QDropEvent *event)
 }
 
 namespace {
+// A face as the font chooser lists it: its installed family's name in this locale ("IPA明朝"
+// rather than the stored "IPAMincho"); a face nothing installed answers to stays as stored.
+QString shownFace(const QString &face)
+{
+    const QString family = installedFamily(face);
+    return family.isEmpty() ? face : family;
+}
+
 QPushButton *button(QWidget *parent, int id, const QString &text)
 {
     auto *b = new QPushButton(text, parent);
@@ -104,8 +112,11 @@ COptionDlg::COptionDlg(OptionValues &values, const DialogContext &context)
     m_caretXor = numberedCheck(
         this, 1058,
         QStringLiteral("数値演算で ^ を累乗でなくビット毎の排他的論理和の演算記号とみなす"));
-    for (QCheckBox *c :
-         {m_endLineStart, m_noConfirm, m_autoCopy, m_autoPaste, m_unicodeMenu, m_hex0x, m_caretXor})
+    // Not in the original dialog: the line ends of the files this program creates.
+    m_newFileCrLf = numberedCheck(
+        this, 1190, QStringLiteral("新しいファイルの改行を CR LF にする（しないときは LF）"));
+    for (QCheckBox *c : {m_endLineStart, m_noConfirm, m_autoCopy, m_autoPaste, m_unicodeMenu,
+                         m_hex0x, m_caretXor, m_newFileCrLf})
         top->addWidget(c);
 
     auto *grid = new QGridLayout;
@@ -124,7 +135,7 @@ COptionDlg::COptionDlg(OptionValues &values, const DialogContext &context)
         connect(choose, &QPushButton::clicked, this, [this, i] { pickFont(i); });
         connect(reset, &QPushButton::clicked, this, [this, i] {
             const LetterShapeDefault d = defaultFace ? defaultFace(i + 1) : LetterShapeDefault{};
-            m_font[i]->setText(d.face);
+            m_font[i]->setText(shownFace(d.face));
             m_heavy[i]->setChecked(d.heavy);
         });
     }
@@ -187,8 +198,9 @@ void COptionDlg::load()
     m_unicodeMenu->setEnabled(!m_v.autoPaste);
     m_hex0x->setChecked(m_v.hex0x);
     m_caretXor->setChecked(m_v.caretXor);
-    m_font[0]->setText(m_v.font1);
-    m_font[1]->setText(m_v.font2);
+    m_newFileCrLf->setChecked(m_v.newFileCrLf);
+    m_font[0]->setText(shownFace(m_v.font1));
+    m_font[1]->setText(shownFace(m_v.font2));
     m_heavy[0]->setChecked(m_v.heavy1);
     m_heavy[1]->setChecked(m_v.heavy2);
     m_lineOption->setText(m_v.lineOption);
@@ -207,8 +219,12 @@ bool COptionDlg::store()
     m_v.unicodeMenu = m_unicodeMenu->isChecked();
     m_v.hex0x = m_hex0x->isChecked();
     m_v.caretXor = m_caretXor->isChecked();
-    m_v.font1 = m_font[0]->text();
-    m_v.font2 = m_font[1]->text();
+    m_v.newFileCrLf = m_newFileCrLf->isChecked();
+    // A face shown under its local name is kept as it was stored.
+    if (m_font[0]->text() != shownFace(m_v.font1))
+        m_v.font1 = m_font[0]->text();
+    if (m_font[1]->text() != shownFace(m_v.font2))
+        m_v.font2 = m_font[1]->text();
     m_v.heavy1 = m_heavy[0]->isChecked();
     m_v.heavy2 = m_heavy[1]->isChecked();
     m_v.lineOption = m_lineOption->text();

@@ -63,7 +63,7 @@ private:
     OptionValues &m_v;
     QButtonGroup *m_tabs;
     QCheckBox *m_endLineStart, *m_noConfirm, *m_autoCopy, *m_autoPaste, *m_unicodeMenu, *m_hex0x,
-        *m_caretXor;
+        *m_caretXor, *m_newFileCrLf = nullptr;
     QLineEdit *m_font[2];
     QCheckBox *m_heavy[2];
     QLineEdit *m_lineOption;

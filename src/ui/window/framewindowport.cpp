@@ -88,7 +88,7 @@ void FrameWindowPort::showAlarmBackground(bool on)
 
 void FrameWindowPort::playTones()
 {
-    playAlarmTones(this);
+    playAlarmTones();
 }
 
 void FrameWindowPort::tabStopChanged()

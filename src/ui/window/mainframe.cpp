@@ -37,7 +37,9 @@
 #include "ui/dialogs/guidialoghost.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -173,7 +175,7 @@ CMainFrame::CMainFrame(SettingsStore &store, Clipboard &clipboard, DocumentIo io
     connect(m_edit, &GridEdit::contextMenuWanted, this,
             [this](const QPoint &at) { m_contextMenu->exec(at); });
     connect(m_edit, &GridEdit::filesDropped, this, &CMainFrame::dropFiles);
-    setWindowTitle(m_doc.caption());
+    showCaption();
     m_window->watchInput();
     m_fileWatch = new FileChangeWatch(
         this, [this] { return m_doc.changedOnDisk(); },
@@ -399,17 +401,39 @@ void CMainFrame::showToolPalette()
     if (!m_palette) {
         m_palette = new ToolPalette(m_edit, m_store,
                                     {[this](int id) { return m_view->canRun(id); },
-                                     [this](int id) { return dispatch(id); }},
+                                     [this](int id) { return dispatch(id); },
+                                     [this](int id) {
+                                         const QAction *a = m_actions.value(id);
+                                         return a ? a->text() : QString();
+                                     }},
                                     ID_TOOL_PALETTE);
     }
     m_palette->open();
 }
 
+void CMainFrame::showCaption()
+{
+    // "[*]" is where the toolkit shows the modified flag: a '*' while changes are unsaved.
+    setWindowTitle(windowCaption(m_doc.title() + QStringLiteral("[*]")));
+    setWindowModified(m_doc.modified);
+    if (!m_doc.path.isEmpty())
+        m_lastFolder = QFileInfo(m_doc.path).absolutePath();
+}
+
+QString CMainFrame::dialogFolder() const
+{
+    return fileDialogFolder(m_doc.path, m_lastFolder, QDir::homePath());
+}
+
 void CMainFrame::onTextChanged()
 {
     m_doc.modified = true;
+    if (!isWindowModified())
+        setWindowModified(true);
     if (m_recovery)
         m_recovery->noteChanged();
+    if (m_recipes)
+        m_recipes->textChanged();
     if (m_surface->length() > 0) {
         const bool guide = m_view->settings().showLine;
         for (const CommandInfo &c : commandTable()) {
@@ -429,7 +453,7 @@ bool CMainFrame::startUp(const QStringList &arguments, QString *error)
         return false;
     }
     m_scrollPending = r.scrollPending;
-    setWindowTitle(m_doc.caption());
+    showCaption();
     watchFile();
     for (QAction *a : m_actions)
         updateAction(a);
@@ -455,7 +479,7 @@ void CMainFrame::reread(TextEncoding encoding)
         m_dialogs->message(error);
         return;
     }
-    setWindowTitle(m_doc.caption());
+    showCaption();
     statusBar()->clearMessage();
     watchFile();
     noteGuessedEncoding();
@@ -496,7 +520,7 @@ void CMainFrame::newNote()
         return;
     // A new note starts as the program does without an argument: from the clipboard.
     m_scrollPending = fillNote(StartupPlan{}, *m_view, m_doc, m_io).scrollPending;
-    setWindowTitle(m_doc.caption());
+    showCaption();
     watchFile();
     noteGuessedEncoding();
     if (m_recovery)
@@ -508,14 +532,14 @@ void CMainFrame::openFile()
 {
     if (!m_doc.SaveModified(*m_dialogs, [this] { return save(false); }))
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), DocumentStrings::openFilter());
+    const QString path = QFileDialog::getOpenFileName(this, QString(), dialogFolder(),
+                                                      DocumentStrings::openFilter());
     if (path.isEmpty())
         return;
     const StartupResult r = fillNote({StartupPlan::File, path}, *m_view, m_doc, m_io);
     if (!r.ok)
         m_dialogs->message(r.error);
-    setWindowTitle(m_doc.caption());
+    showCaption();
     watchFile();
     noteGuessedEncoding();
     if (m_recovery)
@@ -526,7 +550,7 @@ bool CMainFrame::save(bool askName)
 {
     QString path = m_doc.path;
     if (askName || path.isEmpty()) {
-        SaveAsDialog dialog(this, proposedSaveName(m_doc.title()), m_doc.bom);
+        SaveAsDialog dialog(this, proposedSaveName(m_doc.title()), m_doc.bom, dialogFolder());
         if (dialog.exec() != QDialog::Accepted)
             return false;
         const SaveAsChoice choice = dialog.choice();
@@ -545,7 +569,7 @@ bool CMainFrame::save(bool askName)
         m_dialogs->warning(failure);
         return false;
     }
-    setWindowTitle(m_doc.caption());
+    showCaption();
     watchFile();
     if (m_reread) // the note may have got its file just now
         m_reread->noteLoad(true, m_doc.reader, std::nullopt);
@@ -611,6 +635,8 @@ bool CMainFrame::statusBarImeOpen() const
 
 void CMainFrame::updateStatus()
 {
+    if (isWindowModified() != m_doc.modified) // saved, loaded, or let go
+        setWindowModified(m_doc.modified);
     QStatusBar *bar = statusBar();
     const bool ime = statusBarImeOpen();
     if (bar->autoFillBackground() != ime) {
@@ -688,7 +714,7 @@ void CMainFrame::startRecovery(const QString &folder)
         m_doc.path = n.path;
         m_doc.modified = true;
         m_view->RecheckWholeText();
-        setWindowTitle(m_doc.caption());
+        showCaption();
         scheduleStatusUpdate();
         return true;
     };

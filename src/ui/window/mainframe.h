@@ -119,6 +119,10 @@ private:
     // application.
     void newNote() override;
     void openFile() override;
+    // The window title: the note's caption with the modified flag; remembers the note's folder.
+    void showCaption();
+    // Where the open and save-as dialogs start (fileDialogFolder).
+    QString dialogFolder() const;
     bool save(bool askName) override;
     void print() override;
     void printPreview() override;
@@ -174,6 +178,7 @@ private:
     bool m_scrollPending = false;
     bool m_alwaysOnTop = false;
     bool m_statusBarShown = true;
+    QString m_lastFolder; // the last folder a note was opened from or saved to
     std::unique_ptr<RecoveryController> m_recovery;
     RereadMenu *m_reread = nullptr;
     FileChangeWatch *m_fileWatch = nullptr;

@@ -3,6 +3,7 @@
 #include "core/viewsettings.h"
 #include "highlightpainter.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace vorlane {
@@ -19,14 +20,33 @@ QColor lineNumberBackground(int bgr, const QPalette &palette)
     return bgrColour(bgr);
 }
 
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor textColourOn(const QColor &background, const QColor &preferred)
 {
-    // Grey levels this far apart read as text on a background.
-    constexpr int kReadable = 100;
-    const int back = qGray(background.rgb());
-    if (std::abs(back - qGray(preferred.rgb())) >= kReadable)
+    // The ratio asked of ordinary text (WCAG AA).
+    constexpr double kReadable = 4.5;
+    if (contrastRatio(background, preferred) >= kReadable)
         return preferred;
-    return back < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
 }
 
 } // namespace vorlane

@@ -14,7 +14,9 @@ bool isDarkPalette(const QPalette &palette);
 QColor lineNumberBackground(int bgr, const QPalette &palette);
 
 // The colour for text drawn over `background`: the palette's `preferred` colour where it reads
-// there, otherwise black or white, whichever contrasts.
+// there (a contrast ratio of at least 4.5:1), otherwise black or white, whichever contrasts more.
 QColor textColourOn(const QColor &background, const QColor &preferred);
+// The contrast ratio of two colours, 1 to 21, from their relative luminance (sRGB).
+double contrastRatio(const QColor &a, const QColor &b);
 
 } // namespace vorlane

@@ -6,6 +6,7 @@
 #include "core/commandtable.h"
 #include "core/infodialog.h"
 #include "core/vorlaneview.h"
+#include "recipemessages.h"
 #include "ui/dialogs/guidialoghost.h"
 
 #include <QFile>
@@ -38,6 +39,11 @@ RecipeRecorder::RecipeRecorder(CVorlaneView &view, GuiDialogHost &dialogs, QWidg
 void RecipeRecorder::beforeCommand(int id)
 {
     m_pending.reset();
+    m_pendingChanged = false;
+    // Undo is not replayed: it takes back (or re-applies) the recorded step it undoes.
+    m_undoing = m_recording && id == ID_EDIT_UNDO;
+    if (m_undoing)
+        return;
     const CommandInfo *c = findCommand(id);
     // What a replay can run: the view's own commands (the frame's, such as opening a file or
     // these, are not recorded, nor those that start a program or choose settings beyond the
@@ -65,9 +71,46 @@ void RecipeRecorder::recordAnswers(const DialogValues &values)
 
 void RecipeRecorder::afterCommand(int id, bool ran)
 {
-    if (m_pending && id == m_pendingId && ran)
+    if (m_undoing) {
+        m_undoing = false;
+        if (ran)
+            undoneOrRedone();
+        return;
+    }
+    if (m_pending && id == m_pendingId && ran) {
         m_recipe.steps.append(*m_pending);
+        if (m_pendingChanged) {
+            m_undoStep = m_recipe.steps.size() - 1;
+            m_undone.reset();
+        }
+    }
     m_pending.reset();
+}
+
+void RecipeRecorder::undoneOrRedone()
+{
+    if (m_undoStep >= 0 && m_undoStep < m_recipe.steps.size()) {
+        m_undone.emplace(m_undoStep, m_recipe.steps.takeAt(m_undoStep));
+        m_undoStep = -1;
+    } else if (m_undone) {
+        const qsizetype at = std::min(m_undone->first, m_recipe.steps.size());
+        m_recipe.steps.insert(at, m_undone->second);
+        m_undoStep = at;
+        m_undone.reset();
+    }
+}
+
+void RecipeRecorder::textChanged()
+{
+    if (m_undoing)
+        return;
+    if (m_pending) {
+        m_pendingChanged = true;
+        return;
+    }
+    // Typed, or changed by a command no recipe holds: the undo step is no longer a recorded one.
+    m_undoStep = -1;
+    m_undone.reset();
 }
 
 void RecipeRecorder::command(int id)
@@ -99,6 +142,8 @@ void RecipeRecorder::toggleRecording()
     if (m_recording)
         m_recipe = {};
     m_pending.reset();
+    m_undoStep = -1;
+    m_undone.reset();
     emit recordingChanged(m_recording);
 }
 
@@ -109,7 +154,8 @@ void RecipeRecorder::replay()
         return;
     }
     if (const auto error = checkRecipe(m_recipe, m_view.handlers())) {
-        m_dialogs.message(QStringLiteral("レシピを再生できません。\n%1").arg(error->text()));
+        m_dialogs.warning(
+            QStringLiteral("レシピを再生できません。\n%1").arg(japaneseRecipeError(*error)));
         return;
     }
     const ReplayReport report = replayRecipe(m_view, m_recipe);
@@ -120,14 +166,16 @@ void RecipeRecorder::replay()
             .arg(report.command)
             .arg(report.line ? QStringLiteral("%1行目").arg(report.line) : QStringLiteral("記録"));
     if (report.result == ReplayReport::Result::Refused)
-        m_dialogs.message(QStringLiteral("%1 の結果がノートに収まらないため、レシピの再生を"
+        m_dialogs.warning(QStringLiteral("%1 の結果がノートに収まらないため、レシピの再生を"
                                          "中止しました。ノートは元のままです。")
                               .arg(step));
     else if (report.result == ReplayReport::Result::Failed)
-        m_dialogs.message(
+        m_dialogs.warning(
             QStringLiteral(
                 "%1 を実行できないため、レシピの再生を中止しました。ノートは元のままです。%2")
-                .arg(step, report.error.isEmpty() ? QString() : u'\n' + report.error));
+                .arg(step, report.error.isEmpty()
+                               ? QString()
+                               : u'\n' + japaneseRecipeError({0, report.error})));
 }
 
 bool RecipeRecorder::saveTo(const QString &path)
@@ -136,7 +184,7 @@ bool RecipeRecorder::saveTo(const QString &path)
     const QByteArray bytes = recipeText(m_recipe).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()
         || !f.commit()) {
-        m_dialogs.message(QStringLiteral("レシピを保存できません。\n%1").arg(path));
+        m_dialogs.warning(QStringLiteral("レシピを保存できません。\n%1").arg(path));
         return false;
     }
     return true;
@@ -146,7 +194,7 @@ bool RecipeRecorder::openFrom(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > (1 << 20)) {
-        m_dialogs.message(QStringLiteral("レシピを読めません。\n%1").arg(path));
+        m_dialogs.warning(QStringLiteral("レシピを読めません。\n%1").arg(path));
         return false;
     }
     RecipeError error;
@@ -158,7 +206,8 @@ bool RecipeRecorder::openFrom(const QString &path)
         }
     }
     if (!recipe) {
-        m_dialogs.message(QStringLiteral("レシピを読めません。\n%1: %2").arg(path, error.text()));
+        m_dialogs.warning(
+            QStringLiteral("レシピを読めません。\n%1: %2").arg(path, japaneseRecipeError(error)));
         return false;
     }
     m_recipe = std::move(*recipe);

@@ -32,6 +32,8 @@ public:
     // Called by the one place commands are dispatched, around every command.
     void beforeCommand(int id);
     void afterCommand(int id, bool ran);
+    // Called on every change of the note's text.
+    void textChanged();
 
     // The recipe commands of the Edit menu, by number.
     void command(int id);
@@ -50,6 +52,7 @@ signals:
 
 private:
     void recordAnswers(const DialogValues &values);
+    void undoneOrRedone();
 
     CVorlaneView &m_view;
     GuiDialogHost &m_dialogs;
@@ -58,6 +61,13 @@ private:
     bool m_recording = false;
     std::optional<RecipeStep> m_pending; // the command running while recording
     int m_pendingId = 0;
+    bool m_pendingChanged = false; // the pending command changed the text
+    bool m_undoing = false;        // ID_EDIT_UNDO is running
+    // Undo while recording: the step whose change the note's single undo step holds (-1: typing
+    // or an unrecorded command made it), and the step an undo took back, which the next undo
+    // (re-applying it) puts back.
+    qsizetype m_undoStep = -1;
+    std::optional<std::pair<qsizetype, RecipeStep>> m_undone;
 };
 
 } // namespace vorlane

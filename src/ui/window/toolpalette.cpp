@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -68,11 +69,19 @@ ToolPalette::ToolPalette(QWidget *note, SettingsStore &store, Commands commands,
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_list, &QTreeWidget::itemActivated, this, [this] { runCurrent(); });
 
+    m_noMatch = new QLabel(QStringLiteral("一致するツールはありません"), this);
+    m_noMatch->setObjectName(QStringLiteral("noMatch"));
+    m_noMatch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_noMatch->setForegroundRole(QPalette::PlaceholderText);
+    m_noMatch->setMargin(6);
+    m_noMatch->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(m_field);
     layout->addWidget(m_list);
+    layout->addWidget(m_noMatch);
     hide();
 }
 
@@ -110,7 +119,16 @@ void ToolPalette::open()
         m_list->header()->setSectionResizeMode(LabelColumn, QHeaderView::Stretch);
     }
     for (size_t i = 0; i < m_items.size(); ++i) {
-        const bool enabled = m_commands.canRun(m_search->rows()[i].id);
+        const int id = m_search->rows()[i].id;
+        if (m_commands.itemText) {
+            const QString text = m_commands.itemText(id);
+            if (const QString label = menuLabel(text);
+                !text.isEmpty() && label != m_search->rows()[i].label) {
+                m_search->setLabel(int(i), label);
+                m_items[i]->setText(LabelColumn, label);
+            }
+        }
+        const bool enabled = m_commands.canRun(id);
         m_items[i]->setFlags(enabled ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
     }
     m_recent = m_store.readString(kOptions, recentKey(), {}).split(u',', Qt::SkipEmptyParts);
@@ -152,6 +170,9 @@ void ToolPalette::filter(const QString &query)
         shown << m_items[size_t(row)];
     m_list->addTopLevelItems(shown);
     m_list->setCurrentItem(nullptr);
+    // A line that says nothing matched, rather than an empty list that looks like a fault.
+    m_list->setVisible(!shown.isEmpty());
+    m_noMatch->setVisible(shown.isEmpty());
     // The first row that may run is the one Enter runs.
     for (QTreeWidgetItem *item : std::as_const(shown)) {
         if (item->flags() & Qt::ItemIsEnabled) {

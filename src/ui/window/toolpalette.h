@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,6 +28,9 @@ public:
     {
         std::function<bool(int)> canRun; // whether the menu item would be enabled now
         std::function<bool(int)> run;    // runs the command as its menu item does
+        // The menu item's text now, for items whose text changes (記録開始 / 記録終了); empty
+        // keeps the table's.
+        std::function<QString(int)> itemText;
     };
 
     // `note` is the widget it shows over and gives the focus back to; the commands it lists are
@@ -40,6 +44,8 @@ public:
     void dismiss();
 
     QLineEdit *searchField() const { return m_field; }
+    // The line shown instead of the list when nothing matches.
+    QLabel *noMatch() const { return m_noMatch; }
     QTreeWidget *list() const { return m_list; }
     // The identifiers of the rows shown, top first.
     QStringList shownNames() const;
@@ -64,6 +70,7 @@ private:
     int m_self;
     QLineEdit *m_field;
     QTreeWidget *m_list;
+    QLabel *m_noMatch;
     std::unique_ptr<ToolSearch> m_search;
     std::vector<QTreeWidgetItem *> m_items; // one per row of m_search, owned here or by m_list
     QStringList m_recent;
