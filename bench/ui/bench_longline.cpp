@@ -186,4 +186,31 @@ void BM_LongLineEndAndType(benchmark::State &state)
 }
 BENCHMARK(BM_LongLineEndAndType)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A capacity line of one letter, all of it selected, searched for itself: every position begins
+// a partial match as long as the line. Arg: the case option (off: the unit-by-unit scan).
+void BM_LongLineQuickSearchWholeLine(benchmark::State &state)
+{
+    WindowFixture w({.settings = {{"distinguish", int(state.range(0))}}, .size = QSize(1000, 700)});
+    auto paint = [&] {
+        QApplication::processEvents();
+        w.frame->updateStatus();
+        w.edit()->viewport()->repaint();
+    };
+    w.clipboard.setText(QString(0xFFFFF, u'x'));
+    w.frame->dispatch(ID_PASTE_ALL);
+    w.frame->dispatch(ID_EDIT_SELECT_ALL);
+    paint();
+    for (auto _ : state) {
+        w.frame->dispatch(ID_QUICK_FIND_NEXT);
+        paint();
+    }
+    state.counters["selected"] = w.surface().selection().end - w.surface().selection().start;
+}
+BENCHMARK(BM_LongLineQuickSearchWholeLine)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("matchCase")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 } // namespace

@@ -10,7 +10,11 @@ class LineRewriter
 {
 public:
     LineRewriter(QStringView leading, QStringView trailing, const BetweenOptions &o)
-        : m_leading(leading), m_trailing(trailing), m_o(o)
+        : m_leading(leading),
+          m_trailing(trailing),
+          m_o(o),
+          m_leadingMatcher(o.matchCase, o.separatedOnly, leading.toString(), false),
+          m_trailingMatcher(o.matchCase, o.separatedOnly, trailing.toString(), false)
     {}
 
     void rewrite(QStringView line, QString &out) const
@@ -24,14 +28,9 @@ public:
     }
 
 private:
-    int find(QStringView text, QStringView pattern, qsizetype from) const
-    {
-        return FindWithOptions(m_o.matchCase, m_o.separatedOnly, text, pattern, int(from), false);
-    }
-
     void trailingOnly(QStringView line, QString &out) const
     {
-        const int t = find(line, m_trailing, 0);
+        const int t = m_trailingMatcher.find(line, 0);
         if (t < 0)
             out += line;
         else
@@ -40,8 +39,10 @@ private:
 
     void leadingOnly(QStringView line, QString &out) const
     {
+        // Searches from growing starts: one pass over the line together.
+        TextMatcher leading(m_leadingMatcher, line);
         int last = -1;
-        for (int s = find(line, m_leading, 0); s >= 0; s = find(line, m_leading, s + 1))
+        for (int s = leading.find(0); s >= 0; s = leading.find(s + 1))
             last = s;
         if (last < 0) {
             out += line;
@@ -58,13 +59,15 @@ private:
     // there, nor does the unit written last before a deletion.
     void pairs(QStringView line, QString &out) const
     {
+        TextMatcher leading(m_leadingMatcher, line);
+        TextMatcher trailing(m_trailingMatcher, line);
         qsizetype kept = 0;
         qsizetype from = 0;
         for (;;) {
-            const qsizetype t = find(line, m_leading, from);
+            const qsizetype t = leading.find(int(from));
             if (t < 0)
                 break;
-            const qsizetype u = find(line, m_trailing, t + m_leading.size());
+            const qsizetype u = trailing.find(int(t + m_leading.size()));
             if (u < 0)
                 break;
             if (m_o.include) {
@@ -83,6 +86,8 @@ private:
     QStringView m_leading;
     QStringView m_trailing;
     const BetweenOptions &m_o;
+    Matcher m_leadingMatcher;
+    Matcher m_trailingMatcher;
 };
 
 } // namespace

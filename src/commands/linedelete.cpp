@@ -73,22 +73,22 @@ bool holdsKind(QStringView line, CharacterKind kind, const std::array<bool, 128>
     return false;
 }
 
-// Whether the line (with its break of `breakLength` units) holds `string` where `options` asks.
-bool lineMatches(QStringView line, qsizetype breakLength, QStringView string,
-                 const LineDeleteOptions &o)
+// Whether the line (with its break of `breakLength` units) holds the matcher's string where
+// `position` asks.
+bool lineMatches(QStringView line, qsizetype breakLength, const Matcher &string,
+                 LineDeleteOptions::Position position)
 {
-    switch (o.position) {
+    switch (position) {
     case LineDeleteOptions::AtStart:
-        return FindWithOptions(o.matchCase, o.separatedOnly, line, string, 0, false) == 0;
+        return string.find(line, 0) == 0;
     case LineDeleteOptions::AtEnd: {
         const qsizetype at = line.size() - string.size() - breakLength;
-        return at >= 0
-               && FindWithOptions(o.matchCase, o.separatedOnly, line, string, int(at), false) == at;
+        return at >= 0 && string.find(line, int(at)) == at;
     }
     case LineDeleteOptions::Anywhere:
         break;
     }
-    return FindWithOptions(o.matchCase, o.separatedOnly, line, string, 0, false) >= 0;
+    return string.find(line, 0) >= 0;
 }
 
 } // namespace
@@ -116,6 +116,9 @@ QString deleteLinesByString(QStringView target, QStringView string1, QStringView
             wideLatin1[u - 0x80] = measurer.width(QStringView(&u, 1)) > ref;
     }
 
+    // Each string prepared once for every line.
+    const Matcher matcher1(options.matchCase, options.separatedOnly, string1.toString(), false);
+    const Matcher matcher2(options.matchCase, options.separatedOnly, string2.toString(), false);
     QString out;
     out.reserve(target.size());
     bool lastKept = false;
@@ -131,8 +134,9 @@ QString deleteLinesByString(QStringView target, QStringView string1, QStringView
         } else {
             const qsizetype breakLength =
                 line.size() >= 2 && line[line.size() - 2] == u'\r' ? 2 : 1;
-            matches = lineMatches(line, breakLength, string1, options)
-                      || (!string2.isEmpty() && lineMatches(line, breakLength, string2, options));
+            matches = lineMatches(line, breakLength, matcher1, options.position)
+                      || (!string2.isEmpty()
+                          && lineMatches(line, breakLength, matcher2, options.position));
         }
         lastKept = matches == options.invert;
         if (lastKept)

@@ -67,6 +67,31 @@ inline qsizetype findUnit(QStringView text, char16_t unit, qsizetype from = 0)
     return -1;
 }
 
+// The first index at or after `from` where text[i] is `a` or `b`, or -1.
+inline qsizetype findEitherUnit(QStringView text, char16_t a, char16_t b, qsizetype from = 0)
+{
+    if (a == b)
+        return findUnit(text, a, from);
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+#ifdef __SSE2__
+    const __m128i wantA = _mm_set1_epi16(short(a));
+    const __m128i wantB = _mm_set1_epi16(short(b));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(v, wantA), _mm_cmpeq_epi16(v, wantB));
+        if (const unsigned m = unsigned(_mm_movemask_epi8(hit)))
+            return i + std::countr_zero(m) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (d[i] == a || d[i] == b)
+            return i;
+    }
+    return -1;
+}
+
 // How many times `unit` occurs in the text.
 inline qsizetype countUnit(QStringView text, char16_t unit)
 {

@@ -31,14 +31,45 @@ int occurrenceEnd(QStringView text, int start, const SlotPattern &p, int pattern
     return start + 1;
 }
 
-HighlightWalker::HighlightWalker(const HighlightSlots &hs, bool oneCharacterMode, QStringView text)
+std::shared_ptr<const Matcher> MatcherCache::matcher(const SlotPattern &p, bool matchCase,
+                                                     bool separated)
+{
+    ++m_uses;
+    for (Item &item : m_items) {
+        if (item.p.pattern == p.pattern && item.p.acceptBeforeMark == p.acceptBeforeMark
+            && item.matchCase == matchCase && item.separated == separated) {
+            item.used = m_uses;
+            return item.matcher;
+        }
+    }
+    // Room for the slots of two settings at once; the least recently used goes first.
+    if (m_items.size() >= 2 * kHighlightSlots) {
+        m_items.erase(
+            std::min_element(m_items.begin(), m_items.end(),
+                             [](const Item &a, const Item &b) { return a.used < b.used; }));
+    }
+    auto m = std::make_shared<const Matcher>(matchCase, separated, p.pattern, p.acceptBeforeMark);
+    m_items.push_back({p, matchCase, separated, m, m_uses});
+    return m;
+}
+
+HighlightWalker::HighlightWalker(const HighlightSlots &hs, bool oneCharacterMode, QStringView text,
+                                 MatcherCache *cache)
     : m_text(text)
 {
+    m_entries.reserve(kHighlightSlots);
     for (int i = 0; i < kHighlightSlots; ++i) {
         if (hs[i].text.isEmpty())
             continue;
-        m_entries.push_back(
-            {i, slotPattern(hs[i].text, oneCharacterMode), hs[i].matchCase, hs[i].separated});
+        Entry e;
+        e.slot = i;
+        e.p = slotPattern(hs[i].text, oneCharacterMode);
+        e.separated = hs[i].separated;
+        e.matcher = cache ? cache->matcher(e.p, hs[i].matchCase, e.separated)
+                          : std::make_shared<const Matcher>(hs[i].matchCase, e.separated,
+                                                            e.p.pattern, e.p.acceptBeforeMark);
+        e.search = std::make_unique<TextMatcher>(*e.matcher, m_text);
+        m_entries.push_back(std::move(e));
     }
 }
 
@@ -46,8 +77,7 @@ int HighlightWalker::occurrenceFrom(Entry &e, int from) const
 {
     const int n = int(m_text.size());
     if (e.at == -2 || (e.at >= 0 && e.at < from)) {
-        e.at = FindWithOptions(e.matchCase, e.separated, m_text, e.p.pattern, from,
-                               e.p.acceptBeforeMark);
+        e.at = e.search->find(from);
         e.from = from;
         return e.at;
     }
@@ -60,8 +90,7 @@ int HighlightWalker::occurrenceFrom(Entry &e, int from) const
             ++c0;
         if (c0 < n && (e.at < 0 || c0 < e.at)) {
             const int limit = std::min(n, c0 + int(e.p.pattern.size()) + 2);
-            const int r = FindWithOptions(e.matchCase, true, m_text.first(limit), e.p.pattern, from,
-                                          e.p.acceptBeforeMark);
+            const int r = e.matcher->find(m_text.first(limit), from);
             if (r == c0) {
                 e.at = c0;
                 e.from = from;

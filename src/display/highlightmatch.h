@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/matcher.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace vorlane {
@@ -35,6 +38,26 @@ SlotPattern slotPattern(const QString &text, bool oneCharacterMode);
 // mode the base unit with the mark after it.
 int occurrenceEnd(QStringView text, int start, const SlotPattern &p, int patternLength);
 
+// Matchers prepared for the slot patterns, kept from one use to the next: a long search string
+// is prepared once, not for every line painted.
+class MatcherCache
+{
+public:
+    std::shared_ptr<const Matcher> matcher(const SlotPattern &p, bool matchCase, bool separated);
+
+private:
+    struct Item
+    {
+        SlotPattern p;
+        bool matchCase;
+        bool separated = false;
+        std::shared_ptr<const Matcher> matcher;
+        quint64 used;
+    };
+    std::vector<Item> m_items;
+    quint64 m_uses = 0;
+};
+
 struct HighlightMatch
 {
     int start = -1;
@@ -50,7 +73,9 @@ struct HighlightMatch
 class HighlightWalker
 {
 public:
-    HighlightWalker(const HighlightSlots &hs, bool oneCharacterMode, QStringView text);
+    // Matchers come from `cache` when one is given.
+    HighlightWalker(const HighlightSlots &hs, bool oneCharacterMode, QStringView text,
+                    MatcherCache *cache = nullptr);
 
     // The next match at or after `from` (positions must not go back between calls).
     HighlightMatch next(int from);
@@ -58,10 +83,11 @@ public:
 private:
     struct Entry
     {
-        int slot;
+        int slot = 0;
         SlotPattern p;
-        bool matchCase;
-        bool separated;
+        bool separated = false;
+        std::shared_ptr<const Matcher> matcher;
+        std::unique_ptr<TextMatcher> search; // over the walker's text
         int at = -2;  // next occurrence at or after the last position asked, -1 none, -2 unknown
         int from = 0; // the position `at` was found from
     };

@@ -113,17 +113,14 @@ void QuickSearch(CVorlaneView &view, const QString &input, SearchDirection direc
     const ViewSettings &set = view.settings();
     const SlotPattern sp = slotPattern(p, set.oneCharacterKeyWord);
     const bool abm = sp.acceptBeforeMark;
-    auto find = [&](QStringView in, QStringView pattern, int from) {
-        return FindWithOptions(set.distinguish, set.separate, in, pattern, from, abm);
-    };
-
     if (direction == SearchDirection::Forward) {
-        int h = find(text, sp.pattern, sel.start + 1);
+        const Matcher forward(set.distinguish, set.separate, sp.pattern, abm);
+        int h = forward.find(text, sel.start + 1);
         if (h >= 0) {
             selectMatch(view, text, h, length, abm);
             return;
         }
-        h = find(text, sp.pattern, 0);
+        h = forward.find(text, 0);
         if (h < 0) {
             finish(view, kSearchNotFound);
         } else if (h == sel.start) {
@@ -137,6 +134,7 @@ void QuickSearch(CVorlaneView &view, const QString &input, SearchDirection direc
 
     const QString reversed = ReverseCharacters(text);
     const QString pattern = ReverseCharacters(sp.pattern);
+    const Matcher backward(set.distinguish, set.separate, pattern, abm);
     // Where a match found at v of the reversed text starts in the text.
     auto startInText = [&](int v) {
         if (!abm)
@@ -150,12 +148,12 @@ void QuickSearch(CVorlaneView &view, const QString &input, SearchDirection direc
     };
     const int u = n - (sel.start + length);
     // Near the end of the text u goes below 0: search from the end rather than report a wrap.
-    int v = find(reversed, pattern, std::max(0, u + 1));
+    int v = backward.find(reversed, std::max(0, u + 1));
     if (v >= 0) {
         selectMatch(view, text, startInText(v), length, abm);
         return;
     }
-    v = find(reversed, pattern, 0);
+    v = backward.find(reversed, 0);
     if (v < 0) {
         finish(view, kSearchNotFound);
     } else if (v == u) {

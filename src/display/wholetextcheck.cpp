@@ -67,7 +67,13 @@ bool WholeTextCheck::check(const HighlightSlots &hs, bool oneCharacterMode, cons
         const SlotPattern p = slotPattern(slot.text, oneCharacterMode);
         if (!m_hasText || p.pattern != s.p.pattern || p.acceptBeforeMark != s.p.acceptBeforeMark
             || slot.matchCase != s.matchCase || slot.separated != s.separated) {
-            s = {State::Unknown, -1, p, slot.matchCase, slot.separated};
+            s = {State::Unknown,
+                 -1,
+                 p,
+                 slot.matchCase,
+                 slot.separated,
+                 std::make_shared<const Matcher>(slot.matchCase, slot.separated, p.pattern,
+                                                 p.acceptBeforeMark)};
             continue;
         }
         if (same || s.state == State::Unknown)
@@ -94,8 +100,7 @@ bool WholeTextCheck::check(const HighlightSlots &hs, bool oneCharacterMode, cons
         if (from > 0 && from < newN && text[from].isLowSurrogate()
             && text[from - 1].isHighSurrogate())
             --from;
-        const int r = FindWithOptions(s.matchCase, s.separated, QStringView(text).first(to),
-                                      p.pattern, from, p.acceptBeforeMark);
+        const int r = s.matcher->find(QStringView(text).first(to), from);
         if (r >= 0 && (r + m + 2 <= to || to == newN)) {
             s.state = State::At;
             s.at = r;
@@ -112,8 +117,7 @@ bool WholeTextCheck::check(const HighlightSlots &hs, bool oneCharacterMode, cons
         SlotState &s = m_slots[i];
         if (hs[i].text.isEmpty() || s.state != State::Unknown)
             continue;
-        s.at =
-            FindWithOptions(s.matchCase, s.separated, text, s.p.pattern, 0, s.p.acceptBeforeMark);
+        s.at = s.matcher->find(text, 0);
         s.state = s.at >= 0 ? State::At : State::None;
         if (s.at >= 0)
             return true;

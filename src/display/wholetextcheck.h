@@ -30,6 +30,7 @@ private:
         SlotPattern p;
         bool matchCase = false;
         bool separated = false;
+        std::shared_ptr<const Matcher> matcher;
     };
 
     std::array<SlotState, kHighlightSlots> m_slots;

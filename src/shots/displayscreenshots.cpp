@@ -78,12 +78,30 @@ bool takeNoticeShot(CMainFrame &frame, const QString &dir)
     return ok;
 }
 
+// The placeholders of lone CR and LF, NUL, U+2028 and U+2029, plain and selected.
+bool takePlaceholderShot(CMainFrame &frame, const QString &dir)
+{
+    const QSize before = frame.size();
+    frame.resize(640, 240);
+    const QString marks = QStringLiteral("\n\r") + QChar(0) + QStringLiteral("\u2028\u2029");
+    const QString first = QStringLiteral("復帰だけ\r改行だけ\nヌル") + QChar(0)
+                          + QStringLiteral("行区切り\u2028段落区切り\u2029の印\r\n");
+    frame.surface().load(first + QStringLiteral("選択すると ") + marks
+                         + QStringLiteral(" も読める\r\n") + marks + marks);
+    const int selected = int(first.size()) + 6;
+    frame.surface().setSelection(selected, selected + 5);
+    waitFor(300);
+    const bool ok = savePicture(frame.grab(), dir, QStringLiteral("placeholders.png"));
+    frame.resize(before);
+    return ok;
+}
+
 } // namespace
 
 void takeDisplayScreenshot(CMainFrame &frame, const QString &dir,
                            const std::function<void(bool)> &done)
 {
-    const bool noticeShot = takeNoticeShot(frame, dir);
+    const bool noticeShot = takeNoticeShot(frame, dir) && takePlaceholderShot(frame, dir);
     CVorlaneView &view = frame.view();
     ViewSettings &s = view.settings();
     s.keywords[0].text = QStringLiteral("error");

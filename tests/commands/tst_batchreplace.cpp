@@ -1,11 +1,58 @@
 #include "commands/batchreplace.h"
 #include "commands/stringtoolvalues.h"
+#include "core/charclass.h"
 #include "core/commandids.h"
+#include "core/matcher.h"
 #include "support/viewfixture.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace vorlane;
+
+namespace {
+
+// The replace as its rules read, comparing at every scan position (quadratic, for short texts).
+QString referenceReplace(bool matchCase, bool separatedOnly, QStringView in, QStringView oldString,
+                         QStringView newString)
+{
+    QString upper;
+    QString lower;
+    PatternCaseForms(oldString, matchCase, upper, lower);
+    const bool plain = (matchCase && !separatedOnly) || (!separatedOnly && upper == lower);
+    const qsizetype n = in.size();
+    const qsizetype m = oldString.size();
+    QString out;
+    qsizetype pos = 0;
+    qsizetype copied = 0;
+    while (pos < n) {
+        qsizetype k = 0;
+        while (k < m && pos + k < n
+               && (plain ? in[pos + k] == oldString[k]
+                         : in[pos + k] == upper[k] || in[pos + k] == lower[k]))
+            ++k;
+        if (k == m && !(separatedOnly && pos + m < n && isWordChar(in[pos + m]))) {
+            out += in.sliced(copied, pos - copied);
+            out += newString;
+            pos = copied = pos + m;
+            continue;
+        }
+        const QChar c = in[pos];
+        if (plain) {
+            ++pos;
+        } else if (separatedOnly && isWordChar(c)) {
+            while (pos < n && isWordChar(in[pos]))
+                ++pos;
+            ++pos;
+        } else {
+            pos += c.isHighSurrogate() && pos + 1 < n ? 2 : 1;
+        }
+    }
+    out += in.sliced(std::min(copied, n));
+    return out;
+}
+
+} // namespace
 
 class TestBatchReplace : public QObject
 {
@@ -14,6 +61,8 @@ private slots:
     void replace_data();
     void replace();
     void linearInTheNumberOfOccurrences();
+    void sameAsTheRulesOnRandomTexts();
+    void longRepeatedPatternInOnePass();
     void command_data();
     void command();
     void stringsAreRememberedOnlyWhenAccepted();
@@ -110,6 +159,43 @@ void TestBatchReplace::linearInTheNumberOfOccurrences()
         QCOMPARE(ReplaceWithOptions(matchCase, separated, text, u"a", u"bc"), 100000);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(text.size(), 300000);
+    }
+}
+
+void TestBatchReplace::sameAsTheRulesOnRandomTexts()
+{
+    const char16_t alphabet[] = {u'a', u'A', u'_', u' ', 0x03C3, 0x03C2, 0x03A3, 0xD801, 0xDC00};
+    QRandomGenerator random(39);
+    auto randomText = [&](int maxLength) {
+        QString s;
+        for (int i = random.bounded(maxLength + 1); i > 0; --i)
+            s += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+        return s;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const QString text = randomText(20);
+        const QString oldString = randomText(2) + QChar(alphabet[random.bounded(5)]);
+        for (int options = 0; options < 4; ++options) {
+            QString replaced = text;
+            ReplaceWithOptions(options & 1, options & 2, replaced, oldString, u"#");
+            QCOMPARE(replaced, referenceReplace(options & 1, options & 2, text, oldString, u"#"));
+        }
+    }
+}
+
+void TestBatchReplace::longRepeatedPatternInOnePass()
+{
+    // Compared at every position this takes minutes.
+    const QString xs = QString(200000, u'x');
+    for (const auto &[matchCase, separated] :
+         {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+        QString text = xs;
+        QCOMPARE(ReplaceWithOptions(matchCase, separated, text, QString(100000, u'x') + u'y', u"z"),
+                 0);
+        // Separated, the occurrence at the start is followed by a word character.
+        QCOMPARE(ReplaceWithOptions(matchCase, separated, text, QString(150000, u'x'), u"z"),
+                 separated ? 0 : 1);
+        QCOMPARE(text, separated ? xs : u'z' + QString(50000, u'x'));
     }
 }
 

@@ -135,6 +135,16 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
                      selected);
             const QTextLine line = layout.lineAt(0);
             layout.draw(&p, QPointF(xOf(piece), baseline - line.ascent()), overlay);
+            const int labelled = hasPlaceholders(units) ? pieceEnd : piece;
+            for (int i = piece; i < labelled; ++i) {
+                const int u = lineStart + i;
+                const bool on = u >= sel.start && u < sel.end;
+                const QPalette &pal = palette();
+                paintPlaceholderLabel(
+                    p, QRect(xOf(i), y, xOf(i + 1) - xOf(i), m_rowHeight), text[u],
+                    on ? pal.highlightedText().color() : pal.placeholderText().color(),
+                    on ? pal.highlight().color() : pal.base().color());
+            }
         }
         if (pieceEnd < to && text[lineStart + pieceEnd] == u'\t') {
             // A tab: its room, selected as the characters around it.

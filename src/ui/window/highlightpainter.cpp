@@ -57,7 +57,8 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
         const int to = rows[last].to - start;
 
         // Matched up to a little past the screen, with room for a match that starts there.
-        HighlightWalker walker(hs, oneChar, line.first(std::min(length, to + longest + 3)));
+        HighlightWalker walker(hs, oneChar, line.first(std::min(length, to + longest + 3)),
+                               &m_matchers);
         for (int at = std::max(0, from - kChainLead);;) {
             const HighlightMatch m = walker.next(at);
             if (!m.found() || m.start >= to)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/highlightmatch.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -31,6 +33,7 @@ private:
     GridEdit &m_edit;
     GridSurface &m_surface;
     CVorlaneView &m_view;
+    mutable MatcherCache m_matchers;
 };
 
 } // namespace vorlane

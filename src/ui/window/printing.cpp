@@ -1,5 +1,7 @@
 #include "printing.h"
 
+#include "printedglyphs.h"
+
 #include "ui/grid/gridedit.h"
 
 #include "ui/dialogs/dialogcontrols.h"
@@ -142,13 +144,19 @@ int printPages(QPrinter &printer, const PrintJob &job)
         layouts.push_back(std::move(layout));
     }
 
+    // Emoji go to the page as images (see printedglyphs.h), at 300 dpi.
+    PrintedGlyphs glyphs(300, printer.resolution());
     const QString title = job.title.isEmpty() ? QStringLiteral("無題") : job.title;
     auto footer = [&](int page) {
-        const QRectF area(0, printer.height() - footerMetrics.height(), width,
-                          footerMetrics.height());
-        painter.drawText(
-            area, Qt::AlignHCenter | Qt::AlignBottom,
-            footerMetrics.elidedText(pageFooter(title, page, pages), Qt::ElideMiddle, width));
+        QTextLayout layout(
+            footerMetrics.elidedText(pageFooter(title, page, pages), Qt::ElideMiddle, width), font,
+            &printer);
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLineWidth(width);
+        layout.endLayout();
+        const qreal left = (width - row.naturalTextWidth()) / 2;
+        glyphs.draw(painter, row, QPointF(left, printer.height() - row.height()));
     };
     int page = 1;
     for (const Placed &p : placed) {
@@ -158,7 +166,7 @@ int printPages(QPrinter &printer, const PrintJob &job)
             page = p.page;
         }
         const QTextLine row = layouts[size_t(p.layout)]->lineAt(p.row);
-        row.draw(&painter, QPointF(0, p.y - row.y()));
+        glyphs.draw(painter, row, QPointF(0, p.y - row.y()));
     }
     footer(page);
     painter.end();

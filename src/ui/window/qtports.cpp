@@ -1,5 +1,7 @@
 #include "qtports.h"
 
+#include "clipboardtext.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -16,12 +18,12 @@ bool QtClipboard::hasText() const
 
 QString QtClipboard::text() const
 {
-    return QGuiApplication::clipboard()->text();
+    return noteTextOf(QGuiApplication::clipboard()->mimeData());
 }
 
 void QtClipboard::setText(const QString &text)
 {
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setMimeData(noteMimeData(text));
 }
 
 QStringList QtClipboard::fileList() const

@@ -11,7 +11,8 @@ class QTimer;
 
 namespace vorlane {
 
-// The system clipboard: Unicode text, and local files copied in a file manager.
+// The system clipboard: Unicode text (LF line breaks for other programs, the exact text for the
+// notepad, see clipboardtext.h), and local files copied in a file manager.
 class QtClipboard : public Clipboard
 {
 public:
