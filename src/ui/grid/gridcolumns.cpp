@@ -29,6 +29,16 @@ bool continues(char16_t u)
     }
 }
 
+bool loneSurrogate(QStringView line, qsizetype i)
+{
+    const QChar u = line[i];
+    if (u.isHighSurrogate())
+        return i + 1 >= line.size() || !line[i + 1].isLowSurrogate();
+    if (u.isLowSurrogate())
+        return i == 0 || !line[i - 1].isHighSurrogate();
+    return false;
+}
+
 } // namespace
 
 GridColumns::GridColumns(const QFont &font, std::shared_ptr<const CellGrid> grid)
@@ -89,6 +99,17 @@ void GridColumns::positions(QStringView line, int tabStop, std::vector<int> &out
         qsizetype end = i + std::max<qsizetype>(1, finder.toNextBoundary());
         if (end <= i)
             end = i + 1;
+        // A lone surrogate (a broken file's) is a character of its own: no cluster holds it.
+        if (loneSurrogate(line, i)) {
+            end = i + 1;
+        } else {
+            for (qsizetype k = i + 1; k < end; ++k) {
+                if (loneSurrogate(line, k)) {
+                    end = k;
+                    break;
+                }
+            }
+        }
         const QStringView cluster = line.sliced(i, end - i);
         const QString shown = hasPlaceholders(cluster) ? shownText(cluster) : QString();
         column += m_grid->cells(shown.isNull() ? cluster : QStringView(shown)).columns;

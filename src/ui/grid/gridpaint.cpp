@@ -19,14 +19,6 @@ constexpr int kMargin = 4;
 // Pieces laid out and kept between paints at most.
 constexpr size_t kKeptPieces = 1024;
 
-void addRange(QList<QTextLayout::FormatRange> &out, int start, int end, int from, int to,
-              const QTextCharFormat &format)
-{
-    start = std::max(start, from);
-    end = std::min(end, to);
-    if (start < end)
-        out.append({start - from, end - start, format});
-}
 } // namespace
 
 const QTextLayout &GridEdit::pieceLayout(int offset, QStringView units) const
@@ -72,19 +64,36 @@ void GridEdit::paintEvent(QPaintEvent *event)
     p.fillRect(event->rect(), palette().base());
     if (paintBelowText)
         paintBelowText(p, event->rect());
+    const auto composing = preeditLayout();
+    const int shift = preeditShift(composing.get());
     const int rows = viewport()->height() / m_rowHeight + 1;
     const int top = topRow();
     for (int i = 0; i < rows && top + i < rowCount(); ++i) {
         const int y = i * m_rowHeight;
         if (y + m_rowHeight <= event->rect().top() || y > event->rect().bottom())
             continue;
-        paintRow(p, screenRow(top + i, y));
+        paintRow(p, screenRow(top + i, y), shift);
     }
+    if (composing)
+        paintPreedit(p, *composing);
     if (paintAboveText)
         paintAboveText(p, event->rect());
 }
 
-void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
+void GridEdit::paintSelected(QPainter &p, const QTextLayout &layout, QPointF at,
+                             const QRect &band) const
+{
+    // The layout's own selection would be painted at its line's height, which is taller than a
+    // row: over the glyphs of the rows above and below.
+    p.fillRect(band, palette().highlight());
+    p.save();
+    p.setClipRect(band, Qt::IntersectClip);
+    p.setPen(palette().color(QPalette::HighlightedText));
+    layout.draw(&p, at);
+    p.restore();
+}
+
+void GridEdit::paintRow(QPainter &p, const ScreenRow &row, int shift) const
 {
     const RowPlace place{row.line, row.row};
     const LineGeometry &g = geometry(place.line);
@@ -97,10 +106,6 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
 
     const QString text = m_model.text();
     const Selection sel = m_model.selection();
-    QTextCharFormat selected;
-    selected.setBackground(palette().highlight());
-    selected.setForeground(palette().highlightedText());
-
     const qreal baseline = y + m_ascent;
     const int lineEnd = lineStart + g.length();
     const int caret = sel.caret();
@@ -108,18 +113,12 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
         caret >= lineStart && caret <= lineEnd && placeOf(caret, m_caretAtRowEnd).row == place.row;
     const int cp = caret - lineStart;
     // What an input method is composing stands at the caret and pushes the rest of the row right.
-    std::unique_ptr<QTextLayout> composing;
-    int shift = 0;
-    if (caretHere && !m_preedit.isEmpty()) {
-        composing = std::make_unique<QTextLayout>(m_preedit, m_font);
-        composing->beginLayout();
-        QTextLine cl = composing->createLine();
-        cl.setLineWidth(1e7);
-        composing->endLayout();
-        shift = qCeil(cl.naturalTextWidth());
-    }
+    if (!caretHere || m_preedit.isEmpty())
+        shift = 0;
     const int x0 = kMargin - left - scroll;
     auto xOf = [&](int u) { return x0 + g.x(u) + (shift > 0 && u >= cp ? shift : 0); };
+    const int selFrom = sel.start - lineStart;
+    const int selTo = sel.end - lineStart;
 
     for (int piece = from; piece < to;) {
         // A piece ends at a tab, and at the caret while something is being composed there.
@@ -130,11 +129,22 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
         if (pieceEnd > piece) {
             const QStringView units = QStringView(text).sliced(lineStart + piece, pieceEnd - piece);
             const QTextLayout &layout = pieceLayout(lineStart + piece, units);
-            QList<QTextLayout::FormatRange> overlay;
-            addRange(overlay, sel.start - lineStart, sel.end - lineStart, piece, pieceEnd,
-                     selected);
             const QTextLine line = layout.lineAt(0);
-            layout.draw(&p, QPointF(xOf(piece), baseline - line.ascent()), overlay);
+            const QPointF at(xOf(piece), baseline - line.ascent());
+            const int a = std::max(selFrom, piece);
+            const int b = std::min(selTo, pieceEnd);
+            if (a < b) {
+                const QRect band(xOf(a), y, xOf(b) - xOf(a), m_rowHeight);
+                p.save();
+                p.setClipRegion(QRegion(viewport()->rect()).subtracted(band), Qt::IntersectClip);
+                p.setPen(palette().color(QPalette::Text));
+                layout.draw(&p, at);
+                p.restore();
+                paintSelected(p, layout, at, band);
+            } else {
+                p.setPen(palette().color(QPalette::Text));
+                layout.draw(&p, at);
+            }
         }
         if (pieceEnd < to && text[lineStart + pieceEnd] == u'\t') {
             // A tab: its room, selected as the characters around it.
@@ -152,20 +162,8 @@ void GridEdit::paintRow(QPainter &p, const ScreenRow &row) const
         p.fillRect(QRect(xOf(g.length()), y, m_measurer->referenceWidth(), m_rowHeight),
                    palette().highlight());
     }
-
-    if (!caretHere)
-        return;
-    const int cx = x0 + g.x(cp);
-    int caretX = cx;
-    if (composing) {
-        const QTextLine cl = composing->lineAt(0);
-        composing->draw(&p, QPointF(cx, baseline - cl.ascent()));
-        p.setPen(palette().color(QPalette::Text));
-        p.drawLine(cx, y + m_rowHeight - 1, cx + shift, y + m_rowHeight - 1);
-        caretX = cx + qRound(cl.cursorToX(std::clamp(m_preeditCursor, 0, int(m_preedit.size()))));
-    }
-    if (m_caretShown && hasFocus())
-        p.fillRect(QRect(caretX, y, 1, m_rowHeight), palette().text());
+    if (caretHere && m_preedit.isEmpty() && m_caretShown && hasFocus())
+        p.fillRect(QRect(x0 + g.x(cp), y, 1, m_rowHeight), palette().text());
 }
 
 } // namespace vorlane

@@ -54,10 +54,31 @@ int LineGeometry::positionAt(int row, int rowX) const
     return std::max(start, p);
 }
 
+int LineGeometry::characterAt(int row, int rowX) const
+{
+    const int start = rowStart(row);
+    const int end = rowEnd(row);
+    const int want = rowLeft(row) + rowX;
+    if (want >= m_x[size_t(end)])
+        return end;
+    int p =
+        int(std::upper_bound(m_x.begin() + start, m_x.begin() + end + 1, want) - m_x.begin()) - 1;
+    p = std::clamp(p, start, end);
+    while (p > start && !isStop(p))
+        --p;
+    return p;
+}
+
 bool LineGeometry::isStop(int p) const
 {
     if (p <= 0 || p >= length())
         return true;
+    // A lone surrogate (a broken file's) is a character of its own: the caret stands on both
+    // sides of it.
+    const QChar before = m_line[p - 1];
+    const QChar at = m_line[p];
+    if (before.isHighSurrogate() || at.isLowSurrogate())
+        return !(before.isHighSurrogate() && at.isLowSurrogate());
     return !m_clusters.holdsNext(p - 1);
 }
 

@@ -40,6 +40,9 @@ public:
     // The caret stop in row `row` nearest to `rowX` pixels from the row's left (past the last
     // character of a wrapped row: its break, which a caret shows at the end of that row).
     int positionAt(int row, int rowX) const;
+    // The caret stop that begins the character of row `row` under `rowX` (the row's end past its
+    // last character).
+    int characterAt(int row, int rowX) const;
     // Whether the caret may stand before unit `p`.
     bool isStop(int p) const;
     // The caret stops next to `p` (p itself at the ends of the line).
