@@ -516,6 +516,38 @@ private slots:
         QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
+    // Right-to-left text shows reordered, and the caret, the mouse and the selection follow the
+    // glyphs: inside a Hebrew run the caret goes left as it goes forward, a point finds the
+    // position drawn there, and a selection covers the glyphs of its characters.
+    void rightToLeftRuns()
+    {
+        GridEdit edit(viewFont());
+        edit.resize(500, 200);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        const QString line = QStringLiteral("ab שלום cd مرحبا");
+        edit.model().load(line);
+        for (int p = 3; p < 6; ++p)
+            QVERIFY2(edit.caretRectAt(p).x() > edit.caretRectAt(p + 1).x(), "right to left");
+        QVERIFY(edit.caretRectAt(3).x() < edit.caretRectAt(8).x()); // "cd" right of the run
+        for (int p = 0; p <= int(line.size()); ++p) {
+            const QRect r = edit.caretRectAt(p);
+            // At a run's edge two positions show at one x: either will do.
+            const int found = edit.offsetAt(QPoint(r.x(), r.center().y()));
+            QCOMPARE(edit.caretRectAt(found).x(), r.x());
+        }
+        edit.select(3, 5); // ש and ל: the right half of the run
+        edit.clearFocus();
+        const QImage img = edit.viewport()->grab().toImage();
+        const int y = 1; // above the glyphs
+        const QColor band = edit.palette().color(QPalette::Highlight);
+        QCOMPARE(img.pixelColor((edit.caretRectAt(3).x() + edit.caretRectAt(5).x()) / 2, y), band);
+        QVERIFY(img.pixelColor((edit.caretRectAt(5).x() + edit.caretRectAt(6).x()) / 2, y) != band);
+        // Arabic takes the room of its joined letters.
+        const int arabic = edit.caretRectAt(11).x() - edit.caretRectAt(int(line.size())).x();
+        QVERIFY(std::abs(arabic - QFontMetrics(edit.font()).horizontalAdvance(line.mid(11))) <= 2);
+    }
+
     // A selected row is painted a row high: its band does not cover the glyphs of the rows above
     // and below, which look the same whether their neighbour is selected or not.
     void selectionStaysInItsRow()

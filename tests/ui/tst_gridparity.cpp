@@ -248,6 +248,12 @@ void TestGridParity::sameAsThePlainField_data()
     row("drag backwards", mixed, 0, false, "drag:11:3");
     row("triple click takes the line and its break", words, 0, false, "tclick:5");
     row("double click on a word", words, 0, false, "dclick:5");
+    // Right-to-left runs: logical moves, the caret and the mouse where the glyphs show.
+    const QString rtl = QStringLiteral("ab שלום עולם cd مرحبا ef");
+    row("shift+right into Hebrew", rtl, 1, false, "S+Right S+Right S+Right S+Right");
+    row("click inside Hebrew", rtl, 0, false, "click:5");
+    row("click inside Arabic", rtl, 0, false, "click:18");
+    row("drag across a Hebrew run", rtl, 0, false, "drag:4:10");
     // Where the notepad differs on purpose.
     row("undo twice re-applies", words, 3, false, "t:ab t:cd undo undo",
         "one level of undo: undoing again re-applies the step");

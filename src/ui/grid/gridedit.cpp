@@ -119,8 +119,10 @@ const LineGeometry &GridEdit::geometry(int line) const
         m_geometry.clear();
     const QString text = lineText(line);
     std::vector<int> x;
-    m_measurer->columns().positions(text, m_tabStop, x);
-    auto made = std::make_unique<LineGeometry>(text, std::move(x), wrapWidth());
+    const bool rightToLeft = m_measurer->columns().positions(text, m_tabStop, x);
+    if (rightToLeft)
+        m_measurer->columns().shapeRightToLeft(text, x);
+    auto made = std::make_unique<LineGeometry>(text, std::move(x), wrapWidth(), rightToLeft);
     return *m_geometry.emplace(line, std::move(made)).first->second;
 }
 
@@ -244,8 +246,7 @@ QRect GridEdit::caretRectAt(int caret) const
     const RowPlace place = placeOf(caret, atRowEnd);
     const LineGeometry &g = geometry(place.line);
     const int p = caret - m_model.lineStart(place.line);
-    const int x =
-        kMargin + g.x(p) - g.rowLeft(place.row) - (m_wrap ? 0 : horizontalScrollBar()->value());
+    const int x = kMargin + g.visualX(place.row, p) - (m_wrap ? 0 : horizontalScrollBar()->value());
     const int y = (displayRow(place) - topRow()) * m_rowHeight;
     return QRect(x, y, 1, m_rowHeight);
 }
@@ -263,7 +264,7 @@ void GridEdit::ensureCaretVisible()
         v->setValue(row - visible + 1);
     if (!m_wrap) {
         const LineGeometry &g = geometry(place.line);
-        const int x = g.x(caret - m_model.lineStart(place.line));
+        const int x = g.visualX(0, caret - m_model.lineStart(place.line));
         QScrollBar *h = horizontalScrollBar();
         const int room = std::max(1, viewport()->width() - 2 * kMargin);
         if (x < h->value())
@@ -433,6 +434,11 @@ GridEdit::ScreenRow GridEdit::screenRow(int displayRow, int y) const
             hi = mid;
     }
     int to = std::min(end, lo + kSpare);
+    if (g.isBidi()) {
+        // Reordered runs: the row is drawn whole.
+        from = start;
+        to = end;
+    }
     while (from > start && !g.isStop(from))
         --from;
     while (to < end && !g.isStop(to))
@@ -463,7 +469,7 @@ int GridEdit::xOf(const ScreenRow &row, int offset) const
     const LineGeometry &g = geometry(row.line);
     const int start = m_model.lineStart(row.line);
     const int p = std::clamp(offset, row.start, row.end) - start;
-    return kMargin + g.x(p) - g.rowLeft(row.row) - (m_wrap ? 0 : horizontalScrollBar()->value());
+    return kMargin + g.visualX(row.row, p) - (m_wrap ? 0 : horizontalScrollBar()->value());
 }
 
 void GridEdit::scrollRows(int count)

@@ -221,8 +221,11 @@ private:
 
     // `preeditShift`: the room a composition at the caret takes in its row.
     void paintRow(QPainter &p, const ScreenRow &row, int preeditShift) const;
-    // A selected part of a row: its band a row high, its text in the selection's colours.
-    void paintSelected(QPainter &p, const QTextLayout &layout, QPointF at, const QRect &band) const;
+    // One run of a row in one direction; `left`: the viewport x of the row's left edge.
+    void paintRun(QPainter &p, const ScreenRow &row, const LineGeometry::VisualRun &run, int left,
+                  int preeditShift) const;
+    // A laid-out piece at `at`, the part inside `band` (a row high) selected.
+    void drawPiece(QPainter &p, const QTextLayout &layout, QPointF at, const QRect &band) const;
 
     // The input method's composition (gridpreedit.cpp): taken from its event, laid out at the
     // caret in viewport coordinates, painted over the rows, its caret.
@@ -238,7 +241,7 @@ private:
     ScreenRow screenRow(int displayRow, int y) const;
     // The laid-out piece of text at model offset `offset` (units between tabs), kept between
     // paints until the text changes.
-    const QTextLayout &pieceLayout(int offset, QStringView units) const;
+    const QTextLayout &pieceLayout(int offset, QStringView units, bool rightToLeft = false) const;
 
     MemoryEditSurface m_model;
     QFont m_font;
@@ -259,13 +262,14 @@ private:
     struct PieceKey
     {
         int offset, length;
+        bool rightToLeft;
         bool operator==(const PieceKey &) const = default;
     };
     struct PieceHash
     {
         size_t operator()(const PieceKey &k) const
         {
-            return size_t(k.offset) * 31 + size_t(k.length);
+            return size_t(k.offset) * 31 + size_t(k.length) * 2 + size_t(k.rightToLeft);
         }
     };
     mutable std::unordered_map<PieceKey, std::unique_ptr<QTextLayout>, PieceHash> m_pieces;

@@ -243,7 +243,7 @@ int GridEdit::movedCaret(QKeyEvent *e, bool &select)
                              : m.kind == NextPage ? page
                                                   : -page;
             if (m_goalX < 0)
-                m_goalX = g.x(p) - g.rowLeft(m_wrap ? place.row : 0);
+                m_goalX = g.visualX(m_wrap ? place.row : 0, p);
             const int from = displayRow(place);
             const int to = std::clamp(from + step, 0, rowCount() - 1);
             if (m.kind == NextPage || m.kind == PrevPage)
