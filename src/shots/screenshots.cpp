@@ -15,6 +15,7 @@
 #include "ui/dialogs/tooldialog.h"
 #include "ui/grid/gridsurface.h"
 #include "ui/window/mainframe.h"
+#include "viewshots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -283,6 +284,7 @@ void takeScreenshots(CMainFrame &frame, const QString &dir)
                                            QStringLiteral("menu-sort.png"));
                     *ok &= takeSaveAsFiltersShot(frame, dir);
                     *ok &= takeEditMenuShot(frame, dir);
+                    *ok &= takeViewShots(frame, dir);
                     *ok &= takeToolDialogShots(frame, dir);
                     takeDisplayScreenshot(frame, dir, [&frame, dir, ok](bool shot) {
                         *ok &= shot;

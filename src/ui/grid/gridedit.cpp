@@ -58,10 +58,19 @@ GridEdit::GridEdit(const QFont &font, QWidget *parent)
     viewport()->setAutoFillBackground(false);
     announceAccessible();
     connect(this, &GridEdit::selectionChanged, this, [this] {
-        if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent moved(this, m_model.selection().caret());
-            QAccessible::updateAccessibility(&moved);
+        if (!QAccessible::isActive())
+            return;
+        const Selection sel = m_model.selection();
+        // A selection that changed, or went away; a caret that only moved is told below.
+        const TextRange was = m_announced;
+        m_announced = {sel.start, sel.end};
+        if ((sel.start != was.start || sel.end != was.end) && (!sel.isEmpty() || !was.isEmpty())) {
+            QAccessibleTextSelectionEvent selected(this, sel.start, sel.end);
+            selected.setCursorPosition(sel.caret());
+            QAccessible::updateAccessibility(&selected);
         }
+        QAccessibleTextCursorEvent moved(this, sel.caret());
+        QAccessible::updateAccessibility(&moved);
     });
     m_model.setChangeHandler([this] { onModelChanged(); });
     remeasureAll();
@@ -110,8 +119,10 @@ const LineGeometry &GridEdit::geometry(int line) const
         m_geometry.clear();
     const QString text = lineText(line);
     std::vector<int> x;
-    m_measurer->columns().positions(text, m_tabStop, x);
-    auto made = std::make_unique<LineGeometry>(text, std::move(x), wrapWidth());
+    const bool rightToLeft = m_measurer->columns().positions(text, m_tabStop, x);
+    if (rightToLeft)
+        m_measurer->columns().shapeRightToLeft(text, x);
+    auto made = std::make_unique<LineGeometry>(text, std::move(x), wrapWidth(), rightToLeft);
     return *m_geometry.emplace(line, std::move(made)).first->second;
 }
 
@@ -170,7 +181,13 @@ void GridEdit::updateScrollRanges()
     verticalScrollBar()->setPageStep(visible);
     verticalScrollBar()->setSingleStep(1);
     const int room = viewport()->width() - 2 * kMargin;
-    horizontalScrollBar()->setRange(0, m_wrap ? 0 : std::max(0, m_widest - room));
+    // A composition may stand past the widest line, or in rows below the last.
+    const int composing = m_wrap ? 0 : m_preeditWidth;
+    horizontalScrollBar()->setRange(0, m_wrap ? 0 : std::max(0, m_widest + composing - room));
+    if (m_wrap && m_preeditWidth > 0) {
+        const int extra = m_preeditWidth / std::max(1, wrapWidth()) + 1;
+        verticalScrollBar()->setRange(0, std::max(0, rowCount() + extra - visible));
+    }
     horizontalScrollBar()->setPageStep(std::max(1, room));
     horizontalScrollBar()->setSingleStep(m_measurer->referenceWidth());
 }
@@ -207,6 +224,16 @@ int GridEdit::offsetAt(const QPoint &pos, bool *atRowEnd) const
     return m_model.lineStart(place.line) + p;
 }
 
+int GridEdit::characterEndAt(const QPoint &pos) const
+{
+    const RowPlace place = placeOfRow(topRow() + pos.y() / m_rowHeight - (pos.y() < 0 ? 1 : 0));
+    const int x = pos.x() - kMargin + (m_wrap ? 0 : horizontalScrollBar()->value());
+    const LineGeometry &g = geometry(place.line);
+    const int c = g.characterAt(place.row, x);
+    const int p = c < g.rowEnd(place.row) ? g.nextStop(c) : c;
+    return m_model.lineStart(place.line) + p;
+}
+
 QRect GridEdit::caretRect() const
 {
     return caretRectAt(m_model.selection().caret());
@@ -219,8 +246,7 @@ QRect GridEdit::caretRectAt(int caret) const
     const RowPlace place = placeOf(caret, atRowEnd);
     const LineGeometry &g = geometry(place.line);
     const int p = caret - m_model.lineStart(place.line);
-    const int x =
-        kMargin + g.x(p) - g.rowLeft(place.row) - (m_wrap ? 0 : horizontalScrollBar()->value());
+    const int x = kMargin + g.visualX(place.row, p) - (m_wrap ? 0 : horizontalScrollBar()->value());
     const int y = (displayRow(place) - topRow()) * m_rowHeight;
     return QRect(x, y, 1, m_rowHeight);
 }
@@ -236,21 +262,34 @@ void GridEdit::ensureCaretVisible()
         v->setValue(row);
     else if (row >= v->value() + visible)
         v->setValue(row - visible + 1);
-    if (m_wrap)
+    if (!m_wrap) {
+        const LineGeometry &g = geometry(place.line);
+        const int x = g.visualX(0, caret - m_model.lineStart(place.line));
+        QScrollBar *h = horizontalScrollBar();
+        const int room = std::max(1, viewport()->width() - 2 * kMargin);
+        if (x < h->value())
+            h->setValue(std::max(0, x - room / 4));
+        else if (x >= h->value() + room)
+            h->setValue(x - room * 3 / 4);
+    }
+    if (m_preedit.isEmpty())
         return;
-    const LineGeometry &g = geometry(place.line);
-    const int x = g.x(caret - m_model.lineStart(place.line));
-    QScrollBar *h = horizontalScrollBar();
-    const int room = std::max(1, viewport()->width() - 2 * kMargin);
-    if (x < h->value())
-        h->setValue(std::max(0, x - room / 4));
-    else if (x >= h->value() + room)
-        h->setValue(x - room * 3 / 4);
+    // The caret inside a composition counts too: its row (wrapped) or its x.
+    const auto composing = preeditLayout();
+    const QRect inside = preeditCaretRect(*composing);
+    if (inside.bottom() >= visible * m_rowHeight)
+        v->setValue(v->value() + (inside.bottom() - visible * m_rowHeight) / m_rowHeight + 1);
+    const int room = std::max(1, viewport()->width() - kMargin);
+    if (!m_wrap && inside.x() >= room) {
+        QScrollBar *h = horizontalScrollBar();
+        h->setValue(h->value() + inside.x() - room + room / 4);
+    }
 }
 
 bool GridEdit::replace(int start, int end, const QString &text, bool typing)
 {
     UnitCounts counts = m_counts;
+    QString removed; // for the desktop's accessibility tools
     int first = 0;
     int last = 0;
     {
@@ -265,6 +304,8 @@ bool GridEdit::replace(int start, int end, const QString &text, bool typing)
         if (insideLineBreak(before, start) || insideLineBreak(before, end))
             last = std::min(last + 1, m_model.lineCount() - 1);
         counts -= countUnits(QStringView(before).sliced(start, end - start));
+        if (QAccessible::isActive())
+            removed = before.mid(start, end - start);
     }
     counts += countUnits(text);
     m_pending = {true, first, last, m_model.lineCount(), counts};
@@ -277,11 +318,28 @@ bool GridEdit::replace(int start, int end, const QString &text, bool typing)
     }
     m_caretAtRowEnd = false;
     m_goalX = -1;
+    announceEdit(start, removed, text);
     ensureCaretVisible();
     restartBlink();
     viewport()->update();
     emit selectionChanged();
     return true;
+}
+
+void GridEdit::announceEdit(int at, const QString &removed, const QString &inserted)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (!removed.isEmpty() && !inserted.isEmpty()) {
+        QAccessibleTextUpdateEvent replaced(this, at, removed, inserted);
+        QAccessible::updateAccessibility(&replaced);
+    } else if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent gone(this, at, removed);
+        QAccessible::updateAccessibility(&gone);
+    } else if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent added(this, at, inserted);
+        QAccessible::updateAccessibility(&added);
+    }
 }
 
 void GridEdit::select(int anchor, int caret)
@@ -376,6 +434,11 @@ GridEdit::ScreenRow GridEdit::screenRow(int displayRow, int y) const
             hi = mid;
     }
     int to = std::min(end, lo + kSpare);
+    if (g.isBidi()) {
+        // Reordered runs: the row is drawn whole.
+        from = start;
+        to = end;
+    }
     while (from > start && !g.isStop(from))
         --from;
     while (to < end && !g.isStop(to))
@@ -406,7 +469,7 @@ int GridEdit::xOf(const ScreenRow &row, int offset) const
     const LineGeometry &g = geometry(row.line);
     const int start = m_model.lineStart(row.line);
     const int p = std::clamp(offset, row.start, row.end) - start;
-    return kMargin + g.x(p) - g.rowLeft(row.row) - (m_wrap ? 0 : horizontalScrollBar()->value());
+    return kMargin + g.visualX(row.row, p) - (m_wrap ? 0 : horizontalScrollBar()->value());
 }
 
 void GridEdit::scrollRows(int count)
@@ -431,20 +494,22 @@ void GridEdit::timerEvent(QTimerEvent *e)
             m_dragScroll.stop();
             return;
         }
-        // One row (or column) a tick towards the mouse, the selection following it.
+        // Towards the mouse, the selection following it: a row a tick just past the edge, more
+        // the further the mouse is.
         const QRect r = viewport()->rect();
         QPoint at = m_dragPos;
+        auto rows = [this](int beyond) { return 1 + std::min(beyond / m_rowHeight, 40); };
         if (at.y() < r.top())
-            at.ry() = r.top() - m_rowHeight;
+            at.ry() = r.top() - rows(r.top() - at.y()) * m_rowHeight;
         else if (at.y() > r.bottom())
-            at.ry() = r.bottom() + m_rowHeight;
+            at.ry() = r.bottom() + rows(at.y() - r.bottom()) * m_rowHeight;
         dragTo(at);
         return;
     }
     if (e->timerId() != m_blink.timerId())
         return QAbstractScrollArea::timerEvent(e);
     m_caretShown = !m_caretShown;
-    viewport()->update(caretRect());
+    viewport()->update(m_preedit.isEmpty() ? caretRect() : viewport()->rect());
 }
 
 void GridEdit::scrollContentsBy(int, int)

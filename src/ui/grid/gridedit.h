@@ -10,13 +10,13 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QStringList>
+#include <QTextLayout>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 class QMenu;
-class QTextLayout;
 
 namespace vorlane {
 
@@ -68,6 +68,8 @@ public:
     // The model offset under a point of the viewport; `atRowEnd` tells whether it is the break at
     // the end of a wrapped row (the caret then stands at the end of that row).
     int offsetAt(const QPoint &viewportPos, bool *atRowEnd = nullptr) const;
+    // The model offset after the character under a point (the line's end past its last one).
+    int characterEndAt(const QPoint &viewportPos) const;
     // Scrolls so the caret is on screen.
     void ensureCaretVisible();
 
@@ -76,6 +78,9 @@ public:
     bool replace(int start, int end, const QString &text, bool typing);
     // Selects from `anchor` to `caret` (-1: the end of the text) and shows it.
     void select(int anchor, int caret);
+    // What dropping the view's own dragged text does: `from` moved to `at` (one step, the moved
+    // text selected), or copied there; false when nothing changed.
+    bool dropText(TextRange from, int at, bool copy);
 
     // Display rows: a row of a wrapped line, or a whole line where nothing wraps.
     int rowStartOffset(int displayRow) const;
@@ -174,6 +179,8 @@ private:
     void remeasure(int first, int oldLast, int last);
     void remeasureAll();
     void updateScrollRanges();
+    // Tells the desktop's accessibility tools what an edit at `at` took away and put in.
+    void announceEdit(int at, const QString &removed, const QString &inserted);
     void onModelChanged();
 
     // The display row and line row of model offset `offset`.
@@ -201,16 +208,40 @@ private:
     bool notepadKey(QKeyEvent *event);
     bool wouldPassCapacity(const QString &typed) const;
     bool rightButtonPastes(const QPoint &pos) const;
-    // Extends the selection to the point of a drag.
+    // Extends the selection to the point of a drag (by words or lines after a double or triple
+    // click).
     void dragTo(const QPoint &pos);
+    // The word or line (as the last double or triple click chose) under a point.
+    TextRange unitRangeAt(const QPoint &pos) const;
+    void startTextDrag();
+    // The X11 primary selection: set from the selection, pasted by the middle button.
+    void offerPrimary();
+    void pastePrimary(const QPoint &pos);
     void leftPress(QMouseEvent *event, bool pasteOnClick);
 
-    void paintRow(QPainter &p, const ScreenRow &row) const;
+    // `preeditShift`: the room a composition at the caret takes in its row.
+    void paintRow(QPainter &p, const ScreenRow &row, int preeditShift) const;
+    // One run of a row in one direction; `left`: the viewport x of the row's left edge.
+    void paintRun(QPainter &p, const ScreenRow &row, const LineGeometry::VisualRun &run, int left,
+                  int preeditShift) const;
+    // A laid-out piece at `at`, the part inside `band` (a row high) selected.
+    void drawPiece(QPainter &p, const QTextLayout &layout, QPointF at, const QRect &band) const;
+
+    // The input method's composition (gridpreedit.cpp): taken from its event, laid out at the
+    // caret in viewport coordinates, painted over the rows, its caret.
+    void takePreedit(const QInputMethodEvent &e);
+    std::unique_ptr<QTextLayout> preeditLayout() const;
+    int preeditRowTop(const QTextLine &line) const;
+    QRect preeditCaretRect(const QTextLayout &layout) const;
+    int preeditShift(const QTextLayout *layout) const;
+    void paintPreedit(QPainter &p, const QTextLayout &layout) const;
+    // A click while composing: the composition is committed first.
+    void commitComposition();
     // The row on screen at display row `displayRow`, `y` pixels down the viewport.
     ScreenRow screenRow(int displayRow, int y) const;
     // The laid-out piece of text at model offset `offset` (units between tabs), kept between
     // paints until the text changes.
-    const QTextLayout &pieceLayout(int offset, QStringView units) const;
+    const QTextLayout &pieceLayout(int offset, QStringView units, bool rightToLeft = false) const;
 
     MemoryEditSurface m_model;
     QFont m_font;
@@ -231,13 +262,14 @@ private:
     struct PieceKey
     {
         int offset, length;
+        bool rightToLeft;
         bool operator==(const PieceKey &) const = default;
     };
     struct PieceHash
     {
         size_t operator()(const PieceKey &k) const
         {
-            return size_t(k.offset) * 31 + size_t(k.length);
+            return size_t(k.offset) * 31 + size_t(k.length) * 2 + size_t(k.rightToLeft);
         }
     };
     mutable std::unordered_map<PieceKey, std::unique_ptr<QTextLayout>, PieceHash> m_pieces;
@@ -254,20 +286,29 @@ private:
 
     bool m_caretAtRowEnd = false; // a caret at a row break stands at the end of the upper row
     int m_goalX = -1;             // the x up and down keep, -1 when none
+    bool m_moveAtRowEnd = false;  // the last up or down move ended past a wrapped row's end
     bool m_caretShown = true;
     QBasicTimer m_blink;
     QString m_preedit;
     int m_preeditCursor = 0; // where the input method puts the caret inside its composition
+    QList<QTextLayout::FormatRange> m_preeditFormats; // the input method's, for its clauses
+    int m_preeditWidth = 0;
 
     KeyRouter *m_keys = nullptr;
     CVorlaneView *m_view = nullptr;
-    enum class MouseState { Idle, Pressed, Dragging } m_mouse = MouseState::Idle;
+    // OnSelection: pressed inside the selection, which a move would drag away.
+    enum class MouseState { Idle, Pressed, Dragging, OnSelection } m_mouse = MouseState::Idle;
+    enum class DragUnit { Character, Word, Line } m_dragUnit = DragUnit::Character;
+    TextRange m_dragOrigin; // the word or line a double or triple click selected
+    TextRange m_textDrag;   // the view's own text while it is being dragged
+    bool m_textDropped = false;
     QPoint m_dragPos;
     QElapsedTimer m_doubleClicked; // since the last double-click, for a third click
     QPoint m_doubleClickPos;
     QBasicTimer m_dragScroll;
     TextRange m_preClick;
     bool m_composing = false;
+    TextRange m_announced; // the selection the accessibility tools were last told of
 };
 
 } // namespace vorlane

@@ -1,28 +1,17 @@
-// The grid view's input: keys that move the caret or edit, input methods, the mouse, and the
-// notepad's own rules in front of them once the view is attached (accelerators, Tab block indent,
-// the selection watch, word selection on double-click with automatic copy, paste on the right
-// button, dropped files).
+// The grid view's keys and input methods: keys that move the caret or edit, and the notepad's own
+// rules in front of them once the view is attached (accelerators, Tab block indent, the selection
+// watch, the keys that type the character-code commands).
 #include "gridedit.h"
 
-#include "core/clipboard.h"
 #include "core/menutree.h"
 #include "core/vorlaneview.h"
-#include "core/wordrange.h"
 #include "ui/window/keyrouter.h"
+#include "wordruns.h"
 
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyleHints>
-#include <QTextBoundaryFinder>
-#include <QUrl>
 #include <algorithm>
 
 namespace vorlane {
@@ -37,8 +26,6 @@ bool typed(const QString &text)
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c == u'\t' || c.isSurrogate() || c.isPrint(); });
 }
-
-constexpr int kLineNumberBand = 50;
 
 bool isCaretKey(int key)
 {
@@ -97,19 +84,6 @@ bool movesCaret(const QKeyEvent *e)
                        [e](const Move &m) { return e->matches(m.move) || e->matches(m.extend); });
 }
 
-// The local files of a drop, in the order given.
-QStringList localFiles(const QMimeData *source)
-{
-    QStringList files;
-    if (source && source->hasUrls()) {
-        for (const QUrl &url : source->urls()) {
-            if (url.isLocalFile())
-                files << url.toLocalFile();
-        }
-    }
-    return files;
-}
-
 } // namespace
 
 void GridEdit::attach(KeyRouter &keys, CVorlaneView &view)
@@ -131,10 +105,14 @@ bool GridEdit::event(QEvent *e)
             e->ignore();
             return true;
         }
+        // A letter with Alt or Ctrl is no typing: it goes on to the menu bar's mnemonics and the
+        // shortcuts.
+        const bool plainText =
+            typed(key->text())
+            && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
         if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Delete)
             || key->matches(QKeySequence::DeleteStartOfWord)
-            || key->matches(QKeySequence::DeleteEndOfWord) || typed(key->text())
-            || movesCaret(key)) {
+            || key->matches(QKeySequence::DeleteEndOfWord) || plainText || movesCaret(key)) {
             e->accept();
             return true;
         }
@@ -201,57 +179,6 @@ bool GridEdit::wouldPassCapacity(const QString &typed) const
     return qsizetype(m_model.length()) - (sel.end - sel.start) + typed.size() > kCapacity;
 }
 
-bool GridEdit::rightButtonPastes(const QPoint &pos) const
-{
-    if (!m_view)
-        return false;
-    const ViewSettings &set = m_view->settings();
-    return set.autoPaste && !(set.showLineNumber && pos.x() < kLineNumberBand);
-}
-
-void GridEdit::dragEnterEvent(QDragEnterEvent *e)
-{
-    if (!localFiles(e->mimeData()).isEmpty() || e->mimeData()->hasText())
-        e->acceptProposedAction();
-}
-
-void GridEdit::dragMoveEvent(QDragMoveEvent *e)
-{
-    if (!localFiles(e->mimeData()).isEmpty() || e->mimeData()->hasText())
-        e->acceptProposedAction();
-}
-
-void GridEdit::dropEvent(QDropEvent *e)
-{
-    // Dropped files are not opened: their information lines go in at the caret's line, which the
-    // drop point does not move. Queued, so the drag source is released before a dialog shows.
-    const QStringList files = localFiles(e->mimeData());
-    if (!files.isEmpty()) {
-        e->acceptProposedAction();
-        QMetaObject::invokeMethod(
-            this, [this, files] { emit filesDropped(files); }, Qt::QueuedConnection);
-        return;
-    }
-    if (!e->mimeData()->hasText())
-        return;
-    // Dropped text goes in where it was dropped, every unit as it came.
-    e->acceptProposedAction();
-    const QString text = e->mimeData()->text();
-    const int at = offsetAt(e->position().toPoint());
-    QMetaObject::invokeMethod(
-        this,
-        [this, text, at] {
-            moveCaret(std::min(at, m_model.length()), false);
-            if (wouldPassCapacity(text)) {
-                if (m_view)
-                    m_view->reportCapacityExceeded(); // say why nothing was dropped
-                return;
-            }
-            replace(at, at, text, true);
-        },
-        Qt::QueuedConnection);
-}
-
 int GridEdit::wordStop(int offset, bool forward) const
 {
     const int line = m_model.lineFromOffset(offset);
@@ -263,32 +190,9 @@ int GridEdit::wordStop(int offset, bool forward) const
         return line + 1 < m_model.lineCount() ? offset + 2 : offset;
     if (!forward && p <= 0)
         return line > 0 ? offset - 2 : offset;
-    // The word boundaries near the caret only: a long line is not searched whole.
-    constexpr int kReach = 256;
     const QString all = m_model.text();
-    const int from = forward ? p : std::max(0, p - kReach);
-    const int to = forward ? std::min(length, p + kReach) : p;
-    const QStringView piece = QStringView(all).sliced(lineStart + from, to - from);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, piece.data(), piece.size());
-    auto blank = [&piece](qsizetype i) { return piece[i].isSpace(); };
-    qsizetype at;
-    if (forward) {
-        // To the start of the next word: past this word, then past the blanks after it.
-        at = finder.toNextBoundary();
-        while (at > 0 && at < piece.size() && blank(at))
-            at = finder.toNextBoundary();
-        if (at < 0)
-            at = piece.size();
-    } else {
-        // To the start of this word, or of the one before the blanks before the caret.
-        finder.toEnd();
-        at = finder.toPreviousBoundary();
-        while (at > 0 && blank(at))
-            at = finder.toPreviousBoundary();
-        if (at < 0)
-            at = 0;
-    }
-    return lineStart + from + int(at);
+    const QStringView text = QStringView(all).sliced(lineStart, length);
+    return lineStart + (forward ? nextWordStop(text, p) : previousWordStop(text, p));
 }
 
 int GridEdit::movedCaret(QKeyEvent *e, bool &select)
@@ -339,14 +243,17 @@ int GridEdit::movedCaret(QKeyEvent *e, bool &select)
                              : m.kind == NextPage ? page
                                                   : -page;
             if (m_goalX < 0)
-                m_goalX = g.x(p) - g.rowLeft(m_wrap ? place.row : 0);
+                m_goalX = g.visualX(m_wrap ? place.row : 0, p);
             const int from = displayRow(place);
             const int to = std::clamp(from + step, 0, rowCount() - 1);
             if (m.kind == NextPage || m.kind == PrevPage)
                 verticalScrollBar()->setValue(verticalScrollBar()->value() + (to - from));
             const RowPlace target = placeOfRow(to);
-            return m_model.lineStart(target.line)
-                   + geometry(target.line).positionAt(target.row, m_goalX);
+            const LineGeometry &tg = geometry(target.line);
+            const int at = tg.positionAt(target.row, m_goalX);
+            // Past the end of a wrapped row: the caret stays at the end of that row.
+            m_moveAtRowEnd = target.row + 1 < tg.rowCount() && at == tg.rowEnd(target.row);
+            return m_model.lineStart(target.line) + at;
         }
         }
     }
@@ -377,15 +284,19 @@ void GridEdit::editKey(QKeyEvent *e)
         || e->matches(QKeySequence::SelectNextLine) || e->matches(QKeySequence::SelectPreviousLine)
         || e->matches(QKeySequence::MoveToNextPage) || e->matches(QKeySequence::MoveToPreviousPage)
         || e->matches(QKeySequence::SelectNextPage) || e->matches(QKeySequence::SelectPreviousPage);
+    m_moveAtRowEnd = false;
     const int moved = movedCaret(e, select);
     if (moved >= 0) {
-        moveCaret(moved, select, vertical, rowEndKey && m_wrap);
+        moveCaret(moved, select, vertical, (rowEndKey || (vertical && m_moveAtRowEnd)) && m_wrap);
+        if (select)
+            offerPrimary();
         return;
     }
     const Selection sel = m_model.selection();
     const int length = m_model.length();
     if (e->matches(QKeySequence::SelectAll)) {
         this->select(0, -1);
+        offerPrimary();
         return;
     }
     if (key == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
@@ -455,12 +366,7 @@ void GridEdit::inputMethodEvent(QInputMethodEvent *e)
                        m_model.length());
         replace(start, end, e->commitString(), true);
     }
-    m_preedit = e->preeditString();
-    m_preeditCursor = int(m_preedit.size());
-    for (const QInputMethodEvent::Attribute &a : e->attributes()) {
-        if (a.type == QInputMethodEvent::Cursor)
-            m_preeditCursor = a.start;
-    }
+    takePreedit(*e);
     viewport()->update();
     e->accept();
     // Input methods on the desktop report no open or closed state, only the text they compose: a
@@ -480,8 +386,12 @@ QVariant GridEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     switch (query) {
     case Qt::ImEnabled:
         return true;
-    case Qt::ImCursorRectangle:
-        return QRectF(caretRect().translated(viewport()->pos()));
+    case Qt::ImCursorRectangle: {
+        // Inside the composition while there is one, so the candidates show beside the clause.
+        const auto composing = preeditLayout();
+        const QRect caret = composing ? preeditCaretRect(*composing) : caretRect();
+        return QRectF(caret.translated(viewport()->pos()));
+    }
     case Qt::ImFont:
         return m_font;
     case Qt::ImCursorPosition:
@@ -503,145 +413,6 @@ QVariant GridEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     default:
         return QAbstractScrollArea::inputMethodQuery(query);
     }
-}
-
-void GridEdit::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::RightButton && rightButtonPastes(e->position().toPoint()))
-        return; // consumed: no context menu while pasting on the right button
-    if (e->button() != Qt::LeftButton)
-        return QAbstractScrollArea::mousePressEvent(e);
-    // A third click soon after a double-click, where it was: the whole line.
-    const QPoint at = e->position().toPoint();
-    if (m_doubleClicked.isValid()
-        && m_doubleClicked.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()
-        && (at - m_doubleClickPos).manhattanLength()
-               < QGuiApplication::styleHints()->startDragDistance()) {
-        m_doubleClicked.invalidate();
-        const int line = m_model.lineFromOffset(offsetAt(at));
-        const int start = m_model.lineStart(line);
-        select(start, start + m_model.lineLength(line));
-        emit inputHandled();
-        return;
-    }
-    leftPress(e, false);
-    emit inputHandled();
-}
-
-void GridEdit::leftPress(QMouseEvent *e, bool pasteOnClick)
-{
-    m_mouse = MouseState::Pressed;
-    if (m_view)
-        m_view->startSelectionCheck();
-    const Selection before = m_model.selection();
-    if (pasteOnClick && m_view && m_view->settings().autoPaste) {
-        // Pasted over the selection when the click is inside it, else at the click.
-        bool atRowEnd = false;
-        const int at = offsetAt(e->position().toPoint(), &atRowEnd);
-        if (before.isEmpty() || at < before.start || at > before.end)
-            moveCaret(at, false, false, atRowEnd);
-        const QString clip = m_view->clipboard().text();
-        if (!clip.isEmpty() && !wouldPassCapacity(clip)) {
-            const Selection sel = m_model.selection();
-            replace(sel.start, sel.end, clip, false);
-        }
-        m_mouse = MouseState::Idle;
-        return;
-    }
-    if (m_view && m_view->settings().autoCopy)
-        m_preClick = {before.start, before.end};
-    bool atRowEnd = false;
-    const int at = offsetAt(e->position().toPoint(), &atRowEnd);
-    moveCaret(at, e->modifiers() & Qt::ShiftModifier, false, atRowEnd);
-}
-
-void GridEdit::mouseMoveEvent(QMouseEvent *e)
-{
-    if (m_mouse == MouseState::Idle || !(e->buttons() & Qt::LeftButton))
-        return;
-    if (m_view)
-        m_view->startSelectionCheck();
-    m_mouse = MouseState::Dragging;
-    m_dragPos = e->position().toPoint();
-    dragTo(m_dragPos);
-    // Held outside the text, the drag goes on scrolling the text towards the mouse.
-    if (viewport()->rect().contains(m_dragPos))
-        m_dragScroll.stop();
-    else if (!m_dragScroll.isActive())
-        m_dragScroll.start(50, this);
-}
-
-void GridEdit::dragTo(const QPoint &pos)
-{
-    bool atRowEnd = false;
-    const int at = offsetAt(pos, &atRowEnd);
-    moveCaret(at, true, false, atRowEnd);
-}
-
-void GridEdit::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton) {
-        m_mouse = MouseState::Idle;
-        m_dragScroll.stop();
-    }
-    emit inputHandled();
-}
-
-void GridEdit::mouseDoubleClickEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::RightButton) {
-        if (rightButtonPastes(e->position().toPoint()))
-            leftPress(e, true);
-        emit inputHandled();
-        return;
-    }
-    if (e->button() != Qt::LeftButton)
-        return;
-    m_doubleClicked.start();
-    m_doubleClickPos = e->position().toPoint();
-    const QString text = m_model.text();
-    if (text.isEmpty())
-        return;
-    if (m_view)
-        m_view->startSelectionCheck();
-    const int p = m_model.selection().end;
-    const bool autoCopy = m_view && m_view->settings().autoCopy;
-    // With automatic copy, a double-click inside the selection the first click found copies it.
-    const TextRange range =
-        autoCopy && !m_preClick.isEmpty() && m_preClick.start <= p && p <= m_preClick.end
-            ? m_preClick
-            : doubleClickWordRange(text, p);
-    select(range.start, range.end);
-    ensureCaretVisible();
-    if (autoCopy && !range.isEmpty()) {
-        const QString word = text.mid(range.start, range.end - range.start);
-        m_view->clipboard().setText(word);
-        if (e->modifiers() & Qt::ControlModifier)
-            replace(range.start, range.end, QString(), false);
-        else
-            m_view->doubleClickCopy = {range.start, range.end};
-    }
-    emit inputHandled();
-}
-
-void GridEdit::contextMenuEvent(QContextMenuEvent *e)
-{
-    if (e->reason() == QContextMenuEvent::Mouse && rightButtonPastes(e->pos()))
-        return;
-    if (m_view && m_view->settings().unicodeMenu) {
-        QMenu *menu = createEditMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(e->globalPos());
-        return;
-    }
-    emit contextMenuWanted(e->globalPos());
-}
-
-void GridEdit::wheelEvent(QWheelEvent *e)
-{
-    QAbstractScrollArea::wheelEvent(e);
-    if (m_view)
-        m_view->RefreshVisible();
 }
 
 void GridEdit::focusInEvent(QFocusEvent *e)

@@ -3,6 +3,7 @@
 #include "core/columnclusters.h"
 
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 namespace vorlane {
@@ -17,7 +18,8 @@ public:
     // `line` with the caret's x before each of its units and after the last (`x`, one more entry
     // than the line has units, never decreasing); rows of at most `wrapWidth` pixels, or one row
     // when it is 0.
-    LineGeometry(const QString &line, std::vector<int> x, int wrapWidth);
+    // `rightToLeft`: the line holds right-to-left text, whose rows show their runs reordered.
+    LineGeometry(const QString &line, std::vector<int> x, int wrapWidth, bool rightToLeft = false);
     // The cluster finder looks into the line this object holds.
     LineGeometry(const LineGeometry &) = delete;
     LineGeometry &operator=(const LineGeometry &) = delete;
@@ -40,6 +42,25 @@ public:
     // The caret stop in row `row` nearest to `rowX` pixels from the row's left (past the last
     // character of a wrapped row: its break, which a caret shows at the end of that row).
     int positionAt(int row, int rowX) const;
+    // The caret stop that begins the character of row `row` under `rowX` (the row's end past its
+    // last character).
+    int characterAt(int row, int rowX) const;
+    // A piece of a row in one direction: units [start, end), shown from `left` pixels past the
+    // row's left edge.
+    struct VisualRun
+    {
+        int start = 0;
+        int end = 0;
+        bool rightToLeft = false;
+        int left = 0;
+        bool operator==(const VisualRun &) const = default;
+    };
+    bool isBidi() const { return m_bidi; }
+    // The runs of row `row` in the order they show, left to right (one left-to-right run unless
+    // the line holds right-to-left text).
+    std::vector<VisualRun> visualRuns(int row) const;
+    // Where the caret before unit `p` of row `row` shows, in pixels from the row's left edge.
+    int visualX(int row, int p) const;
     // Whether the caret may stand before unit `p`.
     bool isStop(int p) const;
     // The caret stops next to `p` (p itself at the ends of the line).
@@ -47,7 +68,14 @@ public:
     int previousStop(int p) const;
 
 private:
+    // The stop nearest to the line's x `want` within [from, to].
+    int nearestStop(int from, int to, int want) const;
+    // The run of row `row` that shows the pixel `rowX`, and `rowX` as a line's x in it.
+    VisualRun runAt(int row, int rowX, int *lineX) const;
+
     QString m_line;
+    bool m_bidi = false;
+    mutable std::unordered_map<int, std::vector<VisualRun>> m_visual; // by row, once asked for
     std::vector<int> m_x;
     std::vector<int> m_rows; // the first unit of every row
     mutable ColumnClusters m_clusters;
