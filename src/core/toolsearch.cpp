@@ -194,8 +194,14 @@ ToolSearch::ToolSearch(std::vector<ToolRow> rows) : m_rows(std::move(rows))
         if (words.startsWith(QLatin1String("ID_")))
             words.remove(0, 3);
         words.replace(u'_', u' ');
-        Folded f{{foldField(r.label), foldField(keys.join(u' ')), foldField(words),
-                  foldField(r.reading), foldField(r.english)},
+        // The key text as the menu writes it ("Ctrl+Shift+M, Ctrl+¥"), then the other keys.
+        QString keyText = r.keyText;
+        for (const QString &k : keys) {
+            if (!keyText.contains(k, Qt::CaseInsensitive))
+                keyText += u' ' + k;
+        }
+        Folded f{{foldField(r.label), foldField(keyText), foldField(words), foldField(r.reading),
+                  foldField(r.english)},
                  {}};
         for (const QString &k : keys)
             f.keys << foldForSearch(k);

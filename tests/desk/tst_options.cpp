@@ -128,8 +128,8 @@ void TestOptions::windowSize()
     QCOMPARE(o.host.seen.sizeChoice, choice);
     QCOMPARE(o.f.store.readInt("Options", "wndWidth", -99), writtenWidth);
     QCOMPARE(o.f.store.readInt("Options", "wndHeight", -99), writtenHeight);
-    // Untouched size buttons write neither key: 15 keys in all.
-    QCOMPARE(o.f.store.writeCount() - writesBefore, answer.isEmpty() ? 15 : 17);
+    // Untouched size buttons write neither key: 16 keys in all.
+    QCOMPARE(o.f.store.writeCount() - writesBefore, answer.isEmpty() ? 16 : 18);
 }
 
 void TestOptions::roundTrip()

@@ -121,12 +121,13 @@ void TestFileWindow::saveWritesOrKeepsModified()
     QVERIFY(w.doc().modified);
     QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
 
-    // A good path: UTF-8 with the mark the bom setting chose, a lone surrogate as U+FFFD.
+    // A good path: UTF-8 with the mark the bom setting chose, LF as a new file, a lone surrogate
+    // as U+FFFD.
     const QString good = dir.filePath(QStringLiteral("note.txt"));
     w.doc().path = good;
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QVERIFY(!w.doc().modified);
-    QCOMPARE(readFileBytes(good), QByteArray("\xEF\xBB\xBFx\r\n\xEF\xBF\xBD"));
+    QCOMPARE(readFileBytes(good), QByteArray("\xEF\xBB\xBFx\n\xEF\xBF\xBD"));
     QCOMPARE(w.frame->windowTitle(), QStringLiteral("note.txt[*] - vorlane"));
 }
 

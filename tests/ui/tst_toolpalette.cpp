@@ -11,6 +11,7 @@
 #include "ui/window/toolpalette.h"
 
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
@@ -181,8 +182,9 @@ void TestToolPalette::enterRunsTheDialogToo()
         return true;
     };
     ToolPalette *p = w.open();
+    // The reading, still composing, already finds the commands whose labels read so.
     Window::type(p, QStringLiteral("ぎょうとう"), false);
-    QVERIFY(p->shownNames().isEmpty());
+    QVERIFY(p->shownNames().contains(QStringLiteral("ID_ADD_TO_LINES")));
     Window::type(p, QStringLiteral("行頭/行末")); // converted and committed
     QCOMPARE(p->currentName(), QStringLiteral("ID_ADD_TO_LINES"));
     Window::key(p, Qt::Key_Enter);

@@ -1,5 +1,6 @@
 #include "toolpalette.h"
 
+#include "core/commandtable.h"
 #include "core/settingsstore.h"
 
 #include <QHeaderView>
@@ -120,7 +121,8 @@ void ToolPalette::open()
     }
     for (size_t i = 0; i < m_items.size(); ++i) {
         const int id = m_search->rows()[i].id;
-        if (m_commands.itemText) {
+        // Only a menu item's text changes; a command only keys reach keeps the label it has.
+        if (m_commands.itemText && findCommand(id) && findCommand(id)->inMenu()) {
             const QString text = m_commands.itemText(id);
             if (const QString label = menuLabel(text);
                 !text.isEmpty() && label != m_search->rows()[i].label) {
