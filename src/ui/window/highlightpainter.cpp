@@ -73,7 +73,9 @@ void HighlightPainter::paintHighlights(QPainter &p, const QRect &dirty) const
                     continue;
                 const int x1 = m_edit.xOf(row, start + m.start);
                 const int x2 = m_edit.xOf(row, start + m.end);
-                p.fillRect(QRect(x1, row.rect.top(), x2 - x1, row.rect.height()), colour);
+                // Inside a right-to-left run the end shows left of the start.
+                p.fillRect(QRect(x1, row.rect.top(), x2 - x1, row.rect.height()).normalized(),
+                           colour);
             }
         }
         first = last + 1;
