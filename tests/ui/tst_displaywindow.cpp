@@ -374,7 +374,7 @@ void TestDisplayWindow::guideLineDialog()
 {
     GuideLineValues v;
     v.positionText = QStringLiteral("30");
-    v.caretColumn = 250;
+    v.caretColumn = 1000;
     {
         CLineDlg dlg(v, DialogContext{});
         dlg.load();
@@ -410,12 +410,14 @@ void TestDisplayWindow::guideLinePositionOutOfRangeIsRefused_data()
     QTest::addColumn<int>("steps");     // arrow steps after that
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("stored 250 stays as it is") << "250" << QString() << 0 << "250" << true;
-    QTest::newRow("typed 201 keeps its last digit") << "72"
-                                                    << "201" << 0 << "201" << true;
-    QTest::newRow("typed 200") << "72"
-                               << "200" << 0 << "200" << false;
-    QTest::newRow("arrow up from 250 lands on 200") << "250" << QString() << 1 << "200" << false;
+    QTest::newRow("stored 1000 stays as it is") << "1000" << QString() << 0 << "1000" << true;
+    QTest::newRow("typed 1000 keeps its last digit") << "72"
+                                                     << "1000" << 0 << "1000" << true;
+    QTest::newRow("typed 999") << "72"
+                               << "999" << 0 << "999" << false;
+    QTest::newRow("250, as Shift+F1 sets it, is taken")
+        << "250" << QString() << 0 << "250" << false;
+    QTest::newRow("arrow up from 1000 lands on 999") << "1000" << QString() << 1 << "999" << false;
     QTest::newRow("arrow down from 2 stays") << "2" << QString() << -1 << "2" << false;
     QTest::newRow("letters are not taken") << "72"
                                            << "7a" << 0 << "7" << false;
@@ -451,7 +453,7 @@ void TestDisplayWindow::guideLinePositionOutOfRangeIsRefused()
     dlg.findChild<QPushButton *>("1")->click();
     QCOMPARE(message.isEmpty(), !refused);
     if (refused) {
-        QCOMPARE(message, QStringLiteral("2 から 200 までの整数を入力してください。"));
+        QCOMPARE(message, QStringLiteral("2 から 999 までの整数を入力してください。"));
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
     } else {
         QCOMPARE(v.positionText, shown);
