@@ -182,6 +182,8 @@ std::unique_ptr<QPrinter> newNotePrinter()
 
 void printNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString &title)
 {
+    // The note's name titles the PDF and proposes its file name ("memo.txt.pdf", not print.pdf).
+    printer.setDocName(title);
     QPrintDialog dialog(&printer, parent);
     if (!edit->model().selection().isEmpty())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
@@ -195,6 +197,7 @@ void printNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString
 
 void previewNote(QWidget *parent, QPrinter &printer, GridEdit *edit, const QString &title)
 {
+    printer.setDocName(title);
     QPrintPreviewDialog preview(&printer, parent);
     PrintJob job = printJobOf(edit, false);
     job.title = title;
