@@ -9,39 +9,40 @@ namespace vorlane {
 
 namespace {
 
-// Simple (one code point to one code point) case mapping of every code point of `pattern`, so
-// that both forms keep the pattern's length; lone surrogates stay as they are.
-QString mapCase(QStringView pattern, bool upper)
+// Simple (one code point to one code point) upper- and lower-case mappings of every code point of
+// `pattern`, so that both forms keep the pattern's length; lone surrogates stay as they are.
+void mapCase(QStringView pattern, QString &upper, QString &lower)
 {
-    UChar32 (*map)(UChar32) = upper ? u_toupper : u_tolower;
-    QString out;
-    out.reserve(pattern.size());
     const qsizetype n = pattern.size();
+    upper.resize(n);
+    lower.resize(n);
+    char16_t *up = reinterpret_cast<char16_t *>(upper.data());
+    char16_t *lo = reinterpret_cast<char16_t *>(lower.data());
+    const char16_t *in = pattern.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = pattern[i];
-        if (c.unicode() < 0x80) {
-            // ASCII maps as ICU maps it, without the call: a pattern can be a whole line.
-            const char16_t u = c.unicode();
-            if (upper && u >= 'a' && u <= 'z')
-                out += QChar(char16_t(u - 0x20));
-            else if (!upper && u >= 'A' && u <= 'Z')
-                out += QChar(char16_t(u + 0x20));
-            else
-                out += c;
-        } else if (c.isHighSurrogate() && i + 1 < n && pattern[i + 1].isLowSurrogate()) {
-            const char32_t mapped =
-                char32_t(map(UChar32(QChar::surrogateToUcs4(c, pattern[i + 1]))));
-            out += QChar(QChar::highSurrogate(mapped));
-            out += QChar(QChar::lowSurrogate(mapped));
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            // ASCII maps as ICU maps it, without the calls: a pattern can be a whole line.
+            up[i] = c >= u'a' && c <= u'z' ? char16_t(c - 0x20) : c;
+            lo[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            const UChar32 cp = UChar32(QChar::surrogateToUcs4(c, in[i + 1]));
+            const char32_t u = char32_t(u_toupper(cp));
+            const char32_t l = char32_t(u_tolower(cp));
+            up[i] = QChar::highSurrogate(u);
+            up[i + 1] = QChar::lowSurrogate(u);
+            lo[i] = QChar::highSurrogate(l);
+            lo[i + 1] = QChar::lowSurrogate(l);
             ++i;
-        } else if (c.isSurrogate()) {
-            out += c;
+        } else if (QChar::isSurrogate(c)) {
+            up[i] = lo[i] = c;
         } else {
-            const UChar32 mapped = map(UChar32(c.unicode()));
-            out += mapped <= 0xFFFF ? QChar(char16_t(mapped)) : c;
+            const UChar32 u = u_toupper(UChar32(c));
+            const UChar32 l = u_tolower(UChar32(c));
+            up[i] = u <= 0xFFFF ? char16_t(u) : c;
+            lo[i] = l <= 0xFFFF ? char16_t(l) : c;
         }
     }
-    return out;
 }
 
 } // namespace
@@ -63,8 +64,7 @@ void PatternCaseForms(QStringView pattern, bool matchCase, QString &upper, QStri
     if (matchCase) {
         upper = lower = pattern.toString();
     } else {
-        upper = mapCase(pattern, true);
-        lower = mapCase(pattern, false);
+        mapCase(pattern, upper, lower);
     }
 }
 
@@ -148,6 +148,8 @@ int FindWithOptions(bool matchCase, bool separatedOnly, QStringView text, QStrin
 {
     if (start < 0 || start > text.size())
         return -1;
+    if (pattern.size() > text.size() - start)
+        return -1; // no room for it (and nothing to prepare)
     return Matcher(matchCase, separatedOnly, pattern.toString(), acceptBeforeMark)
         .find(text, start);
 }

@@ -16,13 +16,15 @@ namespace vorlane {
 struct CasePattern::Groups
 {
     std::vector<char16_t> units;      // sorted
-    std::vector<char16_t> key;        // per entry of `units`
+    std::vector<char16_t> unitKey;    // per entry of `units`
+    std::vector<char16_t> key;        // per position
     std::vector<unsigned char> mixed; // per position: its group holds several sets
     std::vector<qsizetype> checked;   // the positions with `mixed` set
     int keyOf(QChar t) const
     {
         const auto it = std::lower_bound(units.begin(), units.end(), t.unicode());
-        return it != units.end() && *it == t.unicode() ? int(key[size_t(it - units.begin())]) : -1;
+        return it != units.end() && *it == t.unicode() ? int(unitKey[size_t(it - units.begin())])
+                                                       : -1;
     }
 };
 
@@ -47,115 +49,130 @@ CasePattern &CasePattern::operator=(CasePattern &&) noexcept = default;
 
 void CasePattern::prepare()
 {
-    const qsizetype m = m_upper.size();
-    m_key.resize(size_t(m));
-    if (m_upper == m_lower) {
-        std::copy(m_upper.utf16(), m_upper.utf16() + m, m_key.begin());
-    } else {
-        // The distinct two-unit sets (a small cache spares sorting a long repetitive pattern).
-        std::vector<quint32> pairs;
-        std::array<quint32, 256> seen;
-        seen.fill(0xFFFFFFFFu);
-        for (qsizetype k = 0; k < m; ++k) {
-            const char16_t a = m_upper[k].unicode();
-            const char16_t b = m_lower[k].unicode();
-            if (a == b)
-                continue;
-            const quint32 set = quint32(std::min(a, b)) << 16 | std::max(a, b);
-            quint32 &slot = seen[(set * 2654435761u) >> 24];
-            if (slot != set) {
-                slot = set;
-                pairs.push_back(set);
-            }
-        }
-        std::sort(pairs.begin(), pairs.end());
-        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    if (m_upper != m_lower)
+        findGroups();
+    // Without mixed groups a set's key is its smaller unit: two sets with the same one would share
+    // it and form a group.
+    const char16_t *up = QStringView(m_upper).utf16();
+    const char16_t *lo = QStringView(m_lower).utf16();
+    if (m_groups)
+        borders([&](qsizetype k) { return m_groups->key[size_t(k)]; });
+    else
+        borders([&](qsizetype k) { return std::min(up[k], lo[k]); });
+}
 
-        // Join the sets that share a unit (union-find; a group's root is its smallest unit).
-        std::vector<char16_t> units;
-        for (quint32 set : pairs) {
-            units.push_back(char16_t(set >> 16));
-            units.push_back(char16_t(set & 0xFFFF));
-        }
-        std::sort(units.begin(), units.end());
-        units.erase(std::unique(units.begin(), units.end()), units.end());
-        auto index = [&](char16_t u) {
-            return int(std::lower_bound(units.begin(), units.end(), u) - units.begin());
-        };
-        std::vector<int> parent(units.size());
-        std::iota(parent.begin(), parent.end(), 0);
-        auto root = [&](int i) {
-            while (parent[size_t(i)] != i)
-                i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
-            return i;
-        };
-        std::vector<int> sets(units.size(), 0);
-        for (quint32 set : pairs) {
-            const int a = root(index(char16_t(set >> 16)));
-            const int b = root(index(char16_t(set & 0xFFFF)));
-            parent[size_t(std::max(a, b))] = std::min(a, b);
-        }
-        for (quint32 set : pairs)
-            ++sets[size_t(root(index(char16_t(set >> 16))))];
-        auto inGroup = std::make_unique<std::bitset<0x10000>>();
-        for (char16_t u : units)
-            inGroup->set(u);
-        // A one-unit set inside a group (ß beside ẞ's set {ẞ, ß}) is one more set of it.
-        for (qsizetype k = 0; k < m; ++k) {
-            const char16_t a = m_upper[k].unicode();
-            if (a == m_lower[k].unicode() && inGroup->test(a))
-                sets[size_t(root(index(a)))] = 2;
-        }
-
-        bool anyMixed = false;
-        int lastUnit = -1;
-        int lastRoot = 0;
-        for (qsizetype k = 0; k < m; ++k) {
-            const char16_t a = std::min(m_upper[k].unicode(), m_lower[k].unicode());
-            if (a == std::max(m_upper[k].unicode(), m_lower[k].unicode()) && !inGroup->test(a)) {
-                m_key[size_t(k)] = a;
-                continue;
-            }
-            if (a != lastUnit) {
-                lastUnit = a;
-                lastRoot = root(index(a));
-            }
-            m_key[size_t(k)] = units[size_t(lastRoot)];
-            anyMixed = anyMixed || sets[size_t(lastRoot)] > 1;
-        }
-        if (anyMixed) {
-            m_groups = std::make_unique<Groups>();
-            Groups &g = *m_groups;
-            g.units = units;
-            g.key.resize(units.size());
-            for (size_t i = 0; i < units.size(); ++i)
-                g.key[i] = units[size_t(root(int(i)))];
-            g.mixed.assign(size_t(m), 0);
-            for (qsizetype k = 0; k < m; ++k) {
-                const int i = g.keyOf(m_upper[k]) >= 0 ? index(m_upper[k].unicode()) : -1;
-                if (i >= 0 && sets[size_t(root(i))] > 1) {
-                    g.mixed[size_t(k)] = 1;
-                    g.checked.push_back(k);
-                }
-            }
-        }
-    }
-
-    m_border.assign(size_t(m), 0);
+template <typename Key>
+void CasePattern::borders(Key key)
+{
+    const qsizetype m = size();
+    m_border.resize(size_t(m));
+    if (m == 0)
+        return;
+    m_border[0] = 0;
     for (qsizetype q = 1; q < m; ++q) {
         int k = m_border[size_t(q - 1)];
-        while (k > 0 && m_key[size_t(q)] != m_key[size_t(k)])
+        const char16_t c = key(q);
+        while (k > 0 && c != key(k))
             k = m_border[size_t(k - 1)];
-        if (m_key[size_t(q)] == m_key[size_t(k)])
+        if (c == key(k))
             ++k;
         m_border[size_t(q)] = k;
     }
 }
 
+void CasePattern::findGroups()
+{
+    const qsizetype m = size();
+    const char16_t *up = QStringView(m_upper).utf16();
+    const char16_t *lo = QStringView(m_lower).utf16();
+    // The distinct two-unit sets (a small cache spares sorting a long repetitive pattern) and the
+    // units that stand alone.
+    std::vector<quint32> pairs;
+    std::array<quint32, 256> seen;
+    seen.fill(0xFFFFFFFFu);
+    auto alone = std::make_unique<std::bitset<0x10000>>();
+    for (qsizetype k = 0; k < m; ++k) {
+        const char16_t a = std::min(up[k], lo[k]);
+        const char16_t b = std::max(up[k], lo[k]);
+        if (a == b) {
+            alone->set(a);
+            continue;
+        }
+        const quint32 set = quint32(a) << 16 | b;
+        quint32 &slot = seen[(set * 2654435761u) >> 24];
+        if (slot != set) {
+            slot = set;
+            pairs.push_back(set);
+        }
+    }
+    if (pairs.empty())
+        return;
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+
+    // Join the sets that share a unit (union-find; a group's root is its smallest unit).
+    std::vector<char16_t> units;
+    for (quint32 set : pairs) {
+        units.push_back(char16_t(set >> 16));
+        units.push_back(char16_t(set & 0xFFFF));
+    }
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    auto index = [&](char16_t u) {
+        return int(std::lower_bound(units.begin(), units.end(), u) - units.begin());
+    };
+    std::vector<int> parent(units.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto root = [&](int i) {
+        while (parent[size_t(i)] != i)
+            i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        return i;
+    };
+    for (quint32 set : pairs) {
+        const int a = root(index(char16_t(set >> 16)));
+        const int b = root(index(char16_t(set & 0xFFFF)));
+        parent[size_t(std::max(a, b))] = std::min(a, b);
+    }
+    std::vector<int> sets(units.size(), 0);
+    for (quint32 set : pairs)
+        ++sets[size_t(root(index(char16_t(set >> 16))))];
+    // A unit alone inside a group (ß beside ẞ's set {ẞ, ß}) is one more set of it.
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (alone->test(units[i]))
+            sets[size_t(root(int(i)))] = 2;
+    }
+    if (std::none_of(sets.begin(), sets.end(), [](int n) { return n > 1; }))
+        return;
+
+    m_groups = std::make_unique<Groups>();
+    Groups &g = *m_groups;
+    g.unitKey.resize(units.size());
+    for (size_t i = 0; i < units.size(); ++i)
+        g.unitKey[i] = units[size_t(root(int(i)))];
+    g.key.resize(size_t(m));
+    g.mixed.assign(size_t(m), 0);
+    for (qsizetype k = 0; k < m; ++k) {
+        const char16_t a = std::min(up[k], lo[k]);
+        const int i = index(a);
+        if (size_t(i) == units.size() || units[size_t(i)] != a) {
+            g.key[size_t(k)] = a; // alone and in no group
+            continue;
+        }
+        const int r = root(i);
+        g.key[size_t(k)] = units[size_t(r)];
+        if (sets[size_t(r)] > 1) {
+            g.mixed[size_t(k)] = 1;
+            g.checked.push_back(k);
+        }
+    }
+    g.units = std::move(units);
+}
+
 // Whether position k takes `t` as the search compares: its group where the group is mixed.
 bool CasePattern::acceptsAt(qsizetype k, QChar t) const
 {
-    return accepts(k, t) || (m_groups->mixed[size_t(k)] && m_groups->keyOf(t) == m_key[size_t(k)]);
+    return accepts(k, t)
+           || (m_groups->mixed[size_t(k)] && m_groups->keyOf(t) == m_groups->key[size_t(k)]);
 }
 
 bool CasePattern::acceptedWhole(QStringView text, qsizetype at) const

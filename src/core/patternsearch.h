@@ -33,17 +33,20 @@ private:
     friend class Occurrences;
     struct Groups;
     void prepare();
+    void findGroups();
+    template <typename Key>
+    void borders(Key key);
     bool acceptsAt(qsizetype k, QChar t) const;
     bool acceptedWhole(QStringView text, qsizetype at) const;
 
     QString m_upper;
     QString m_lower;
-    // Each position's key: its accepted unit, or where sets of different positions share a unit
-    // (σ and ς both accept Σ), the smallest unit of the group of sets joined that way.
-    std::vector<char16_t> m_key;
-    std::vector<int> m_border; // the prefix function over m_key
-    // Only for patterns with such shared units: which units form groups, and the positions whose
-    // set is part of a group of several sets, checked one by one for each occurrence.
+    // The prefix function over the positions' keys. A key stands for the set of units a position
+    // accepts: its smaller unit, or where sets of different positions share a unit (σ and ς both
+    // accept Σ), the smallest unit of the group of sets joined that way.
+    std::vector<int> m_border;
+    // Only for patterns with such shared units: which units form groups, the keys, and the
+    // positions whose set is part of a group of several sets, checked one by one afterwards.
     std::unique_ptr<Groups> m_groups;
 };
 

@@ -70,8 +70,8 @@ void refreshVisibleRows(CVorlaneView &view)
     if (!highlightsShown(view))
         return;
     const bool was = d.matchVisible;
-    d.matchVisible =
-        anySlotOccurs(highlightSlots(view), view.settings().oneCharacterKeyWord, d.rows.joined());
+    d.matchVisible = anySlotOccurs(highlightSlots(view), view.settings().oneCharacterKeyWord,
+                                   d.rows.joined(), &d.visibleMatchers);
     if (was || d.matchVisible)
         view.window().repaint();
 }

@@ -26,6 +26,8 @@ struct DisplayState
     quint64 textVersion = 0; // counts changes of the text
     LineFeedCounter lineFeeds;
     WholeTextCheck wholeText;
+    // The slots' matchers for the check of the rows on screen, kept between refreshes.
+    MatcherCache visibleMatchers;
     LineSpan stripAnchor; // the line of the last plain click in the line-number strip
 };
 

@@ -116,13 +116,19 @@ HighlightMatch HighlightWalker::next(int from)
     return best;
 }
 
-bool anySlotOccurs(const HighlightSlots &hs, bool oneCharacterMode, QStringView text)
+bool anySlotOccurs(const HighlightSlots &hs, bool oneCharacterMode, QStringView text,
+                   MatcherCache *cache)
 {
     for (const HighlightSlot &s : hs) {
         if (s.text.isEmpty())
             continue;
         const SlotPattern p = slotPattern(s.text, oneCharacterMode);
-        if (FindWithOptions(s.matchCase, s.separated, text, p.pattern, 0, p.acceptBeforeMark) >= 0)
+        if (p.pattern.size() > text.size())
+            continue;
+        const int at = cache ? cache->matcher(p, s.matchCase, s.separated)->find(text, 0)
+                             : FindWithOptions(s.matchCase, s.separated, text, p.pattern, 0,
+                                               p.acceptBeforeMark);
+        if (at >= 0)
             return true;
     }
     return false;

@@ -99,7 +99,8 @@ private:
 
 // Whether any non-empty slot occurs in `text` (from 0, an occurrence before a mark refused unless
 // the slot's one-character pattern takes it).
-bool anySlotOccurs(const HighlightSlots &hs, bool oneCharacterMode, QStringView text);
+bool anySlotOccurs(const HighlightSlots &hs, bool oneCharacterMode, QStringView text,
+                   MatcherCache *cache = nullptr);
 
 // The longest pattern of the non-empty hs.
 int longestSlotPattern(const HighlightSlots &hs);
