@@ -151,7 +151,8 @@ std::optional<Failure> readNote(const CliOptions &o, const CliStreams &io, QStri
         if (loaded.status == LoadResult::Status::Folder)
             return usage(QStringLiteral("'%1' is a folder").arg(o.inPath));
         if (!loaded.ok())
-            return usage(QStringLiteral("cannot read '%1': %2").arg(o.inPath, loaded.error));
+            return usage(QStringLiteral("cannot read '%1': %2")
+                             .arg(o.inPath, QString(loaded.error).replace(u'\n', u' ')));
         text = std::move(loaded.text);
         guessedUtf16 = loaded.guessedUtf16;
         shape = loaded.shape;

@@ -358,7 +358,8 @@ void TestSaveWindow::readOnlyFileIsAsked()
     w.answer = DialogHost::Choice::Yes;
     QVERIFY(w.frame->dispatch(ID_FILE_SAVE));
     QCOMPARE(readFileBytes(path), QByteArray("new\n"));
-    QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteUser),
+    QCOMPARE(QFileInfo(path).permissions()
+                 & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
              QFileDevice::Permissions());
 
     // A folder where the file should be: the message names the reason.
